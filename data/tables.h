@@ -1,0 +1,122 @@
+// The season's two tables: the kept lines of result text (GameL) and the
+// clubs with one slot per matchday (TeamL), plus the list of one club's
+// games in play order (PlayOrderL).
+//
+// All text here is code page 932 bytes, compared byte for byte. Text fields
+// have the widths of the league data (club names 15 bytes, per-matchday
+// texts 14 bytes); longer texts are cut to fit at a character boundary
+// (see text_field.h), never in the middle of a double-byte character.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace kicktab {
+
+// Field widths in bytes, without the terminating zero of the original layout.
+inline constexpr std::size_t kTeamNameBytes = 15;
+inline constexpr std::size_t kMatchdayTextBytes = 14;
+inline constexpr std::size_t kSeasonBytes = 14;
+inline constexpr std::size_t kCategoryBytes = 40;
+inline constexpr int kMaxFields = 20;
+
+// One kept line of the result text. Field texts point into TextBuf (split in
+// place: TABs and line ends became zero bytes); a field the line does not
+// have is nullptr. Valid only as long as the SeasonData's TextBuf.
+struct GameRec {
+    const char* Field[kMaxFields] = {};
+    int32_t LineNo = 0;    // 1-based among the kept lines, in text order
+    int32_t Matchday = 0;  // second stage of 2015/2016 already shifted
+};
+
+// One club. Every per-matchday array has MaxMatchday + 1 elements; index m
+// belongs to matchday m. Index 0 of Rank, GameNo and the four cumulative
+// arrays is a working slot holding the values of the matchday by which
+// TeamL is sorted next; the comparators read slot 0 only.
+struct TeamRec {
+    std::string Name;  // at most kTeamNameBytes
+
+    std::vector<std::string> GameDate;  // "yy/mm/dd", "99/99/99" undecided, "" no game
+    std::vector<int32_t> GameNo;        // position within its matchday, 0 no game
+    std::vector<std::string> Opponent;  // "" no game
+    std::vector<char> HomeAway;         // 'H', 'A', '0' no game
+    std::vector<std::string> KickOff;   // "" no game
+    std::vector<int32_t> Points;        // 3 / 1 / 0, -1 no result
+    std::vector<int32_t> GoalsFor;      // -1 no result
+    std::vector<int32_t> GoalsAgainst;  // -1 no result
+    std::vector<int32_t> Attendance;    // home games with a result only, else 0
+    std::vector<int32_t> Rank;          // 1 = first, -1 until computed
+    std::vector<int32_t> CumPoints;
+    std::vector<int32_t> CumGoalsFor;
+    std::vector<int32_t> CumGoalsAgainst;
+    std::vector<int32_t> CumGoalDiff;
+    std::vector<int32_t> ResultSource;  // -1 none, 0 from the data, 1 predicted
+
+    int32_t Played = 0;
+    int32_t Wins = 0;
+    int32_t Draws = 0;
+    int32_t Losses = 0;
+
+    // A record with arrays of maxMatchday + 1 elements at their start values.
+    TeamRec(std::string_view name, int32_t maxMatchday);
+};
+
+// One game of a club in play order (and, for the monthly view, one entry of
+// its own). Number fields start at -1.
+struct PlayOrderRec {
+    std::string Date;     // at most 14 bytes
+    std::string SortKey;  // Date, or "9999999999" when the game has no result
+    int32_t Matchday = -1;
+    std::string Opponent;
+    char HomeAway = '0';
+    int32_t Points = -1;
+    int32_t GoalsFor = -1;
+    int32_t GoalsAgainst = -1;
+    int32_t OpponentRank = -1;
+    int32_t OwnRank = -1;
+};
+
+using GameList = std::vector<GameRec>;
+// Records are held by pointer so that sorting TeamL keeps CurrentTeam valid.
+using TeamList = std::vector<std::unique_ptr<TeamRec>>;
+using PlayOrderList = std::vector<PlayOrderRec>;
+
+// The season data the main window owns, and the import's state fields.
+struct SeasonData {
+    GameList GameL;
+    TeamList TeamL;
+    PlayOrderList PlayOrderL;
+    TeamRec* CurrentTeam = nullptr;  // refers into TeamL, never owns
+
+    // The result text, followed by a zero byte; split in place by the import.
+    std::vector<char> TextBuf;
+    int32_t TextLen = 0;
+
+    std::string Season;    // at most kSeasonBytes
+    std::string Category;  // at most kCategoryBytes
+
+    int32_t MaxMatchday = 0;
+    int32_t LastPlayedMatchday = 0;
+    int32_t ShownMatchday = 0;
+};
+
+// Looks a club up by name (byte for byte) and creates it when absent.
+// Returns the 0-based index of the record found; -1 when the name is empty
+// (nothing created, no CurrentTeam) and also when it has just created it.
+// CurrentTeam is the record found or created.
+int32_t FindOrAddTeam(SeasonData& data, std::string_view name);
+
+// The lookup half of FindOrAddTeam: 0-based index or -1; never creates.
+// A record found becomes CurrentTeam.
+int32_t FindTeam(SeasonData& data, std::string_view name);
+
+// 1-based position in TeamL when it equals the record's Rank[0], else -1.
+int32_t FindTeamRank(const SeasonData& data, std::string_view name);
+
+// Empties GameL and TeamL and releases TextBuf (PlayOrderL is left alone).
+void ClearTables(SeasonData& data);
+
+}  // namespace kicktab
