@@ -1,0 +1,14 @@
+// Numbers read back from texts the way the C library's atol reads them.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kicktab {
+
+// Leading blanks, an optional sign, then decimal digits up to the first
+// non-digit; no digits give 0. Stops at a zero byte. The value wraps to
+// 32 bits as a 32-bit signed number would (it never traps).
+int32_t ReadNumber(std::string_view text);
+
+}  // namespace kicktab
