@@ -1,0 +1,92 @@
+// View 41: every club against every other, the marks of their meetings in
+// matchday order, and per club the pairings that went the same way twice or
+// turned better or worse at the second meeting. Also FitColumnWidths.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/cp932.h"
+#include "views/fill_support.h"
+#include "views/fills.h"
+#include "views/fit_columns.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+// Count columns 4 to 8, by the exact text of a pairing's two meetings.
+struct PairingCounts {
+    int sameWin = 0;   // 〇〇
+    int sameLoss = 0;  // ◆◆
+    int sameDraw = 0;  // △△
+    int better = 0;    // △〇, ◆〇, ◆△
+    int worse = 0;     // 〇△, 〇◆, △◆
+};
+
+void CountPairing(const std::string& text, PairingCounts& n) {
+    // Only a pairing of exactly two meetings with results counts; one still to
+    // play leaves "- " in the text and matches none of these.
+    if (text == "〇〇") ++n.sameWin;
+    else if (text == "◆◆") ++n.sameLoss;
+    else if (text == "△△") ++n.sameDraw;
+    else if (text == "△〇" || text == "◆〇" || text == "◆△") ++n.better;
+    else if (text == "〇△" || text == "〇◆" || text == "△◆") ++n.worse;
+}
+
+}  // namespace
+
+void FitColumnWidths(MainState& s) {
+    GridModel& g = s.Target();
+    for (int c = 1; c < g.ColCount(); ++c) {
+        int w = 0;
+        for (int r = 0; r < g.RowCount(); ++r) {
+            const std::string& text = g.Cell(c, r);
+            if (s.Measure && !text.empty())
+                w = std::max(w, s.Measure->TextWidth(text, s.GridFontSize));
+        }
+        if (w < 8) w = 8;
+        g.SetColWidth(c, w + s.CellUnit);
+    }
+}
+
+void FillAllTeamsTable(MainState& s) {
+    WriteRowHeader(s);
+    SeasonData& d = s.Data;
+    GridModel& g = s.Target();
+    const int n = static_cast<int>(d.TeamL.size());
+
+    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, Cp932ToUtf8(d.TeamL[j]->Name));
+    g.SetColCount(n + 9);
+    g.SetRowCount(n + 1);
+
+    for (int p = 0; p < n; ++p) {
+        const TeamRec& t = *d.TeamL[p];
+        const int r = p + 1;
+        std::vector<std::string> texts(n);
+        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
+        for (int32_t m = 1; m <= last; ++m) {
+            const char* mark = fill::ResultMark(t.Points[m]);
+            // A view only looks names up: an opponent missing from TeamL (or
+            // the empty name of a matchday off) adds no club and no mark.
+            const int32_t j = FindTeam(d, t.Opponent[m]);
+            if (j >= 0 && j < n) texts[j] += mark ? mark : "- ";
+        }
+        PairingCounts counts;
+        for (int j = 0; j < n; ++j) {
+            g.SetCell(9 + j, r, texts[j]);
+            CountPairing(texts[j], counts);
+        }
+        g.SetCell(4, r, fill::Num(counts.sameWin));
+        g.SetCell(5, r, fill::Num(counts.sameLoss));
+        g.SetCell(6, r, fill::Num(counts.sameDraw));
+        g.SetCell(7, r, fill::Num(counts.better));
+        g.SetCell(8, r, fill::Num(counts.worse));
+    }
+
+    s.LabelMess.Text = "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す";
+    FitColumnWidths(s);
+    g.SetColWidth(1, 0);
+}
+
+}  // namespace kicktab

@@ -1,0 +1,95 @@
+// View 40: the base team's games in play order. Each result stands in the row
+// of the opponent it was played against, the base team's own row carries its
+// running points (home games on line 1, away games on line 2), and column 3
+// gathers the marks of all meetings with each opponent.
+#include <cstdio>
+#include <string>
+
+#include "data/play_order.h"
+#include "views/fill_support.h"
+#include "views/fills.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+constexpr const char* kNoBaseTeam =
+    " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定";
+
+std::string ResultText(const PlayOrderRec& e) {
+    const char* mark = fill::ResultMark(e.Points);
+    if (!mark) return "未試合";
+    return std::string(mark) + " " + fill::Num(e.GoalsFor) + "-" + fill::Num(e.GoalsAgainst);
+}
+
+// "07節H\n04/12": matchday, side, and "mm/dd" out of the "yy/mm/dd" date.
+std::string GameHeader(const PlayOrderRec& e) {
+    char head[32];
+    std::snprintf(head, sizeof head, "%02d節%c\n", static_cast<int>(e.Matchday), e.HomeAway);
+    const std::string monthDay = e.Date.size() > 3 ? e.Date.substr(3, 5) : std::string();
+    return head + monthDay;
+}
+
+}  // namespace
+
+void FillBaseTeamResults(MainState& s) {
+    WriteRowHeader(s);
+    SeasonData& d = s.Data;
+    GridModel& g = s.Target();
+    const int n = static_cast<int>(d.TeamL.size());
+
+    for (int p = 0; p < n; ++p) {
+        g.SetCell(2, p + 1, fill::Num(fill::Slot0(d.TeamL[p]->CumPoints)));
+        g.SetCell(3, p + 1, "");
+    }
+
+    // A base team kept from another division or season names no club here; it
+    // is treated as no base team, and nothing is added to TeamL for it.
+    const int32_t found =
+        (s.BaseTeam.empty() || s.BaseTeam == "Non") ? -1 : FindTeam(d, s.BaseTeam);
+    if (found < 0) {
+        s.LabelMess.Text = kNoBaseTeam;
+        s.LabelMess.FontColour = clRed;
+        s.LabelMess.FontSize = 18;
+        return;
+    }
+    const int b = found + 1;
+
+    g.SetColCount(d.MaxMatchday + 4);
+    BuildPlayOrder(d);
+
+    int32_t total = 0;
+    const int entries = static_cast<int>(d.PlayOrderL.size());
+    for (int i = 0; i < entries; ++i) {
+        const PlayOrderRec& e = d.PlayOrderL[i];
+        const int c = i + 4;
+        const int o = e.OpponentRank;
+        const std::string result = ResultText(e);
+        const char* resultMark = fill::ResultMark(e.Points);
+        const std::string mark = resultMark ? resultMark : "--";
+        // The opponent's row is known only while TeamL stands in the order of
+        // its ranks; without it the result goes to the base row alone.
+        if (o >= 1 && o <= n && o != b) {
+            g.SetCell(c, o, result);
+            g.SetCell(3, o, g.Cell(3, o) + mark);
+        }
+        if (resultMark) total += e.Points;
+        const std::string running = mark + " " + fill::Num(total);
+        g.SetCell(c, b, e.HomeAway == 'H' ? running : "\n" + running);
+        g.SetCell(c, 0, GameHeader(e));
+    }
+
+    const int tall = static_cast<int>(s.CellUnit * s.TallRowFactor);
+    g.SetRowHeight(b, tall);
+    g.SetRowHeight(0, tall);
+    g.SetColCount(entries + 4);
+    g.SetCell(3, b, "Home\nAway");
+    s.LabelMess.Text = " 40  基準チームの結果 " + fill::Num(s.ActiveGrid);
+    if (s.ActiveGrid == 1)
+        s.BaseRow1 = b;
+    else
+        s.BaseRow2 = b;
+}
+
+}  // namespace kicktab

@@ -1,0 +1,146 @@
+// Views 50 and 51: each club's home and away games in play order: records and
+// result marks (50), goals scored and conceded as one character a game (51).
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "data/play_order.h"
+#include "views/fill_support.h"
+#include "views/fills.h"
+#include "views/fit_columns.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+// One side's record in view 50.
+struct SideRecord {
+    int64_t points = 0;
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    std::string marks;
+};
+
+std::string WinsDrawsLosses(int wins, int draws, int losses) {
+    return fill::Num(wins) + "-" + fill::Num(draws) + "-" + fill::Num(losses);
+}
+
+std::string PointsAndMarks(const SideRecord& side) {
+    char head[32];
+    std::snprintf(head, sizeof head, "(%02lld) ", static_cast<long long>(side.points));
+    return head + side.marks;
+}
+
+// View 50 marks a win with the large circle, unlike the other views.
+const char* HomeAwayMark(int32_t points) {
+    switch (points) {
+        case 3:
+            return "◯";
+        case 1:
+            return "△";
+        case 0:
+            return "◆";
+        default:
+            return "";
+    }
+}
+
+// Goals of one game as one character: digits, then "ABCDEFGHiJ" for 10 to 19
+// (a lower-case i, so it is not read as a one). Twenty or more shows "*".
+char GoalChar(int32_t goals) {
+    static constexpr char kGoalLetters[] = "ABCDEFGHiJ";
+    if (goals >= 0 && goals <= 9) return static_cast<char>('0' + goals);
+    if (goals >= 10 && goals <= 19) return kGoalLetters[goals - 10];
+    return '*';
+}
+
+// One side's goals in view 51.
+struct SideGoals {
+    std::string forText;
+    std::string againstText;
+    int64_t forSum = 0;
+    int64_t againstSum = 0;
+    int games = 0;
+};
+
+std::string TwoSums(const SideGoals& side) {
+    char text[48];
+    std::snprintf(text, sizeof text, "%2lld\n%2lld", static_cast<long long>(side.forSum),
+                  static_cast<long long>(side.againstSum));
+    return text;
+}
+
+}  // namespace
+
+void FillHomeAwayMarks(MainState& s) {
+    WriteRowHeader(s);
+    SeasonData& d = s.Data;
+    GridModel& g = s.Target();
+    const int n = static_cast<int>(d.TeamL.size());
+    for (int p = 0; p < n; ++p) {
+        d.CurrentTeam = d.TeamL[p].get();
+        BuildPlayOrder(d);
+        SideRecord home, away;
+        for (const PlayOrderRec& e : d.PlayOrderL) {
+            SideRecord& side = e.HomeAway == 'H' ? home : away;
+            if (fill::ResultMark(e.Points)) {
+                side.points += e.Points;
+                if (e.Points == 3) ++side.wins;
+                if (e.Points == 1) ++side.draws;
+                if (e.Points == 0) ++side.losses;
+            }
+            side.marks += HomeAwayMark(e.Points);
+        }
+        const int r = p + 1;
+        g.SetCell(4, r, WinsDrawsLosses(home.wins, home.draws, home.losses));
+        g.SetCell(5, r, WinsDrawsLosses(away.wins, away.draws, away.losses));
+        g.SetCell(6, r, WinsDrawsLosses(home.wins + away.wins, home.draws + away.draws,
+                                        home.losses + away.losses));
+        g.SetCell(7, r, PointsAndMarks(home));
+        g.SetCell(8, r, PointsAndMarks(away));
+    }
+    g.SetColCount(9);
+    FitColumnWidths(s);
+    g.SetColWidth(1, 0);
+    s.LabelMess.Text = "  50  試合実施順";
+}
+
+void FillHomeAwayGoals(MainState& s) {
+    WriteRowHeader(s);
+    SeasonData& d = s.Data;
+    GridModel& g = s.Target();
+    const int n = static_cast<int>(d.TeamL.size());
+    int mostHome = 0;
+    int mostAway = 0;
+    for (int p = 0; p < n; ++p) {
+        d.CurrentTeam = d.TeamL[p].get();
+        BuildPlayOrder(d);
+        SideGoals home, away;
+        for (const PlayOrderRec& e : d.PlayOrderL) {
+            // Games without result come last in play order.
+            if (e.GoalsFor < 0) break;
+            SideGoals& side = e.HomeAway == 'H' ? home : away;
+            side.forText += GoalChar(e.GoalsFor);
+            side.againstText += GoalChar(e.GoalsAgainst);
+            side.forSum += e.GoalsFor;
+            side.againstSum += std::max(e.GoalsAgainst, 0);
+            ++side.games;
+        }
+        const int r = p + 1;
+        g.SetCell(4, r, TwoSums(home));
+        g.SetCell(5, r, home.forText + "\n" + home.againstText);
+        g.SetCell(6, r, TwoSums(away));
+        g.SetCell(7, r, away.forText + "\n" + away.againstText);
+        mostHome = std::max(mostHome, home.games);
+        mostAway = std::max(mostAway, away.games);
+    }
+    g.SetColCount(8);
+    g.SetColWidth(5, s.CellUnit * (mostHome <= 4 ? 6 : mostHome + 3));
+    g.SetColWidth(7, s.CellUnit * (mostAway <= 4 ? 6 : mostAway + 3));
+    s.LabelMess.Text = "  51 得失点表示　（上段：得点　下段：失点）";
+}
+
+}  // namespace kicktab

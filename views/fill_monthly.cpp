@@ -1,0 +1,126 @@
+// View 90: each club's wins, draws, losses and goals per calendar month, one
+// column per month in which games with a result were played.
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "data/play_order.h"
+#include "views/fill_support.h"
+#include "views/fills.h"
+#include "views/fit_columns.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+struct MonthTally {
+    int wins = 0;
+    int draws = 0;
+    int losses = 0;
+    int64_t goalsFor = 0;
+    int64_t goalsAgainst = 0;
+
+    void Add(const PlayOrderRec& e) {
+        if (e.Points == 3) ++wins;
+        if (e.Points == 1) ++draws;
+        if (e.Points == 0) ++losses;
+        goalsFor += e.GoalsFor;
+        goalsAgainst += e.GoalsAgainst;
+    }
+    std::string Text() const {
+        char text[96];
+        std::snprintf(text, sizeof text, "%d-%d-%d %2lld %2lld", wins, draws, losses,
+                      static_cast<long long>(goalsFor), static_cast<long long>(goalsAgainst));
+        return text;
+    }
+};
+
+struct CellText {
+    int col;
+    int row;
+    std::string text;
+};
+
+// The work list of month records: one per game with a result, the month text
+// "yy/mm" in Date and the club's row in OwnRank.
+void CollectMonthRecords(SeasonData& d) {
+    d.PlayOrderL.clear();
+    const int n = static_cast<int>(d.TeamL.size());
+    for (int p = 0; p < n; ++p) {
+        const TeamRec& t = *d.TeamL[p];
+        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
+        for (int32_t m = 1; m <= last; ++m) {
+            if (t.Points[m] == -1) continue;
+            PlayOrderRec rec;
+            rec.Date = t.GameDate[m].substr(0, 5);
+            rec.OwnRank = p + 1;
+            rec.Points = t.Points[m];
+            rec.GoalsFor = t.GoalsFor[m];
+            rec.GoalsAgainst = t.GoalsAgainst[m];
+            d.PlayOrderL.push_back(std::move(rec));
+        }
+    }
+    std::stable_sort(d.PlayOrderL.begin(), d.PlayOrderL.end(),
+                     [](const PlayOrderRec& a, const PlayOrderRec& b) {
+                         return CompareMonthTeam(a, b) < 0;
+                     });
+}
+
+}  // namespace
+
+void FillMonthly(MainState& s) {
+    WriteRowHeader(s);
+    SeasonData& d = s.Data;
+    GridModel& g = s.Target();
+    const int n = static_cast<int>(d.TeamL.size());
+
+    CollectMonthRecords(d);
+    g.SetRowCount(n + 1);
+
+    std::vector<CellText> cells;
+    int c = 4;
+    std::string month;
+    int row = 0;
+    MonthTally tally;
+    const PlayOrderList& records = d.PlayOrderL;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const PlayOrderRec& e = records[i];
+        if (i == 0) {
+            month = e.Date;
+            cells.push_back({4, 0, month});
+            row = e.OwnRank;
+        }
+        if (e.OwnRank != row || e.Date != month) {
+            cells.push_back({c, row, tally.Text()});
+            row = e.OwnRank;
+            tally = MonthTally();
+        }
+        if (e.Date != month) {
+            ++c;
+            month = e.Date;
+            cells.push_back({c, 0, month});
+        }
+        tally.Add(e);
+    }
+    if (!records.empty()) cells.push_back({c, row, tally.Text()});
+
+    // The row header empties only the first MaxMatchday columns; a season
+    // with more months than matchdays would otherwise show texts of an
+    // earlier view in the last month columns.
+    for (int col = 4; col <= c; ++col)
+        for (int r = 1; r <= n; ++r) g.SetCell(col, r, "");
+    for (const CellText& cell : cells) g.SetCell(cell.col, cell.row, cell.text);
+
+    g.SetColCount(c + 1);
+    FitColumnWidths(s);
+    g.SetColWidth(1, 0);
+    g.SetColWidth(2, 3 * s.CellUnit);
+    g.SetColWidth(3, 3 * s.CellUnit);
+    g.SetFixedCols(4);
+    s.LabelMess.Text = "  90 月別成績  勝敗表示・得点・失点";
+}
+
+}  // namespace kicktab

@@ -1,0 +1,52 @@
+// View 70: games counted by goals scored (0, 1, 2, 3, 4 or more) and by goals
+// conceded, and each club's goal totals.
+#include <algorithm>
+#include <cstdint>
+
+#include "views/fill_support.h"
+#include "views/fills.h"
+#include "views/fit_columns.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+// Counter 0 to 4 for 0, 1, 2, 3 and 4 or more goals.
+int GoalBucket(int32_t goals) { return std::clamp<int32_t>(goals, 0, 4); }
+
+}  // namespace
+
+void FillScoreCounts(MainState& s) {
+    WriteRowHeader(s);
+    SeasonData& d = s.Data;
+    GridModel& g = s.Target();
+    const int n = static_cast<int>(d.TeamL.size());
+    for (int p = 0; p < n; ++p) {
+        const TeamRec& t = *d.TeamL[p];
+        int scored[5] = {};
+        int conceded[5] = {};
+        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
+        for (int32_t m = 1; m <= last; ++m) {
+            if (t.GoalsFor[m] == -1) continue;
+            ++scored[GoalBucket(t.GoalsFor[m])];
+            ++conceded[GoalBucket(t.GoalsAgainst[m])];
+        }
+        const int r = p + 1;
+        for (int k = 0; k < 5; ++k) {
+            g.SetCell(4 + k, r, fill::Num(scored[k]));
+            g.SetCell(9 + k, r, fill::Num(conceded[k]));
+        }
+        const int64_t goalsFor = fill::Slot0(t.CumGoalsFor);
+        const int64_t goalsAgainst = fill::Slot0(t.CumGoalsAgainst);
+        g.SetCell(14, r, fill::Num(goalsFor));
+        g.SetCell(15, r, fill::Num(goalsAgainst));
+        g.SetCell(16, r, fill::Num(goalsFor - goalsAgainst));
+    }
+    s.LabelMess.Text = "  70 得失点別試合数";
+    FitColumnWidths(s);
+    g.SetColWidth(1, 0);
+    g.SetFixedCols(4);
+}
+
+}  // namespace kicktab
