@@ -2,6 +2,9 @@
 // up for it, fill it; the common row header; redisplay; the matchday keys.
 #pragma once
 
+#include <string>
+#include <string_view>
+
 #include "views/main_state.h"
 
 namespace kicktab {
@@ -26,7 +29,10 @@ enum class MatchdayKey { PreviousF11, NextF12 };
 void Edit1KeyDown(MainState& s, MatchdayKey key);
 void Edit1KeyPress(MainState& s, char key);
 
-// "%02d %s" of rank and the club's name, and reading the name back.
+// "%02d %s" of rank and the club's name: the text of column 0 (UTF-8) for a
+// club named in code page 932, and reading the name back from such a cell
+// (the text after the first blank, as code page 932; "" without a blank).
 std::string RowHeaderName(int rank, const std::string& cp932Name);
+std::string NameFromRowHeader(std::string_view cellUtf8);
 
 }  // namespace kicktab

@@ -1,0 +1,111 @@
+// View 16 (goals for and against as bars of marks) and view 20 (the season
+// as a list, matchdays down and clubs across).
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "views/fills.h"
+#include "views/view_framework.h"
+#include "views/view_support.h"
+
+namespace kicktab {
+
+namespace {
+
+std::string Repeat(char mark, int32_t count) {
+    return std::string(static_cast<std::size_t>(std::max<int32_t>(0, count)), mark);
+}
+
+}  // namespace
+
+void FillGoalMarks(MainState& s) {
+    WriteRowHeader(s);
+    GridModel& g = s.Target();
+    const auto& teams = s.Data.TeamL;
+
+    // Every bar is measured from the league's smallest figure; above 10 the
+    // base steps one lower so that even that club shows one mark.
+    int32_t base = 999;
+    int32_t top = 0;
+    for (const auto& t : teams) {
+        if (!HasMatchday(*t, 0)) continue;
+        for (int32_t v : {t->CumGoalsFor[0], t->CumGoalsAgainst[0]}) {
+            top = std::max(top, v);
+            base = std::min(base, v);
+        }
+    }
+    if (base > 10) base -= 1;
+
+    for (std::size_t p = 0; p < teams.size(); ++p) {
+        const TeamRec& t = *teams[p];
+        if (!HasMatchday(t, 0)) continue;
+        const int r = static_cast<int>(p) + 1;
+        const int32_t f = t.CumGoalsFor[0];
+        const int32_t a = t.CumGoalsAgainst[0];
+        g.SetCell(4, r, std::to_string(f) + "\n" + std::to_string(a));
+        g.SetCell(5, r, Repeat('o', f - base) + "\n" + Repeat('*', a - base));
+        g.SetCell(6, r, std::to_string(f - a));
+    }
+
+    char legend[128];
+    std::snprintf(legend, sizeof legend, " 得失点 （%dから%d）　上段：得点　下段：失点", base, top);
+    g.SetCell(5, 0, legend);
+    g.SetCell(4, 0, "得\n失");
+    g.SetRowCount(static_cast<int>(teams.size()) + 1);
+    s.LabelMess.Text = "　16 得失点マーク   得点：00000     失点：*****";
+    g.SetColWidth(5, std::max(top - base + 7, 47) * s.CellUnit);
+}
+
+namespace {
+
+// One club's cell of the win/loss list for matchday m.
+std::string GameText(const TeamRec& t, int32_t m, bool homeOnly, Utf8Names& names) {
+    const char side = t.HomeAway[m];
+    if (homeOnly) {
+        if (side == 'A') return std::string();
+        return names.Of(t.Opponent[m]);
+    }
+    if (side == '0') return std::string();
+    const std::string& opponent = names.Of(t.Opponent[m]);
+    std::string text(1, side);
+    if (t.Points[m] == -1) return text + "   VS   " + opponent;
+    char score[32];
+    std::snprintf(score, sizeof score, " %d-%d ", t.GoalsFor[m], t.GoalsAgainst[m]);
+    text += ' ';
+    text += ResultMark(t.Points[m]);
+    return text + score + opponent;
+}
+
+}  // namespace
+
+void FillWinLossList(MainState& s) {
+    WriteRowHeader(s);
+    GridModel& g = s.Target();
+    const auto& teams = s.Data.TeamL;
+    const int32_t maxMatchday = s.Data.MaxMatchday;
+    const bool homeOnly = s.HomeOnly == 1;
+    Utf8Names names(s.Data);
+    char text[64];
+
+    for (int32_t m = 1; m <= maxMatchday; ++m) {
+        std::snprintf(text, sizeof text, "%02d節", m);
+        g.SetCell(0, m, text);
+    }
+    g.SetRowCount(maxMatchday + 1);
+
+    for (std::size_t p = 0; p < teams.size(); ++p) {
+        const TeamRec& t = *teams[p];
+        const int c = static_cast<int>(p) + 1;
+        if (!HasMatchday(t, 0)) continue;
+        std::snprintf(text, sizeof text, "%02d ", t.Rank[0]);
+        g.SetCell(c, 0, text + names.Of(t.Name) + " [" + std::to_string(t.CumPoints[0]) + "]");
+        for (int32_t m = 1; m <= maxMatchday && HasMatchday(t, m); ++m)
+            g.SetCell(c, m, GameText(t, m, homeOnly, names));
+    }
+    g.SetColCount(static_cast<int>(teams.size()) + 1);
+    s.LabelMess.Text = " 20  〇：勝　◆：負　△：引き分け";
+    // "Homeのみ" lasts for one display.
+    s.HomeOnly = 0;
+}
+
+}  // namespace kicktab

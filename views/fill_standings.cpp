@@ -1,0 +1,95 @@
+// Views 10 to 15: the latest table, rank history and running totals in the
+// order each club played its games.
+#include <string>
+
+#include "data/play_order.h"
+#include "views/fills.h"
+#include "views/view_framework.h"
+#include "views/view_support.h"
+
+namespace kicktab {
+
+void FillStandings(MainState& s) {
+    WriteRowHeader(s);
+    GridModel& g = s.Target();
+    const auto& teams = s.Data.TeamL;
+    for (std::size_t p = 0; p < teams.size(); ++p) {
+        const TeamRec& t = *teams[p];
+        const int r = static_cast<int>(p) + 1;
+        if (HasMatchday(t, 0)) {
+            g.SetCell(4, r, std::to_string(t.CumGoalsFor[0]));
+            g.SetCell(5, r, std::to_string(t.CumGoalsAgainst[0]));
+            g.SetCell(6, r, std::to_string(t.CumGoalsFor[0] - t.CumGoalsAgainst[0]));
+        }
+        g.SetCell(7, r, std::to_string(t.Wins));
+        g.SetCell(8, r, std::to_string(t.Draws));
+        g.SetCell(9, r, std::to_string(t.Losses));
+    }
+    g.SetRowCount(static_cast<int>(teams.size()) + 1);
+}
+
+void FillRankHistory(MainState& s) {
+    WriteRowHeader(s);
+    GridModel& g = s.Target();
+    const auto& teams = s.Data.TeamL;
+    const int32_t maxMatchday = s.Data.MaxMatchday;
+    for (std::size_t p = 0; p < teams.size(); ++p) {
+        const TeamRec& t = *teams[p];
+        const int r = static_cast<int>(p) + 1;
+        for (int32_t k = 1; k <= maxMatchday && HasMatchday(t, k); ++k)
+            g.SetCell(3 + k, r, std::to_string(t.Rank[k]));
+    }
+    g.SetRowCount(static_cast<int>(teams.size()) + 1);
+}
+
+namespace {
+
+struct CumulativeKind {
+    int View;
+    const char* Legend;
+};
+
+// The legends keep their leading ideographic space; only view 12's has a
+// trailing blank, as the message line has always shown it.
+constexpr CumulativeKind kKinds[] = {
+    {12, "　12 試合実施順 "},
+    {13, "　13 試合実施順"},
+    {14, "　14 試合実施順"},
+    {15, "　15 試合実施順"},
+};
+
+int32_t Quantity(int view, const PlayOrderRec& game) {
+    switch (view) {
+        case 12: return game.Points;
+        case 13: return game.GoalsFor;
+        case 14: return game.GoalsAgainst;
+        default: return game.GoalsFor - game.GoalsAgainst;
+    }
+}
+
+}  // namespace
+
+void FillCumulative(MainState& s) {
+    const int view = s.CurrentView;
+    WriteRowHeader(s);
+    GridModel& g = s.Target();
+    SeasonData& d = s.Data;
+    for (std::size_t p = 0; p < d.TeamL.size(); ++p) {
+        d.CurrentTeam = d.TeamL[p].get();
+        BuildPlayOrder(d);
+        const int r = static_cast<int>(p) + 1;
+        int32_t total = 0;
+        for (std::size_t j = 0; j < d.PlayOrderL.size(); ++j) {
+            const PlayOrderRec& game = d.PlayOrderL[j];
+            const bool hasResult = game.Points != -1;
+            if (!hasResult && s.RuiDispSW == 0) break;
+            if (hasResult) total += Quantity(view, game);
+            g.SetCell(4 + static_cast<int>(j), r, std::to_string(total));
+        }
+    }
+    g.SetRowCount(static_cast<int>(d.TeamL.size()) + 1);
+    for (const auto& kind : kKinds)
+        if (kind.View == view) s.LabelMess.Text = kind.Legend;
+}
+
+}  // namespace kicktab

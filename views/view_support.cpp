@@ -1,0 +1,52 @@
+#include "views/view_support.h"
+
+#include <algorithm>
+
+#include "data/cp932.h"
+
+namespace kicktab {
+
+int Units(const MainState& s, double factor) {
+    return static_cast<int>(factor * s.CellUnit);
+}
+
+void WriteTitle(MainState& s, std::string_view title) {
+    if (s.ActiveGrid == 1)
+        s.Label101.assign(title);
+    else if (s.ActiveGrid == 2)
+        s.Label102.assign(title);
+}
+
+std::string_view ResultMark(int32_t points) {
+    if (points == 3) return kWinMark;
+    if (points == 0) return kLossMark;
+    return kDrawMark;
+}
+
+std::string_view ResultMarkOrEmpty(int32_t points) {
+    return points == -1 ? std::string_view() : ResultMark(points);
+}
+
+bool HasMatchday(const TeamRec& t, int32_t m) {
+    if (m < 0) return false;
+    const auto need = static_cast<std::size_t>(m);
+    const std::size_t sizes[] = {
+        t.GameDate.size(), t.GameNo.size(),       t.Opponent.size(),     t.HomeAway.size(),
+        t.KickOff.size(),  t.Points.size(),       t.GoalsFor.size(),     t.GoalsAgainst.size(),
+        t.Rank.size(),     t.CumPoints.size(),    t.CumGoalsFor.size(),  t.CumGoalsAgainst.size(),
+        t.CumGoalDiff.size(), t.Attendance.size(), t.ResultSource.size()};
+    return need < *std::min_element(std::begin(sizes), std::end(sizes));
+}
+
+Utf8Names::Utf8Names(const SeasonData& data) {
+    names_.reserve(data.TeamL.size() * 2);
+    for (const auto& t : data.TeamL) names_.emplace(t->Name, Cp932ToUtf8(t->Name));
+}
+
+const std::string& Utf8Names::Of(const std::string& cp932Name) {
+    auto it = names_.find(cp932Name);
+    if (it == names_.end()) it = names_.emplace(cp932Name, Cp932ToUtf8(cp932Name)).first;
+    return it->second;
+}
+
+}  // namespace kicktab

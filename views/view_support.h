@@ -1,0 +1,44 @@
+// Small helpers the view set-ups and fills share: sizes in CellUnit steps,
+// result marks, safe per-matchday access and club names as grid text.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "data/tables.h"
+#include "views/main_state.h"
+
+namespace kicktab {
+
+// factor x CellUnit, a fraction truncated toward zero.
+int Units(const MainState& s, double factor);
+
+// Writes the title of the view into the label of the active grid.
+void WriteTitle(MainState& s, std::string_view title);
+
+// Result marks of a game's points: 3 win, 0 loss, any other value a draw.
+inline constexpr std::string_view kWinMark = "〇";
+inline constexpr std::string_view kDrawMark = "△";
+inline constexpr std::string_view kLossMark = "◆";
+std::string_view ResultMark(int32_t points);
+// As ResultMark, but empty when the game has no result (-1).
+std::string_view ResultMarkOrEmpty(int32_t points);
+
+// True when every per-matchday array of the record has a slot m. Records are
+// built with MaxMatchday + 1 slots; a view never trusts that blindly.
+bool HasMatchday(const TeamRec& team, int32_t m);
+
+// Club names converted to UTF-8 once per fill: conversion is the costly part
+// of writing a cell, and a season names only a few dozen clubs.
+class Utf8Names {
+public:
+    explicit Utf8Names(const SeasonData& data);
+    const std::string& Of(const std::string& cp932Name);
+
+private:
+    std::unordered_map<std::string, std::string> names_;
+};
+
+}  // namespace kicktab
