@@ -1,6 +1,12 @@
 // The import of result text: the result file into memory, lines of the
 // chosen division into GameL, every game into its two clubs' records, and
 // the standings computation.
+//
+// Deliberate mends to the results-page reading, all covered by tests:
+// only a CR directly before a LF is cleared; a last line without line end
+// is read like any other; a game whose matchday lies outside 1..999 is not
+// kept; every text is cut to its field at a character boundary; a kept line
+// with missing fields reads them as empty; an unreadable score is no result.
 #pragma once
 
 #include <string>
@@ -11,24 +17,45 @@
 
 namespace kicktab {
 
-// Reads folder + fileName into data.TextBuf after ClearTables. Returns 0, or
-// -1 after the message "INP-OPEN出来ません" (caption: the file name).
+// The highest matchday a game may have; keeps the per-matchday arrays
+// bounded whatever the text says.
+inline constexpr int32_t kMaxMatchdayNumber = 999;
+
+// Reads folder + fileName into data.TextBuf after ClearTables. fileName is
+// code page 932 (as DataFileName); folder is a path in the file system's
+// own encoding. Returns 0, or -1 after the message "INP-OPEN出来ません"
+// (caption: the file name) with the tables left empty.
 int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
                    MessageSink* messages);
 
-// Steps of the import up to and including the standings computation.
-// division: the text of the division box (UTF-8, "J1"/"J2"/"J3").
-// Returns true when games were found; false after the message
-// "登録がゼロ件です。" (caption "GameL->Count"). The caller then redisplays,
-// shows the season and saves the season file.
+// Steps of the import up to and including the standings computation, on
+// data.TextBuf (split in place). division: the text of the division box
+// (UTF-8, "J1"/"J2"/"J3"). Returns true when games were found; false after
+// the message "登録がゼロ件です。" (caption "GameL->Count"), with GameL and
+// TeamL empty and MaxMatchday 0. The caller then redisplays, shows the
+// season and saves the season file. busy shows the hourglass meanwhile.
 bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* messages,
                       BusyCursor* busy);
 
 // The import's steps, for tests and for the prediction window.
+// Season and Category from one zero-terminated line (TABs not yet split);
+// a slash season "2016/17" becomes "2016.17".
 void ReadSeasonAndCategory(SeasonData& data, const char* line);
+// choice: code page 932, as cut by the import (at most 4 bytes).
 bool IsSelectedCategory(const SeasonData& data, std::string_view choice);
+// GameL (sorted) into TeamL, then ComputeCumulative and ComputeRanks.
 void FillTeamTables(SeasonData& data);
+// "未定" gives "99/99/99"; otherwise the bytes before the first '('.
 std::string ReadGameDate(std::string_view text);
+// Digits with thousands commas (and blanks) to a number; empty gives 0.
 int32_t ReadAttendance(std::string_view text);
+
+// Home and away goals of a score text; both -1 when it holds no result
+// ("VS" in any letter case, "中止", or anything that is not "h-a").
+struct Score {
+    int32_t Home = -1;
+    int32_t Away = -1;
+};
+Score ReadScore(std::string_view text);
 
 }  // namespace kicktab

@@ -6,13 +6,23 @@
 
 namespace kicktab {
 
+// Running totals (indexes 1..MaxMatchday) and Played/Wins/Draws/Losses of
+// every club. Predicted results (ResultSource 1) count like actual ones.
 void ComputeCumulative(SeasonData& data);
-// Leaves TeamL sorted by the standings after MaxMatchday and Rank[0] set.
+
+// Rank[1..MaxMatchday] of every club. Each matchday's sort starts from the
+// order the previous one left. Leaves TeamL sorted by the standings after
+// MaxMatchday, with Rank, CumPoints, CumGoalsFor and CumGoalDiff of that
+// matchday in slot 0. Run ComputeCumulative first.
 void ComputeRanks(SeasonData& data);
 
-// Negative: a first; positive: b first; 0: neither.
+// Negative: a first; positive: b first; 0: neither. All read slot 0 only.
+// Points, goal difference, goals scored (each descending), then name
+// ascending as unsigned bytes.
 int CompareStandings(const TeamRec& a, const TeamRec& b);
+// GameNo[0] ascending, then Rank[0] ascending.
 int CompareRoundOrder(const TeamRec& a, const TeamRec& b);
+// Matchday ascending, then LineNo ascending.
 int CompareGames(const GameRec& a, const GameRec& b);
 
 // Stable sort of TeamL with one of the comparators above.

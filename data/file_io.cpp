@@ -1,0 +1,95 @@
+#include "data/file_io.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+namespace kicktab {
+namespace {
+
+std::string Failure(const char* what, const std::filesystem::path& path, int err) {
+    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+}
+
+// Writes all of bytes to fd, stopping early where the fault says so.
+std::string WriteAll(int fd, std::string_view bytes, const WriteFault* fault,
+                     const std::filesystem::path& tmp) {
+    const std::size_t limit = fault ? fault->failAfterBytes : bytes.size();
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        if (done >= limit) return Failure("write failed:", tmp, ENOSPC);
+        std::size_t chunk = bytes.size() - done;
+        if (chunk > limit - done) chunk = limit - done;
+        const ssize_t n = ::write(fd, bytes.data() + done, chunk);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return Failure("write failed:", tmp, errno);
+        }
+        done += static_cast<std::size_t>(n);
+    }
+    if (::fsync(fd) != 0) return Failure("sync failed:", tmp, errno);
+    return {};
+}
+
+}  // namespace
+
+std::string WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                           const WriteFault* fault) {
+    // mkstemp in the target's own folder, so that rename stays within one
+    // file system and is atomic.
+    std::string pattern = target.string() + ".tmpXXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int fd = ::mkstemp(name.data());
+    if (fd < 0) return Failure("cannot create", target, errno);
+    const std::filesystem::path tmp(name.data());
+
+    // mkstemp makes the file private; give it the usual permissions.
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    ::fchmod(fd, 0666 & ~mask);
+
+    std::string error = WriteAll(fd, bytes, fault, tmp);
+    if (::close(fd) != 0 && error.empty()) error = Failure("close failed:", tmp, errno);
+    if (error.empty()) {
+        if (fault && fault->failRename)
+            error = Failure("cannot replace", target, EACCES);
+        else if (::rename(tmp.c_str(), target.c_str()) != 0)
+            error = Failure("cannot replace", target, errno);
+    }
+    if (!error.empty()) ::unlink(tmp.c_str());
+    return error;
+}
+
+std::string ReadWholeFile(const std::filesystem::path& source, std::string& out) {
+    out.clear();
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return Failure("cannot open", source, errno);
+    struct stat st {};
+    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        return Failure("cannot read", source, EISDIR);
+    }
+    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    char chunk[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int err = errno;
+            ::close(fd);
+            out.clear();
+            return Failure("cannot read", source, err);
+        }
+        out.append(chunk, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return {};
+}
+
+}  // namespace kicktab

@@ -1,0 +1,33 @@
+// Whole-file reading and writing. Every file the program writes goes through
+// WriteWholeFile: the bytes go to a temporary file in the target's folder,
+// which replaces the target only once every byte is on disk, so a failed
+// write leaves the old file as it was.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace kicktab {
+
+// A failure to inject, for tests of the writers: the write stops with an
+// error once failAfterBytes bytes have been written, or the final rename
+// fails.
+struct WriteFault {
+    std::size_t failAfterBytes = std::numeric_limits<std::size_t>::max();
+    bool failRename = false;
+};
+
+// Writes bytes as the whole new content of target. Returns an empty text on
+// success, else a description of the failure (UTF-8); on failure the target
+// is unchanged and no temporary file is left behind.
+std::string WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                           const WriteFault* fault = nullptr);
+
+// Reads the whole file into out. Returns an empty text on success, else a
+// description of the failure (UTF-8), with out emptied.
+std::string ReadWholeFile(const std::filesystem::path& source, std::string& out);
+
+}  // namespace kicktab

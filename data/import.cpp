@@ -1,0 +1,153 @@
+#include "data/import.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "data/cp932.h"
+#include "data/file_io.h"
+#include "data/numbers.h"
+#include "data/program_folder.h"
+#include "data/standings.h"
+#include "data/text_field.h"
+
+namespace kicktab {
+namespace {
+
+// The 2015 and 2016 J1 seasons were played in two stages whose matchdays
+// both start at 1; the import joins them into one season.
+bool IsTwoStageSeason(const std::string& season) { return season == "2015" || season == "2016"; }
+
+// Line pass: every line end becomes a zero byte and each line of the chosen
+// division becomes a GameRec whose Field[0] is the line's start.
+void LinePass(SeasonData& data, std::string_view choice) {
+    char* const buf = data.TextBuf.data();
+    const std::size_t len = static_cast<std::size_t>(data.TextLen);
+    const char* lastKept = nullptr;
+    std::size_t start = 0;
+    while (start < len) {
+        char* lf = static_cast<char*>(std::memchr(buf + start, '\n', len - start));
+        const std::size_t end = lf ? static_cast<std::size_t>(lf - buf) : len;
+        if (lf) *lf = '\0';
+        // Only a CR directly before the LF belongs to the line end.
+        if (end > start && buf[end - 1] == '\r') buf[end - 1] = '\0';
+        if (buf[start] != '\0' || lf) {
+            ReadSeasonAndCategory(data, buf + start);
+            if (IsSelectedCategory(data, choice)) {
+                GameRec game;
+                game.Field[0] = buf + start;
+                game.LineNo = static_cast<int32_t>(data.GameL.size()) + 1;
+                data.GameL.push_back(game);
+                lastKept = buf + start;
+            }
+        }
+        start = end + 1;
+    }
+    // The season of the games, not of whatever text follows the table: it
+    // names the season file and decides the stage joining.
+    if (lastKept) ReadSeasonAndCategory(data, lastKept);
+}
+
+// Splits a kept line at its TABs, up to kMaxFields fields; the rest of a
+// longer line stays joined to the last field.
+void SplitFields(GameRec& game) {
+    char* p = const_cast<char*>(game.Field[0]);
+    for (int f = 1; f < kMaxFields; ++f) {
+        p += std::strcspn(p, "\t");
+        if (*p != '\t') break;
+        *p++ = '\0';
+        game.Field[f] = p;
+    }
+}
+
+// The number behind the matchday text's first character ("第12節第1日").
+int32_t ReadMatchdayNumber(const char* field) {
+    if (field == nullptr) return 0;
+    std::size_t skip = 0;
+    while (skip < 2 && field[skip] != '\0') ++skip;
+    return ReadNumber(field + skip);
+}
+
+// Field pass: fields, Category, matchdays with the stages joined, and
+// MaxMatchday. Games whose matchday lies outside 1..999 are dropped.
+void FieldPass(SeasonData& data) {
+    const bool twoStage = IsTwoStageSeason(data.Season);
+    int32_t maxN = 0;
+    int32_t stageEnd = 0;
+    for (GameRec& game : data.GameL) {
+        SplitFields(game);
+        data.Category = FitField(game.Field[1] ? game.Field[1] : "", kCategoryBytes);
+        const int32_t n = ReadMatchdayNumber(game.Field[2]);
+        int64_t matchday = n;
+        if (twoStage && data.Category == "J1 1st") {
+            // Counting this line too: a stage whose last matchday has one
+            // game must still end at that matchday.
+            stageEnd = std::max({stageEnd, maxN, n});
+        } else if (twoStage && data.Category == "J1 2nd") {
+            matchday = static_cast<int64_t>(n) + stageEnd;
+        }
+        if (n < 1 || matchday > kMaxMatchdayNumber) {
+            game.Matchday = 0;  // dropped below
+            continue;
+        }
+        game.Matchday = static_cast<int32_t>(matchday);
+        maxN = std::max(maxN, n);
+    }
+    std::erase_if(data.GameL, [](const GameRec& g) { return g.Matchday == 0; });
+    int64_t max = maxN;
+    if (twoStage) {
+        max += stageEnd;
+        data.Category = FitField(data.Category, 2);
+    }
+    data.MaxMatchday = static_cast<int32_t>(std::min<int64_t>(max, kMaxMatchdayNumber));
+}
+
+}  // namespace
+
+int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
+                   MessageSink* messages) {
+    ClearTables(data);
+    std::string bytes;
+    if (fileName.empty() || !ReadWholeFile(FolderFile(folder, fileName), bytes).empty()) {
+        if (messages) messages->ShowMessage("INP-OPEN出来ません", Cp932ToUtf8(fileName));
+        return -1;
+    }
+    data.TextBuf.assign(bytes.begin(), bytes.end());
+    data.TextBuf.push_back('\0');
+    data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
+    return 0;
+}
+
+bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* messages,
+                      BusyCursor* busy) {
+    BusyScope hourglass(busy);
+    const std::string choice = FitField(Utf8ToCp932(division), 4);
+
+    // The import replaces the whole season, whatever the tables held.
+    data.CurrentTeam = nullptr;
+    data.GameL.clear();
+    data.TeamL.clear();
+    data.MaxMatchday = 0;
+    // Every pass below relies on a zero byte at TextLen.
+    const std::size_t held = data.TextBuf.size();
+    if (data.TextLen >= 0 && static_cast<std::size_t>(data.TextLen) < held) {
+        data.TextBuf[static_cast<std::size_t>(data.TextLen)] = '\0';
+    } else {
+        const void* zero = held == 0 ? nullptr : std::memchr(data.TextBuf.data(), '\0', held);
+        if (zero == nullptr) data.TextBuf.push_back('\0');
+        data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
+    }
+
+    LinePass(data, choice);
+    if (!data.GameL.empty()) FieldPass(data);
+    if (data.GameL.empty()) {
+        data.MaxMatchday = 0;
+        if (messages) messages->ShowMessage("登録がゼロ件です。", "GameL->Count");
+        return false;
+    }
+    std::sort(data.GameL.begin(), data.GameL.end(),
+              [](const GameRec& a, const GameRec& b) { return CompareGames(a, b) < 0; });
+    FillTeamTables(data);
+    return true;
+}
+
+}  // namespace kicktab

@@ -1,0 +1,161 @@
+// The per-line and per-game steps of the import.
+#include <algorithm>
+#include <cstring>
+
+#include "data/import.h"
+#include "data/numbers.h"
+#include "data/standings.h"
+#include "data/text_field.h"
+
+namespace kicktab {
+namespace {
+
+// "2026特別" in code page 932: the special competition of 2026 is no part of
+// the league season and is left out.
+constexpr std::string_view kSpecialSeason2026 = "2026\x93\xC1\x95\xCA";
+constexpr std::string_view kCalledOff = "\x92\x86\x8E\x7E";  // 中止
+constexpr std::string_view kUndecided = "\x96\xA2\x92\xE8";  // 未定
+
+std::string_view FieldText(const GameRec& game, int f) {
+    return game.Field[f] ? std::string_view(game.Field[f]) : std::string_view();
+}
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        char x = a[i], y = b[i];
+        if (x >= 'a' && x <= 'z') x = static_cast<char>(x - 'a' + 'A');
+        if (y >= 'a' && y <= 'z') y = static_cast<char>(y - 'a' + 'A');
+        if (x != y) return false;
+    }
+    return true;
+}
+
+// Reads "[blanks][sign]digits" at text[i]; false when there is no digit.
+bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
+    std::size_t j = i;
+    while (j < text.size() && text[j] == ' ') ++j;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const std::size_t digits = j;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    if (j == digits) return false;
+    value = ReadNumber(text.substr(i, j - i));
+    i = j;
+    return true;
+}
+
+void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view opponent,
+               std::string_view kickOff, char homeAway, int32_t own, int32_t other, int32_t g) {
+    t.GameDate[m] = date;
+    t.Opponent[m] = FitField(opponent, kTeamNameBytes);
+    t.KickOff[m] = FitField(kickOff, kMatchdayTextBytes);
+    t.HomeAway[m] = homeAway;
+    t.GoalsFor[m] = own;
+    t.GoalsAgainst[m] = other;
+    if (own >= 0) {
+        t.Points[m] = own > other ? 3 : (own < other ? 0 : 1);
+        t.ResultSource[m] = 0;
+    }
+    t.GameNo[m] = g;
+}
+
+}  // namespace
+
+void ReadSeasonAndCategory(SeasonData& data, const char* line) {
+    data.Season.clear();
+    data.Category.clear();
+    const char* tab1 = std::strchr(line, '\t');
+    if (tab1 == nullptr) return;
+    data.Season = FitField(std::string_view(line, static_cast<std::size_t>(tab1 - line)),
+                           kSeasonBytes);
+    const char* tab2 = std::strchr(tab1 + 1, '\t');
+    if (tab2 == nullptr) return;
+    data.Category = FitField(
+        std::string_view(tab1 + 1, static_cast<std::size_t>(tab2 - tab1 - 1)), kCategoryBytes);
+    // A slash between two years ("2016/17") becomes a point: the season
+    // names a file. Only a single-byte character is replaced, never half of
+    // a double-byte one.
+    std::string& s = data.Season;
+    if (s.size() > 4) {
+        std::size_t i = 0;
+        while (i < 4) i += IsCp932LeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
+        if (i == 4 && !IsCp932LeadByte(static_cast<unsigned char>(s[4]))) s[4] = '.';
+    }
+}
+
+bool IsSelectedCategory(const SeasonData& data, std::string_view choice) {
+    if (choice.empty()) return false;
+    if (data.Season == kSpecialSeason2026) return false;
+    if ((data.Season == "2015" || data.Season == "2016") && choice == "J1" &&
+        (data.Category == "J1 1st" || data.Category == "J1 2nd"))
+        return true;
+    return choice == data.Category;
+}
+
+std::string ReadGameDate(std::string_view text) {
+    if (text == kUndecided) return "99/99/99";
+    // '(' is never the second byte of a double-byte character.
+    const std::size_t paren = text.find('(');
+    return FitField(text.substr(0, paren), kMatchdayTextBytes);
+}
+
+int32_t ReadAttendance(std::string_view text) {
+    char digits[20];
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < text.size() && i < 19; ++i) {
+        if (text[i] == '\0') break;
+        if (text[i] != ' ' && text[i] != ',') digits[n++] = text[i];
+    }
+    return ReadNumber(std::string_view(digits, n));
+}
+
+Score ReadScore(std::string_view text) {
+    if (EqualsIgnoringAsciiCase(text, "VS") || text == kCalledOff) return {};
+    std::size_t i = 0;
+    int32_t home = -1, away = -1;
+    if (!ReadGoals(text, i, home)) return {};
+    if (i >= text.size() || text[i] != '-') return {};
+    ++i;
+    if (!ReadGoals(text, i, away)) return {};
+    // A negative goal count is no score.
+    if (home < 0 || away < 0) return {};
+    return {home, away};
+}
+
+void FillTeamTables(SeasonData& data) {
+    data.LastPlayedMatchday = 0;
+    int32_t previous = -1;
+    int32_t g = 0;
+    for (const GameRec& game : data.GameL) {
+        if (ReadNumber(FieldText(game, 0)) < 2000) continue;
+        const int32_t m = game.Matchday;
+        if (m < 1 || m > data.MaxMatchday) continue;
+        if (m != previous) {
+            g = 1;
+            previous = m;
+        }
+        const Score score = ReadScore(FieldText(game, 6));
+        const std::string date = ReadGameDate(FieldText(game, 3));
+        const std::string_view home = FieldText(game, 5);
+        const std::string_view away = FieldText(game, 7);
+        const std::string_view kickOff = FieldText(game, 4);
+
+        FindOrAddTeam(data, home);
+        if (TeamRec* t = data.CurrentTeam) {
+            WriteSide(*t, m, date, away, kickOff, 'H', score.Home, score.Away, g);
+            if (score.Home >= 0) t->Attendance[m] = ReadAttendance(FieldText(game, 9));
+        }
+        if (score.Home >= 0) data.LastPlayedMatchday = std::max(data.LastPlayedMatchday, m);
+        FindOrAddTeam(data, away);
+        if (TeamRec* t = data.CurrentTeam) {
+            WriteSide(*t, m, date, home, kickOff, 'A', score.Away, score.Home, g);
+            t->Attendance[m] = 0;
+        }
+        ++g;
+    }
+    data.ShownMatchday = data.LastPlayedMatchday;
+    ComputeCumulative(data);
+    ComputeRanks(data);
+}
+
+}  // namespace kicktab

@@ -1,0 +1,66 @@
+#include "data/program_folder.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "data/cp932.h"
+
+namespace kicktab {
+namespace {
+
+bool IsWritableFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    return !folder.empty() && std::filesystem::is_directory(folder, ec) &&
+           ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string_view Env(const char* name) {
+    const char* v = std::getenv(name);
+    return v ? std::string_view(v) : std::string_view();
+}
+
+}  // namespace
+
+std::filesystem::path ResolveProgramFolder(const std::filesystem::path& exeFolder,
+                                           std::string_view xdgDataHome, std::string_view home) {
+    if (IsWritableFolder(exeFolder)) return exeFolder;
+    std::filesystem::path base;
+    // The XDG rules ignore a relative XDG_DATA_HOME.
+    if (!xdgDataHome.empty() && xdgDataHome.front() == '/')
+        base = std::filesystem::path(xdgDataHome);
+    else if (!home.empty())
+        base = std::filesystem::path(home) / ".local" / "share";
+    else
+        return {};
+    const std::filesystem::path folder = base / "Kicktab";
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    return IsWritableFolder(folder) ? folder : std::filesystem::path();
+}
+
+const std::filesystem::path& ProgramFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+        std::filesystem::path resolved =
+            ResolveProgramFolder(ec ? std::filesystem::path() : exe.parent_path(),
+                                 Env("XDG_DATA_HOME"), Env("HOME"));
+        // Last resort: the working folder, so that paths stay relative, not rooted.
+        return resolved.empty() ? std::filesystem::path(".") : resolved;
+    }();
+    return folder;
+}
+
+std::filesystem::path FolderFile(const std::filesystem::path& folder, std::string_view cp932Name) {
+    // The name may come from pasted text (a season file's name): it must
+    // never reach out of the folder, so a slash is no separator here.
+    std::string name = Cp932ToUtf8(cp932Name);
+    for (char& c : name)
+        if (c == '/' || c == '\0') c = '_';
+    if (name == "." || name == "..") name = "_";
+    return folder / std::filesystem::path(name);
+}
+
+}  // namespace kicktab

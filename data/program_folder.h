@@ -1,0 +1,27 @@
+// The program's folder: where the settings file, the work file, season
+// files and prediction files live.
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace kicktab {
+
+// The folder of the executable when it is writable; otherwise
+// $XDG_DATA_HOME/Kicktab (default ~/.local/share/Kicktab), created when
+// missing. Resolved on the first call and the same for the whole run.
+const std::filesystem::path& ProgramFolder();
+
+// The rule behind ProgramFolder, with its inputs given: exeFolder is used
+// when writable; xdgDataHome and home may be empty (unset). Creates the
+// fallback folder. Returns an empty path when no folder can be made.
+std::filesystem::path ResolveProgramFolder(const std::filesystem::path& exeFolder,
+                                           std::string_view xdgDataHome, std::string_view home);
+
+// folder / name, where name is a code page 932 file name (DataFileName, a
+// season file's name) turned into the file system's UTF-8 name. A slash in
+// the name becomes '_', and "." or ".." becomes "_": the result always lies
+// directly in folder.
+std::filesystem::path FolderFile(const std::filesystem::path& folder, std::string_view cp932Name);
+
+}  // namespace kicktab

@@ -1,0 +1,106 @@
+#include "data/settings.h"
+
+#include "data/numbers.h"
+#include "data/tables.h"
+#include "data/text_field.h"
+
+namespace kicktab {
+namespace {
+
+bool StartsWithIgnoringCase(std::string_view line, std::string_view key) {
+    if (line.size() < key.size()) return false;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        char c = line[i];
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        char k = key[i];
+        if (k >= 'a' && k <= 'z') k = static_cast<char>(k - 'a' + 'A');
+        if (c != k) return false;
+    }
+    return true;
+}
+
+int32_t BoxIndex(std::string_view value) {
+    const int32_t n = ReadNumber(value);
+    return (n >= 0 && n <= 2) ? n : 0;
+}
+
+void ApplyLine(std::string_view line, Settings& s) {
+    // Keys in the order the program has always tried them.
+    auto value = [&](std::string_view key) { return line.substr(key.size()); };
+    if (StartsWithIgnoringCase(line, "FILE=")) {
+        s.DataFileName = FitField(value("FILE="), kDataFileNameBytes);
+    } else if (StartsWithIgnoringCase(line, "CBOX=")) {
+        s.LayoutIndex = BoxIndex(value("CBOX="));
+    } else if (StartsWithIgnoringCase(line, "Web=")) {
+        s.WebAddress = FitField(value("Web="), kWebAddressBytes);
+    } else if (StartsWithIgnoringCase(line, "Team=")) {
+        s.BaseTeam = FitField(value("Team="), kTeamNameBytes);
+    } else if (StartsWithIgnoringCase(line, "Font=")) {
+        const int32_t size = ReadNumber(value("Font="));
+        s.FontSize = (size >= kMinFontSize && size <= kMaxFontSize) ? size : kDesignedFontSize;
+    } else if (StartsWithIgnoringCase(line, "Categ=")) {
+        s.DivisionIndex = BoxIndex(value("Categ="));
+    } else if (StartsWithIgnoringCase(line, "RuiDispSW=")) {
+        s.RuiDispSW = ReadNumber(value("RuiDispSW="));
+    } else if (StartsWithIgnoringCase(line, "SW=")) {
+        s.SW = ReadNumber(value("SW="));
+    }
+}
+
+}  // namespace
+
+bool ReadSettings(const std::filesystem::path& path, Settings& settings, MessageSink* messages) {
+    std::string text;
+    if (!ReadWholeFile(path, text).empty()) {
+        if (messages) messages->ShowMessage("OPEN不可", path.string());
+        return false;
+    }
+    // Whole lines, however long: the file name may take 255 bytes and must
+    // read back as it was written.
+    std::string_view rest(text);
+    while (!rest.empty()) {
+        const std::size_t lf = rest.find('\n');
+        std::string_view line = rest.substr(0, lf);
+        rest = lf == std::string_view::npos ? std::string_view() : rest.substr(lf + 1);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        // A zero byte ends the line as it ends a C string.
+        line = line.substr(0, line.find('\0'));
+        ApplyLine(line, settings);
+    }
+    return true;
+}
+
+std::string FormatSettings(const Settings& s) {
+    std::string out;
+    auto line = [&out](std::string_view key, std::string_view value) {
+        out.append(key).append(value).append("\r\n");
+    };
+    line("FILE=", s.DataFileName);
+    line("Web=", s.WebAddress);
+    line("CBOX=", std::to_string(s.LayoutIndex));
+    line("Team=", s.BaseTeam);
+    line("Font=", std::to_string(s.FontSize));
+    line("Categ=", std::to_string(s.DivisionIndex));
+    line("RuiDispSW=", std::to_string(s.RuiDispSW));
+    line("SW=", std::to_string(s.SW));
+    return out;
+}
+
+bool WriteSettings(const std::filesystem::path& path, const Settings& settings,
+                   MessageSink* messages, const WriteFault* fault) {
+    if (!WriteWholeFile(path, FormatSettings(settings), fault).empty()) {
+        if (messages) messages->ShowMessage("OPEN不可", path.string());
+        return false;
+    }
+    return true;
+}
+
+GridMeasure MeasureGridFont(TextMeasure& measure, int32_t fontPointSize) {
+    GridMeasure g;
+    g.CellUnit = measure.TextWidth("0", fontPointSize);
+    // Integer arithmetic: 2.2 in floating point would cut some products one low.
+    g.RowHeight = static_cast<int32_t>(static_cast<int64_t>(g.CellUnit) * 22 / 10);
+    return g;
+}
+
+}  // namespace kicktab

@@ -1,0 +1,58 @@
+// The settings file "Kicktab.ini": key=value lines in code page 932, read
+// once at start and written once at close.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "data/file_io.h"
+#include "data/platform.h"
+
+namespace kicktab {
+
+inline constexpr const char* kSettingsFileName = "Kicktab.ini";
+inline constexpr int32_t kDesignedFontSize = 9;  // points: font height -12 at 96 dpi
+inline constexpr int32_t kMinFontSize = 6;
+inline constexpr int32_t kMaxFontSize = 72;
+inline constexpr std::size_t kDataFileNameBytes = 255;
+inline constexpr std::size_t kWebAddressBytes = 199;
+
+// The user's choices. Texts are code page 932. The values here are the
+// start values; a key absent from the file leaves its field alone.
+struct Settings {
+    std::string DataFileName;            // "FILE=", file name without folder
+    std::string WebAddress;              // "Web="
+    int32_t LayoutIndex = 0;             // "CBOX=": 0 one grid, 1 side by side, 2 stacked
+    std::string BaseTeam;                // "Team=", "Non" for none
+    int32_t FontSize = kDesignedFontSize;  // "Font=", points
+    int32_t DivisionIndex = 0;           // "Categ=": 0 "J1", 1 "J2", 2 "J3"
+    int32_t RuiDispSW = 0;               // "RuiDispSW="
+    int32_t SW = 10;                     // "SW=": view of grid <1> at start
+};
+
+// Reads the file at path into settings. Keys are matched ignoring letter
+// case; a key given twice takes its last line; texts are cut to their
+// fields. A font size outside 6..72 points gives the designed 9, a box
+// index outside 0..2 gives 0. Returns false, after "OPEN不可" captioned
+// with the path, when the file cannot be read; settings keep their values.
+bool ReadSettings(const std::filesystem::path& path, Settings& settings, MessageSink* messages);
+
+// The eight lines, CR LF each, as the file's whole new content.
+std::string FormatSettings(const Settings& settings);
+
+// Writes the file whole (the old one stays on failure). Returns false after
+// "OPEN不可" captioned with the path.
+bool WriteSettings(const std::filesystem::path& path, const Settings& settings,
+                   MessageSink* messages, const WriteFault* fault = nullptr);
+
+// The grid measures that follow from the font: CellUnit is the pixel width
+// of "0" in the grid font; the default row height is CellUnit * 2.2, cut to
+// a whole number.
+struct GridMeasure {
+    int32_t CellUnit = 0;
+    int32_t RowHeight = 0;
+};
+GridMeasure MeasureGridFont(TextMeasure& measure, int32_t fontPointSize);
+
+}  // namespace kicktab
