@@ -18,6 +18,7 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "views/canvas.h"
 #include "views/grid_model.h"
@@ -27,6 +28,8 @@ class QMenu;
 class QKeyEvent;
 
 namespace kicktab {
+
+class GridGeometry;
 
 // A range of cells, inclusive on all sides.
 struct GridSelection {
@@ -40,7 +43,7 @@ struct GridSelection {
 class StringGrid : public QAbstractScrollArea {
     Q_OBJECT
 
-public:
+  public:
     // Paints over the default drawing of one cell; rect is in viewport pixels.
     using DrawCellFn = std::function<void(Canvas&, int col, int row, const CellRect&, CellState)>;
     // Sees every key pressed in the grid or its editor before the grid does;
@@ -105,15 +108,15 @@ public:
     QLineEdit* editor() const { return editor_; }
     void setKeyHook(KeyHookFn fn) { keyHook_ = std::move(fn); }
 
-    // Shown on a right click (after the click has made the cell current and
-    // clickedCell has been emitted). Not owned.
+    // Shown at the mouse on a right click, after contextMenuRequested; the
+    // right click does not move the current cell. Not owned.
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
     // Paints the whole grid (as the screen shows it) on a painter's device,
     // without scroll bars; used for pictures of the window and for tests.
     void paintCells(QPainter& painter, const QRect& area);
 
-signals:
+  signals:
     // A left click on a scrolling cell (after it became current).
     void cellClicked(int col, int row);
     // A double click; the cell is the current one.
@@ -131,7 +134,7 @@ signals:
     // A right click, before the context menu (if any) is shown.
     void contextMenuRequested(int col, int row, QPoint globalPos);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
@@ -141,36 +144,37 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    bool focusNextPrevChild(bool next) override;
 
-private:
-    struct Layout;
-    void syncLayout();
+  private:
+    void syncIfChanged();
     void updateScrollBars();
-    int colLeft(int col) const;
-    int rowTop(int row) const;
-    int resizeBorderAt(QPoint pos) const;
+    void clampCurrent();
     void moveCurrent(int col, int row, bool extend);
+    bool handleNavigationKey(QKeyEvent* event);
     void placeEditor();
     void endEdit(bool keep);
+    void paintRegion(Canvas& canvas, QPainter& painter, int row0, int row1, int col0, int col1,
+                     const QRect& clip, const QColor& lineColour);
 
     GridModel* model_ = nullptr;
     uint64_t seenRevision_ = ~uint64_t{0};
-    std::unique_ptr<Layout> layout_;
+    std::unique_ptr<GridGeometry> geom_;
     DrawCellFn drawCell_;
     KeyHookFn keyHook_;
     bool defaultDrawing_ = true;
     bool rangeSelect_ = true;
     bool columnSizing_ = true;
     bool editing_ = false;
-    int col_ = 1;
-    int row_ = 1;
-    int anchorCol_ = 1;
-    int anchorRow_ = 1;
+    int col_ = 0;
+    int row_ = 0;
+    int anchorCol_ = 0;
+    int anchorRow_ = 0;
     bool dragSelecting_ = false;
+    bool pressedOnCell_ = false;
     int sizingCol_ = -1;
     int sizingStartX_ = 0;
     int sizingStartWidth_ = 0;
+    bool forwardingKey_ = false;
     QLineEdit* editor_ = nullptr;
     int editCol_ = -1;
     int editRow_ = -1;

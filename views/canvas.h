@@ -34,7 +34,7 @@ struct CellState {
 };
 
 class Canvas {
-public:
+  public:
     virtual ~Canvas() = default;
 
     // Fills the rectangle with the brush colour.
@@ -65,7 +65,7 @@ public:
     void SetPen(Colour c) { pen_ = c; }
     void SetPenWidth(int w) { penWidth_ = w; }
 
-private:
+  private:
     Colour brush_ = clWindow;
     Colour fontColour_ = clWindowText;
     bool bold_ = false;
