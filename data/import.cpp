@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "data/cp932.h"
 #include "data/file_io.h"
@@ -18,18 +19,23 @@ namespace {
 bool IsTwoStageSeason(const std::string& season) { return season == "2015" || season == "2016"; }
 
 // Line pass: every line end becomes a zero byte and each line of the chosen
-// division becomes a GameRec whose Field[0] is the line's start.
-void LinePass(SeasonData& data, std::string_view choice) {
+// division becomes a GameRec whose Field[0] is the line's start. lineEnds
+// gets each kept line's end, for the field pass.
+void LinePass(SeasonData& data, std::string_view choice, std::vector<const char*>& lineEnds) {
     char* const buf = data.TextBuf.data();
     const std::size_t len = static_cast<std::size_t>(data.TextLen);
     const char* lastKept = nullptr;
     std::size_t start = 0;
+    // A results page line takes about a hundred bytes.
+    data.GameL.reserve(len / 64 + 1);
+    lineEnds.reserve(len / 64 + 1);
     while (start < len) {
         char* lf = static_cast<char*>(std::memchr(buf + start, '\n', len - start));
         const std::size_t end = lf ? static_cast<std::size_t>(lf - buf) : len;
         if (lf) *lf = '\0';
         // Only a CR directly before the LF belongs to the line end.
-        if (end > start && buf[end - 1] == '\r') buf[end - 1] = '\0';
+        std::size_t lineEnd = end;
+        if (end > start && buf[end - 1] == '\r') buf[--lineEnd] = '\0';
         if (buf[start] != '\0' || lf) {
             ReadSeasonAndCategory(data, buf + start);
             if (IsSelectedCategory(data, choice)) {
@@ -37,6 +43,7 @@ void LinePass(SeasonData& data, std::string_view choice) {
                 game.Field[0] = buf + start;
                 game.LineNo = static_cast<int32_t>(data.GameL.size()) + 1;
                 data.GameL.push_back(game);
+                lineEnds.push_back(buf + lineEnd);
                 lastKept = buf + start;
             }
         }
@@ -49,12 +56,13 @@ void LinePass(SeasonData& data, std::string_view choice) {
 
 // Splits a kept line at its TABs, up to kMaxFields fields; the rest of a
 // longer line stays joined to the last field.
-void SplitFields(GameRec& game) {
+void SplitFields(GameRec& game, const char* lineEnd) {
     char* p = const_cast<char*>(game.Field[0]);
     for (int f = 1; f < kMaxFields; ++f) {
-        p += std::strcspn(p, "\t");
-        if (*p != '\t') break;
-        *p++ = '\0';
+        char* tab = static_cast<char*>(std::memchr(p, '\t', static_cast<std::size_t>(lineEnd - p)));
+        if (tab == nullptr) break;
+        *tab = '\0';
+        p = tab + 1;
         game.Field[f] = p;
     }
 }
@@ -64,18 +72,25 @@ int32_t ReadMatchdayNumber(const char* field) {
     if (field == nullptr) return 0;
     std::size_t skip = 0;
     while (skip < 2 && field[skip] != '\0') ++skip;
+    // A number of more than nine digits would wrap in 32 bits and could land
+    // inside 1..999; it is no matchday, and 0 drops the line.
+    const char* p = field + skip;
+    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    if (*p == '+' || *p == '-') ++p;
+    if (std::strspn(p, "0123456789") > 9) return 0;
     return ReadNumber(field + skip);
 }
 
 // Field pass: fields, Category, matchdays with the stages joined, and
 // MaxMatchday. Games whose matchday lies outside 1..999 are dropped.
-void FieldPass(SeasonData& data) {
+void FieldPass(SeasonData& data, const std::vector<const char*>& lineEnds) {
     const bool twoStage = IsTwoStageSeason(data.Season);
     int32_t maxN = 0;
     int32_t stageEnd = 0;
-    for (GameRec& game : data.GameL) {
-        SplitFields(game);
-        data.Category = FitField(game.Field[1] ? game.Field[1] : "", kCategoryBytes);
+    for (std::size_t i = 0; i < data.GameL.size(); ++i) {
+        GameRec& game = data.GameL[i];
+        SplitFields(game, lineEnds[i]);
+        AssignFitted(data.Category, game.Field[1] ? game.Field[1] : "", kCategoryBytes);
         const int32_t n = ReadMatchdayNumber(game.Field[2]);
         int64_t matchday = n;
         if (twoStage && data.Category == "J1 1st") {
@@ -137,15 +152,18 @@ bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* 
         data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
     }
 
-    LinePass(data, choice);
-    if (!data.GameL.empty()) FieldPass(data);
+    std::vector<const char*> lineEnds;
+    LinePass(data, choice, lineEnds);
+    if (!data.GameL.empty()) FieldPass(data, lineEnds);
     if (data.GameL.empty()) {
         data.MaxMatchday = 0;
         if (messages) messages->ShowMessage("登録がゼロ件です。", "GameL->Count");
         return false;
     }
-    std::sort(data.GameL.begin(), data.GameL.end(),
-              [](const GameRec& a, const GameRec& b) { return CompareGames(a, b) < 0; });
+    // The results page lists the games by matchday already; sort only when not.
+    auto before = [](const GameRec& a, const GameRec& b) { return CompareGames(a, b) < 0; };
+    if (!std::is_sorted(data.GameL.begin(), data.GameL.end(), before))
+        std::sort(data.GameL.begin(), data.GameL.end(), before);
     FillTeamTables(data);
     return true;
 }

@@ -1,6 +1,7 @@
 // The per-line and per-game steps of the import.
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 #include "data/import.h"
 #include "data/numbers.h"
@@ -15,6 +16,8 @@ namespace {
 constexpr std::string_view kSpecialSeason2026 = "2026\x93\xC1\x95\xCA";
 constexpr std::string_view kCalledOff = "\x92\x86\x8E\x7E";  // 中止
 constexpr std::string_view kUndecided = "\x96\xA2\x92\xE8";  // 未定
+// The same bound as a predicted score's.
+constexpr int32_t kMaxGoals = 999;
 
 std::string_view FieldText(const GameRec& game, int f) {
     return game.Field[f] ? std::string_view(game.Field[f]) : std::string_view();
@@ -38,7 +41,8 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
     const std::size_t digits = j;
     while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
-    if (j == digits) return false;
+    // More than nine digits would wrap in 32 bits and could look like a score.
+    if (j == digits || j - digits > 9) return false;
     value = ReadNumber(text.substr(i, j - i));
     i = j;
     return true;
@@ -47,8 +51,8 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
 void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view opponent,
                std::string_view kickOff, char homeAway, int32_t own, int32_t other, int32_t g) {
     t.GameDate[m] = date;
-    t.Opponent[m] = FitField(opponent, kTeamNameBytes);
-    t.KickOff[m] = FitField(kickOff, kMatchdayTextBytes);
+    AssignFitted(t.Opponent[m], opponent, kTeamNameBytes);
+    AssignFitted(t.KickOff[m], kickOff, kMatchdayTextBytes);
     t.HomeAway[m] = homeAway;
     t.GoalsFor[m] = own;
     t.GoalsAgainst[m] = other;
@@ -59,6 +63,32 @@ void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view 
     t.GameNo[m] = g;
 }
 
+// The clubs met so far, by their name as the text spells it: a season
+// names each club hundreds of times, and TeamL's lookup compares whole
+// names one record after another.
+class ClubCache {
+public:
+    TeamRec* Find(SeasonData& data, std::string_view name) {
+        for (const Entry& e : entries_) {
+            if (e.name.size() == name.size() && e.name[0] == name[0] &&
+                std::memcmp(e.name.data(), name.data(), name.size()) == 0) {
+                data.CurrentTeam = e.team;
+                return e.team;
+            }
+        }
+        FindOrAddTeam(data, name);
+        if (data.CurrentTeam) entries_.push_back({name, data.CurrentTeam});
+        return data.CurrentTeam;
+    }
+
+private:
+    struct Entry {
+        std::string_view name;
+        TeamRec* team;
+    };
+    std::vector<Entry> entries_;
+};
+
 }  // namespace
 
 void ReadSeasonAndCategory(SeasonData& data, const char* line) {
@@ -66,12 +96,13 @@ void ReadSeasonAndCategory(SeasonData& data, const char* line) {
     data.Category.clear();
     const char* tab1 = std::strchr(line, '\t');
     if (tab1 == nullptr) return;
-    data.Season = FitField(std::string_view(line, static_cast<std::size_t>(tab1 - line)),
-                           kSeasonBytes);
+    AssignFitted(data.Season, std::string_view(line, static_cast<std::size_t>(tab1 - line)),
+                 kSeasonBytes);
     const char* tab2 = std::strchr(tab1 + 1, '\t');
     if (tab2 == nullptr) return;
-    data.Category = FitField(
-        std::string_view(tab1 + 1, static_cast<std::size_t>(tab2 - tab1 - 1)), kCategoryBytes);
+    AssignFitted(data.Category,
+                 std::string_view(tab1 + 1, static_cast<std::size_t>(tab2 - tab1 - 1)),
+                 kCategoryBytes);
     // A slash between two years ("2016/17") becomes a point: the season
     // names a file. Only a single-byte character is replaced, never half of
     // a double-byte one.
@@ -117,8 +148,9 @@ Score ReadScore(std::string_view text) {
     if (i >= text.size() || text[i] != '-') return {};
     ++i;
     if (!ReadGoals(text, i, away)) return {};
-    // A negative goal count is no score.
-    if (home < 0 || away < 0) return {};
+    // A negative or absurd goal count is no score: billions of goals would
+    // overflow the running totals and blow up the goal bars of view 16.
+    if (home < 0 || away < 0 || home > kMaxGoals || away > kMaxGoals) return {};
     return {home, away};
 }
 
@@ -126,6 +158,7 @@ void FillTeamTables(SeasonData& data) {
     data.LastPlayedMatchday = 0;
     int32_t previous = -1;
     int32_t g = 0;
+    ClubCache clubs;
     for (const GameRec& game : data.GameL) {
         if (ReadNumber(FieldText(game, 0)) < 2000) continue;
         const int32_t m = game.Matchday;
@@ -140,14 +173,12 @@ void FillTeamTables(SeasonData& data) {
         const std::string_view away = FieldText(game, 7);
         const std::string_view kickOff = FieldText(game, 4);
 
-        FindOrAddTeam(data, home);
-        if (TeamRec* t = data.CurrentTeam) {
+        if (TeamRec* t = clubs.Find(data, home)) {
             WriteSide(*t, m, date, away, kickOff, 'H', score.Home, score.Away, g);
             if (score.Home >= 0) t->Attendance[m] = ReadAttendance(FieldText(game, 9));
         }
         if (score.Home >= 0) data.LastPlayedMatchday = std::max(data.LastPlayedMatchday, m);
-        FindOrAddTeam(data, away);
-        if (TeamRec* t = data.CurrentTeam) {
+        if (TeamRec* t = clubs.Find(data, away)) {
             WriteSide(*t, m, date, home, kickOff, 'A', score.Away, score.Home, g);
             t->Attendance[m] = 0;
         }

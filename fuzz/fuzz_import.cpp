@@ -1,10 +1,12 @@
 // Result text from anywhere (a paste, a file the user picked) through the
 // whole data chain: import, standings, and the set-up and fill of every view
-// in both grids, then the matchday box and the cell renderer.
+// (optionally painted by the cell renderer), the matchday box and the
+// redisplay of both grids.
 //
 // Input: byte 0 chooses the division (bits 0-1), RuiDispSW (bit 2), the
-// layout (bits 3-4), a text measure (bit 5) and whether cells are painted
-// (bit 6). Then, up to the first line feed, the base team's name, a TAB and
+// layout (bits 3-4; bit 3 also the grid the views go to), a text measure
+// (bit 5), whether cells are painted (bit 6) and view 20's home-only mode
+// (bit 7). Then, up to the first line feed, the base team's name, a TAB and
 // the matchday box text. The rest is the result text.
 #include <cstddef>
 #include <cstdint>
@@ -77,12 +79,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     s.Edit1Text.assign(matchdayText);
     if (!found) return 0;
 
-    for (int grid = 1; grid <= 2; ++grid) {
-        s.ActiveGrid = grid;
-        for (int view : kViews) {
-            kicktab::ChooseView(s, view, view == 20 && (flags & 0x80));
-            if (flags & 0x40) PaintAll(s, s.Grid(grid), canvas);
-        }
+    // Every view in one grid; the redisplay below brings the other grid in
+    // when the layout shows two.
+    s.ActiveGrid = (flags & 0x08) ? 2 : 1;
+    s.sw1 = s.sw2 = 10;
+    for (int view : kViews) {
+        kicktab::ChooseView(s, view, view == 20 && (flags & 0x80));
+        if (flags & 0x40) PaintAll(s, s.Target(), canvas);
     }
     s.sw1 = 30;
     kicktab::Edit1KeyPress(s, '\r');
