@@ -1,0 +1,36 @@
+#include "data/prediction/copy_text.h"
+
+#include <algorithm>
+
+#include "data/cp932.h"
+#include "data/prediction/simu_table.h"
+#include "data/text_field.h"
+
+namespace kicktab {
+
+std::string SimuCopyText(const GridModel& grid, const SimuSelection& selection) {
+    SimuSelection sel = selection;
+    if (sel.Left == sel.Right && sel.Top == sel.Bottom)
+        sel = SimuSelection{0, 0, kSimuShownCols - 1, grid.RowCount() - 1};
+    sel.Left = std::max(sel.Left, 0);
+    sel.Top = std::max(sel.Top, 0);
+    sel.Right = std::min(sel.Right, kSimuShownCols - 1);
+    sel.Bottom = std::min(sel.Bottom, grid.RowCount() - 1);
+    std::string text;
+    for (int r = sel.Top; r <= sel.Bottom; ++r) {
+        for (int c = sel.Left; c <= sel.Right; ++c) {
+            const std::string& cell = grid.Cell(c, r);
+            text += '"';
+            // Cells are short; only an overlong one pays for the round trip.
+            if (cell.size() > kCopyCellBytes)
+                text += Cp932ToUtf8(FitField(Utf8ToCp932(cell), kCopyCellBytes));
+            else
+                text += cell;
+            text += "\"\t";
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+}  // namespace kicktab

@@ -1,0 +1,78 @@
+#include "data/prediction/prediction_file.h"
+
+#include <cstdio>
+#include <ctime>
+
+#include "data/cp932.h"
+#include "data/file_name.h"
+#include "data/numbers.h"
+#include "data/program_folder.h"
+
+namespace kicktab {
+
+FileStamp LocalFileStamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    FileStamp stamp;
+    stamp.Month = local.tm_mon + 1;
+    stamp.Day = local.tm_mday;
+    stamp.Hour = local.tm_hour;
+    stamp.Minute = local.tm_min;
+    return stamp;
+}
+
+std::string PredictionFileName(std::string_view category, std::string_view season,
+                               const FileStamp& stamp) {
+    const int hours = static_cast<int>(sizeof HourLetters) - 1;
+    const int hour = stamp.Hour < 0 ? 0 : (stamp.Hour >= hours ? hours - 1 : stamp.Hour);
+    char time[32];
+    std::snprintf(time, sizeof time, "%02d%02d%c%d", stamp.Month, stamp.Day, HourLetters[hour],
+                  stamp.Minute);
+    return SafeFileNamePart(category) + "_" + SafeFileNamePart(season) + "_" + time + ".jsm";
+}
+
+std::string PredictionFileText(const GridModel& grid, std::string_view season,
+                               std::string_view category) {
+    std::string text;
+    text.append("YYYY=").append(season).append("\r\n");
+    text.append("L=").append(category).append("\r\n");
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (!IsPredictedRow(grid, r)) continue;
+        text += std::to_string(ReadNumber(grid.Cell(kSimuColMatchdayNo, r)));
+        text += ',';
+        text += std::to_string(ReadNumber(grid.Cell(kSimuColSeq, r)));
+        text += ',';
+        text += Utf8ToCp932(grid.Cell(kSimuColWinner, r));
+        text += ',';
+        text += std::to_string(ReadNumber(grid.Cell(kSimuColHomeGoals, r)));
+        text += ',';
+        text += std::to_string(ReadNumber(grid.Cell(kSimuColAwayGoals, r)));
+        text += "\r\n";
+    }
+    return text;
+}
+
+int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem::path& folder,
+                    const FileStamp& stamp, MessageSink* messages, const WriteFault* fault) {
+    s.Panel2Visible = true;
+    s.Button1Enabled = false;
+    const std::string name = PredictionFileName(data.Category, data.Season, stamp);
+    const std::filesystem::path path = FolderFile(folder, name);
+    s.Label4 = (folder / "").string();
+    s.Label5 = path.filename().string();
+    const std::string error =
+        WriteWholeFile(path, PredictionFileText(s.Grid, data.Season, data.Category), fault);
+    if (!error.empty()) {
+        if (messages) messages->ShowMessage("予想ファイル　OPEN不可", path.string());
+        return -1;
+    }
+    return 0;
+}
+
+void ConfirmSavedName(SimuState& s) {
+    s.Panel2Visible = false;
+    s.Button1Enabled = true;
+}
+
+}  // namespace kicktab

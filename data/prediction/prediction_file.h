@@ -1,0 +1,59 @@
+// Saving the predicted rows of the prediction table to a prediction file
+// ("*.jsm") in the program's folder.
+//
+// The file is code page 932 text, every line ended by CR LF:
+//   YYYY=<season>
+//   L=<division>
+//   <matchday>,<game number>,<winner or 引分け>,<home goals>,<away goals>   (one per predicted row)
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "data/file_io.h"
+#include "data/platform.h"
+#include "data/prediction/simu_table.h"
+#include "data/tables.h"
+#include "views/grid_model.h"
+
+namespace kicktab {
+
+// One letter per hour of the day; there is no O.
+inline constexpr char HourLetters[] = "ABCDEFGHIJKLMNPQRSTUVWXY";
+
+// The local date and time a file is named after.
+struct FileStamp {
+    int Month = 1;   // 1..12
+    int Day = 1;     // 1..31
+    int Hour = 0;    // 0..23
+    int Minute = 0;  // 0..59
+};
+
+// The local date and time now.
+FileStamp LocalFileStamp();
+
+// "<division>_<season>_<mmdd><hour letter><minute>.jsm" (code page 932), for
+// example J1_2026_0315P35.jsm. Division and season are made safe for a file
+// name first, so the file always lies in the folder it is written to.
+std::string PredictionFileName(std::string_view category, std::string_view season,
+                               const FileStamp& stamp);
+
+// The whole file: the two header lines, then one line per predicted row of
+// the grid in table order.
+std::string PredictionFileText(const GridModel& grid, std::string_view season,
+                               std::string_view category);
+
+// "予想を保管": shows the output panel (Label4 the folder with its trailing
+// separator, Label5 the name), disables the push button until "確認", and
+// writes the file whole into folder, replacing one of the same name. A
+// failed write shows "予想ファイル　OPEN不可" with the full path as caption,
+// leaves any earlier file as it was and returns -1; else 0.
+int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem::path& folder,
+                    const FileStamp& stamp, MessageSink* messages,
+                    const WriteFault* fault = nullptr);
+
+// "確認": hides the output panel and enables the push button again.
+void ConfirmSavedName(SimuState& s);
+
+}  // namespace kicktab

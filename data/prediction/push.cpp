@@ -1,0 +1,97 @@
+#include "data/prediction/push.h"
+
+#include <algorithm>
+#include <string>
+
+#include "data/cp932.h"
+#include "data/numbers.h"
+#include "data/prediction/score_number.h"
+#include "data/prediction/simu_table.h"
+#include "data/standings.h"
+
+namespace kicktab {
+
+namespace {
+
+// The club whose name the cell shows. The cell's text is converted back
+// whole; a name with a character that does not survive the round trip
+// through UTF-8 unchanged is still found by its shown form.
+TeamRec* FindTeamByCell(SeasonData& data, std::string_view nameUtf8) {
+    if (FindTeam(data, Utf8ToCp932(nameUtf8)) >= 0) return data.CurrentTeam;
+    for (const auto& t : data.TeamL) {
+        if (!nameUtf8.empty() && Cp932ToUtf8(t->Name) == nameUtf8) {
+            data.CurrentTeam = t.get();
+            return t.get();
+        }
+    }
+    return nullptr;
+}
+
+void Recompute(SeasonData& data) {
+    ComputeCumulative(data);
+    ComputeRanks(data);
+}
+
+}  // namespace
+
+bool ApplyPrediction(SeasonData& data, std::string_view nameUtf8, int32_t m, int32_t points,
+                     int32_t goalsFor, int32_t goalsAgainst, MessageSink* messages) {
+    TeamRec* team = FindTeamByCell(data, nameUtf8);
+    if (!team) {
+        if (messages) messages->ShowMessage("List内　見つからない", nameUtf8);
+        return false;
+    }
+    // A matchday outside the club's slots (a hand-edited table) is no game of it.
+    if (m < 1 || m >= static_cast<int32_t>(team->ResultSource.size())) return false;
+    if (team->ResultSource[m] != -1) return false;
+    team->ResultSource[m] = 1;
+    team->Points[m] = points;
+    team->GoalsFor[m] = goalsFor;
+    team->GoalsAgainst[m] = goalsAgainst;
+    return true;
+}
+
+int PushPredictions(const GridModel& grid, SeasonData& data, MessageSink* messages) {
+    int written = 0;
+    for (int r = 1; r < grid.RowCount(); ++r) {
+        if (!IsPredictedRow(grid, r)) continue;
+        const int32_t m = ReadNumber(grid.Cell(kSimuColMatchdayNo, r));
+        int32_t h = 0;
+        int32_t a = 0;
+        if (!ReadScore(grid.Cell(kSimuColHomeGoals, r), &h) ||
+            !ReadScore(grid.Cell(kSimuColAwayGoals, r), &a)) {
+            if (messages) messages->ShowMessage("予想得点が範囲外です", "入力エラー");
+            continue;
+        }
+        int32_t homePoints = 1;
+        int32_t awayPoints = 1;
+        if (a < h) {
+            homePoints = 3;
+            awayPoints = 0;
+        } else if (h < a) {
+            homePoints = 0;
+            awayPoints = 3;
+        }
+        written += ApplyPrediction(data, grid.Cell(kSimuColHome, r), m, homePoints, h, a, messages);
+        written += ApplyPrediction(data, grid.Cell(kSimuColAway, r), m, awayPoints, a, h, messages);
+    }
+    Recompute(data);
+    return written;
+}
+
+int CancelPredictions(SeasonData& data) {
+    int cleared = 0;
+    for (const auto& t : data.TeamL) {
+        const int32_t last =
+            std::min<int32_t>(data.MaxMatchday, static_cast<int32_t>(t->ResultSource.size()) - 1);
+        for (int32_t m = 1; m <= last; ++m) {
+            if (t->ResultSource[m] <= 0) continue;
+            t->Points[m] = t->GoalsFor[m] = t->GoalsAgainst[m] = t->ResultSource[m] = -1;
+            ++cleared;
+        }
+    }
+    Recompute(data);
+    return cleared;
+}
+
+}  // namespace kicktab

@@ -1,0 +1,124 @@
+#include "data/prediction/simu_table.h"
+
+#include <cstdio>
+
+#include "data/cp932.h"
+
+namespace kicktab {
+
+const char* const kSimuHelpLines[14] = {
+    "\u3000 \u3000＜勝敗予想の入力方法＞",
+    "「H.得点」または「A.得点」をダブルクリック",
+    "数字入力も可能",
+    "文字入力する場合",
+    "\u3000'H'入力：Homeが1-0で勝つ",
+    "\u3000'A'入力：Awayが0-1で勝つ",
+    "\u3000'D'入力：0-0の引分け",
+    "",
+    "「基準チームを勝にする」は、",
+    "\u3000基準チームを変更しMenuから実行",
+    "\u3000複数回可",
+    "",
+    "Helpの消し方",
+    "\u3000\u3000メニュー[Help]",
+};
+
+namespace {
+
+const char* const kHeaders[kSimuDataCols] = {"節",     "日付",   "Home",   "Away",
+                                             "勝者",   "H.得点", "A.得点", "Home順",
+                                             "Away順", "節",     "Seq"};
+
+std::string Decimal(int32_t n) { return std::to_string(n); }
+
+std::string MatchdayText(int32_t m) {
+    char buf[24];
+    std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(m));
+    return std::string(buf) + "節";
+}
+
+}  // namespace
+
+std::string BaseTeamLabel(const std::string& baseTeamCp932) {
+    return "基準チーム： " + Cp932ToUtf8(baseTeamCp932);
+}
+
+void SetUpSimuGrid(SimuState& s, int unit) {
+    GridModel& g = s.Grid;
+    g.SetColCount(kSimuDataCols);
+    g.SetFixedCols(kSimuFixedCols);
+    g.SetFixedRows(1);
+    g.SetDefaultColWidth(5 * unit);
+    g.SetDefaultRowHeight(5 * unit / 2);
+    g.SetColWidth(0, 5 * unit);
+    g.SetColWidth(1, 17 * unit / 2);
+    g.SetColWidth(2, 7 * unit);
+    g.SetColWidth(3, 7 * unit);
+    g.SetColWidth(4, 8 * unit);
+    g.SetColWidth(5, 7 * unit);
+    g.SetColWidth(6, 7 * unit);
+    for (int c = 0; c < kSimuDataCols; ++c) g.SetCell(c, 0, kHeaders[c]);
+    int32_t width = 0;
+    for (int c = 0; c < kSimuShownCols; ++c) width += g.ColWidth(c) + 1;
+    s.SimuWidth = width + g.ColWidth(kSimuShownCols - 1);
+}
+
+void FillSimuGrid(SimuState& s) {
+    GridModel& g = s.Grid;
+    int k = 0;
+    bool first = true;
+    int32_t prevMatchday = 0;
+    int32_t prevGameNo = 0;
+    for (const SimuRec& r : s.SimuL) {
+        if (first || r.Matchday != prevMatchday || r.GameNo != prevGameNo) {
+            first = false;
+            prevMatchday = r.Matchday;
+            prevGameNo = r.GameNo;
+            ++k;
+            // The grid keeps texts of earlier, longer tables; a game that
+            // lists only one side must not inherit the other side's name.
+            for (int c = 0; c < kSimuDataCols; ++c) g.SetCell(c, k, "");
+        }
+        if (r.HomeAway == 'H') {
+            g.SetCell(kSimuColMatchday, k, MatchdayText(r.Matchday));
+            g.SetCell(kSimuColDate, k, Cp932ToUtf8(r.Date));
+            g.SetCell(kSimuColHome, k, Cp932ToUtf8(r.Name));
+            g.SetCell(kSimuColWinner, k, kSimuUnpredicted);
+            g.SetCell(kSimuColHomeGoals, k, kSimuUnpredicted);
+            g.SetCell(kSimuColAwayGoals, k, kSimuUnpredicted);
+            g.SetCell(kSimuColHomeRank, k, Decimal(r.Rank));
+            g.SetCell(kSimuColMatchdayNo, k, Decimal(r.Matchday));
+            g.SetCell(kSimuColSeq, k, Decimal(r.GameNo));
+        } else if (r.HomeAway == 'A') {
+            g.SetCell(kSimuColAway, k, Cp932ToUtf8(r.Name));
+            g.SetCell(kSimuColAwayRank, k, Decimal(r.Rank));
+        }
+    }
+    g.SetRowCount(k + 1);
+    s.Row = 1;
+    s.Col = kSimuColHomeGoals;
+}
+
+void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
+                   int unit) {
+    s.Label2 = BaseTeamLabel(baseTeamCp932);
+    s.Panel2Visible = false;
+    s.Button1Enabled = true;
+    SetUpSimuGrid(s, unit);
+    s.SimuL = BuildSimuList(data);
+    SortSimuList(s.SimuL);
+    FillSimuGrid(s);
+    s.Grid.SetColCount(kSimuShownCols);
+    s.Caption = "Simulation  <" + Cp932ToUtf8(data.Category) + ">  " + Cp932ToUtf8(data.Season) + "年";
+}
+
+void CloseSimuWindow(SimuState& s) {
+    s.SimuL.clear();
+    s.SimuL.shrink_to_fit();
+}
+
+bool IsPredictedRow(const GridModel& g, int row) {
+    return g.Cell(kSimuColWinner, row) != kSimuUnpredicted;
+}
+
+}  // namespace kicktab

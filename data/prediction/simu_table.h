@@ -1,0 +1,81 @@
+// The prediction window's table as plain data: the list of unplayed games,
+// the grid of eleven columns (seven shown, four hidden carriers), the current
+// cell and the texts of the window's labels. The Qt window shows these
+// fields after each handler has run.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "data/prediction/simu_list.h"
+#include "data/tables.h"
+#include "views/grid_model.h"
+
+namespace kicktab {
+
+// Columns of the prediction grid. 7 to 10 are hidden but keep their texts.
+enum SimuCol : int {
+    kSimuColMatchday = 0,   // "%02d節"
+    kSimuColDate = 1,       // home side's Date
+    kSimuColHome = 2,       // home club's name
+    kSimuColAway = 3,       // away club's name
+    kSimuColWinner = 4,     // "-", a club's name or "引分け"
+    kSimuColHomeGoals = 5,  // "-" or home goals
+    kSimuColAwayGoals = 6,  // "-" or away goals
+    kSimuColHomeRank = 7,
+    kSimuColAwayRank = 8,
+    kSimuColMatchdayNo = 9,  // matchday, plain decimal
+    kSimuColSeq = 10,        // GameNo
+};
+inline constexpr int kSimuDataCols = 11;
+inline constexpr int kSimuShownCols = 7;
+inline constexpr int kSimuFixedCols = 5;
+
+// Cell texts (UTF-8) with a meaning of their own.
+inline constexpr char kSimuUnpredicted[] = "-";
+inline constexpr char kSimuDraw[] = "引分け";
+
+struct SimuState {
+    SimuList SimuL;
+    GridModel Grid{1};  // StringGrid1; cells UTF-8
+    int32_t SimuWidth = 0;
+    // The current cell; entry handlers keep it in column 5 or 6.
+    int Row = 1;
+    int Col = kSimuColHomeGoals;
+
+    // Window texts (UTF-8) and control states.
+    std::string Caption;
+    std::string Label1 = "色付きチーム：上位チーム";
+    std::string Label2;  // "基準チーム： " + BaseTeam
+    bool Panel2Visible = false;
+    std::string Label4;  // folder of the last saved prediction file
+    std::string Label5;  // its name
+    bool Button1Enabled = true;
+};
+
+// The help text of the window's memo, line by line.
+extern const char* const kSimuHelpLines[14];
+
+// "基準チーム： " followed by the base team (code page 932 in, UTF-8 out).
+std::string BaseTeamLabel(const std::string& baseTeamCp932);
+
+// Header row, counts, fixed columns and widths; unit is the pixel width of
+// "0" in the grid's font. Sets SimuWidth.
+void SetUpSimuGrid(SimuState& s, int unit);
+
+// Writes one row per game of the sorted SimuL, every game unpredicted, sets
+// RowCount and puts the current cell on the first row's home goals.
+void FillSimuGrid(SimuState& s);
+
+// What showing the window does: labels, set-up, list, sort, fill, seven
+// shown columns, caption "Simulation  <division>  season年".
+void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
+                   int unit);
+
+// "閉じる": frees SimuL (the window then hides itself).
+void CloseSimuWindow(SimuState& s);
+
+// A row is predicted when its winner cell is not "-".
+bool IsPredictedRow(const GridModel& g, int row);
+
+}  // namespace kicktab

@@ -1,0 +1,153 @@
+#include "data/prediction/prediction_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "data/cp932.h"
+#include "data/prediction/entry.h"
+#include "data/prediction/prediction_load.h"
+#include "tests/prediction/season_builder.h"
+#include "tests/support/recording.h"
+
+namespace kicktab {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A fresh folder of this test's own.
+fs::path TestFolder() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    fs::path folder = fs::path(::testing::TempDir()) / "kicktab_prediction" / info->name();
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    return folder;
+}
+
+void Predict(SimuState& s, int row, const char* home, const char* away) {
+    s.Grid.SetCell(kSimuColHomeGoals, row, home);
+    s.Grid.SetCell(kSimuColAwayGoals, row, away);
+    SetWinner(s.Grid, row);
+}
+
+struct RowText {
+    std::string winner, home, away;
+    bool operator==(const RowText&) const = default;
+};
+
+RowText RowOf(const SimuState& s, int r) {
+    return {s.Grid.Cell(kSimuColWinner, r), s.Grid.Cell(kSimuColHomeGoals, r),
+            s.Grid.Cell(kSimuColAwayGoals, r)};
+}
+
+std::ostream& operator<<(std::ostream& os, const RowText& t) {
+    return os << t.winner << " " << t.home << "-" << t.away;
+}
+
+const std::string kDrawCp932 = Utf8ToCp932("引分け");
+
+// Rows 1 Bravo-Charlie (2/1), 2 Delta-Alpha (2/2), 3 Alpha-Charlie (3/1),
+// 4 Bravo-Delta (3/2), predicted H, D, 3-1, D.
+SimuState PredictedFourClubTable(const SeasonData& data) {
+    SimuState s;
+    ShowSimuTable(s, data, "Non", 8);
+    Predict(s, 1, "1", "0");
+    Predict(s, 2, "0", "0");
+    Predict(s, 3, "3", "1");
+    Predict(s, 4, "0", "0");
+    return s;
+}
+
+TEST(PredictionFile, TextHasHeaderAndOneLinePerPredictedRow) {
+    SeasonData data = test::FourClubSeason();
+    SimuState s;
+    ShowSimuTable(s, data, "Non", 8);
+    EXPECT_EQ(PredictionFileText(s.Grid, "2026", "J1"), "YYYY=2026\r\nL=J1\r\n");
+    Predict(s, 2, "0", "0");
+    Predict(s, 3, "3", "1");
+    EXPECT_EQ(PredictionFileText(s.Grid, "2026", "J1"),
+              "YYYY=2026\r\nL=J1\r\n2,2," + kDrawCp932 + ",0,0\r\n3,1,Alpha,3,1\r\n");
+}
+
+TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
+    const fs::path folder = TestFolder();
+    SeasonData data = test::FourClubSeason();
+    SimuState s = PredictedFourClubTable(data);
+    test::RecordingMessages msgs;
+    ASSERT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
+    EXPECT_TRUE(msgs.shown.empty());
+    EXPECT_EQ(s.Label5, "J1_2026_0315P35.jsm");
+    EXPECT_EQ(s.Label4, (folder / "").string());
+    EXPECT_TRUE(s.Panel2Visible);
+    EXPECT_FALSE(s.Button1Enabled);
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes), "");
+    EXPECT_EQ(bytes, PredictionFileText(s.Grid, "2026", "J1"));
+    ConfirmSavedName(s);
+    EXPECT_FALSE(s.Panel2Visible);
+    EXPECT_TRUE(s.Button1Enabled);
+}
+
+TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
+    const fs::path folder = TestFolder();
+    SeasonData data = test::FourClubSeason();
+    SimuState s = PredictedFourClubTable(data);
+    const fs::path target = folder / "J1_2026_0315P35.jsm";
+    ASSERT_EQ(WriteWholeFile(target, "old"), "");
+    const WriteFault faults[] = {{3, false}, {std::size_t(-1), true}};
+    for (const WriteFault& fault : faults) {
+        test::RecordingMessages msgs;
+        EXPECT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs, &fault), -1);
+        ASSERT_EQ(msgs.shown.size(), 1u);
+        EXPECT_EQ(msgs.shown[0].first, "予想ファイル　OPEN不可");
+        EXPECT_EQ(msgs.shown[0].second, target.string());
+        std::string bytes;
+        ASSERT_EQ(ReadWholeFile(target, bytes), "");
+        EXPECT_EQ(bytes, "old") << "fault after " << fault.failAfterBytes;
+    }
+}
+
+TEST(PredictionFile, SavedFileReturnsIntoANewerStateOfTheSeason) {
+    const fs::path folder = TestFolder();
+    SeasonData before = test::FourClubSeason();
+    SimuState saved = PredictedFourClubTable(before);
+    ASSERT_EQ(SavePredictions(saved, before, folder, {4, 1, 20, 0}, nullptr), 0);
+
+    // Since then Bravo-Charlie was played and matchday 3's games swapped numbers.
+    std::vector<test::GameSpec> games = test::FourClubGames();
+    games[2].HomeGoals = games[2].AwayGoals = 2;
+    games[4].GameNo = 2;
+    games[5].GameNo = 1;
+    SeasonData after = test::MakeSeason(3, {"Alpha", "Bravo", "Charlie", "Delta"}, games);
+    SimuState s;
+    ShowSimuTable(s, after, "Non", 8);
+    ASSERT_EQ(s.Grid.RowCount(), 4);
+    ASSERT_EQ(s.Grid.Cell(kSimuColHome, 2), "Bravo");  // 3/1 now
+    Predict(s, 1, "2", "0");                           // by hand, before loading
+
+    test::RecordingMessages msgs;
+    EXPECT_EQ(LoadPredictionFile(s.Grid, after, folder / "J1_2026_0401V0.jsm", &msgs),
+              PredictionLoad::Loaded);
+    EXPECT_TRUE(msgs.shown.empty());
+    const RowText expected[] = {
+        {"Delta", "2", "0"},    // hand-made prediction kept over the file's draw
+        {"-", "-", "-"},        // 3/1 is Bravo-Delta now: Alpha's win does not fit
+        {"引分け", "0", "0"},   // a draw goes to whatever game is 3/2 now
+    };
+    for (int r = 1; r <= 3; ++r) EXPECT_EQ(RowOf(s, r), expected[r - 1]) << "row " << r;
+}
+
+TEST(PredictionFile, RoundTripIntoTheSameStateRestoresEveryRow) {
+    const fs::path folder = TestFolder();
+    SeasonData data = test::FourClubSeason();
+    SimuState saved = PredictedFourClubTable(data);
+    ASSERT_EQ(SavePredictions(saved, data, folder, {4, 1, 20, 0}, nullptr), 0);
+    SimuState s;
+    ShowSimuTable(s, data, "Non", 8);
+    EXPECT_EQ(LoadPredictionFile(s.Grid, data, folder / "J1_2026_0401V0.jsm", nullptr),
+              PredictionLoad::Loaded);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(RowOf(s, r), RowOf(saved, r)) << "row " << r;
+}
+
+}  // namespace
+}  // namespace kicktab

@@ -1,0 +1,71 @@
+#include "tests/prediction/season_builder.h"
+
+#include <gtest/gtest.h>
+
+#include "data/cp932.h"
+#include "data/standings.h"
+
+namespace kicktab::test {
+
+namespace {
+
+void WriteSide(TeamRec& t, const GameSpec& g, const std::string& opponent, char ha, int gf,
+               int ga) {
+    const int m = g.Matchday;
+    t.GameDate[m] = g.Date;
+    t.GameNo[m] = g.GameNo;
+    t.Opponent[m] = opponent;
+    t.HomeAway[m] = ha;
+    if (gf < 0) return;
+    t.GoalsFor[m] = gf;
+    t.GoalsAgainst[m] = ga;
+    t.Points[m] = gf > ga ? 3 : (gf == ga ? 1 : 0);
+    t.ResultSource[m] = 0;
+}
+
+}  // namespace
+
+SeasonData MakeSeason(int maxMatchday, const std::vector<std::string>& clubs,
+                      const std::vector<GameSpec>& games, const std::string& season,
+                      const std::string& category) {
+    SeasonData data;
+    data.MaxMatchday = maxMatchday;
+    data.Season = season;
+    data.Category = category;
+    for (const std::string& c : clubs) FindOrAddTeam(data, Utf8ToCp932(c));
+    for (const GameSpec& g : games) {
+        const std::string home = Utf8ToCp932(g.Home);
+        const std::string away = Utf8ToCp932(g.Away);
+        EXPECT_GE(FindTeam(data, home), 0) << g.Home;
+        TeamRec* h = data.CurrentTeam;
+        EXPECT_GE(FindTeam(data, away), 0) << g.Away;
+        TeamRec* a = data.CurrentTeam;
+        WriteSide(*h, g, away, 'H', g.HomeGoals, g.AwayGoals);
+        WriteSide(*a, g, home, 'A', g.AwayGoals, g.HomeGoals);
+    }
+    ComputeCumulative(data);
+    ComputeRanks(data);
+    return data;
+}
+
+const TeamRec& Club(const SeasonData& data, const std::string& nameUtf8) {
+    const std::string name = Utf8ToCp932(nameUtf8);
+    for (const auto& t : data.TeamL)
+        if (t->Name == name) return *t;
+    ADD_FAILURE() << "no club " << nameUtf8;
+    return *data.TeamL.front();
+}
+
+std::vector<GameSpec> FourClubGames() {
+    return {
+        {1, 1, "Alpha", "Bravo", 2, 0, "26/03/01"},   {1, 2, "Charlie", "Delta", 1, 1, "26/03/01"},
+        {2, 1, "Bravo", "Charlie", -1, -1, "26/03/08"}, {2, 2, "Delta", "Alpha", -1, -1, "26/03/09"},
+        {3, 1, "Alpha", "Charlie", -1, -1, "26/03/15"}, {3, 2, "Bravo", "Delta", -1, -1, "26/03/15"},
+    };
+}
+
+SeasonData FourClubSeason() {
+    return MakeSeason(3, {"Alpha", "Bravo", "Charlie", "Delta"}, FourClubGames());
+}
+
+}  // namespace kicktab::test
