@@ -20,7 +20,8 @@ std::string SafeFileNamePart(std::string_view cp932) {
     // A component ends at a single-byte separator or at the end; ".." is only
     // recognised as a whole component, so "a..b" stays as it is.
     auto closeComponent = [&](std::size_t end) {
-        if (end - componentStart == 2 && out[componentStart] == '.' && out[componentStart + 1] == '.')
+        if (end - componentStart == 2 && out[componentStart] == '.' &&
+            out[componentStart + 1] == '.')
             out[componentStart] = out[componentStart + 1] = '_';
     };
     while (i < n) {

@@ -11,7 +11,8 @@ SimuList BuildSimuList(const SeasonData& data) {
     for (const auto& team : data.TeamL) {
         const TeamRec& t = *team;
         // A record made before MaxMatchday grew has fewer slots; read only those it has.
-        const int32_t last = std::min<int32_t>(data.MaxMatchday, static_cast<int32_t>(t.Points.size()) - 1);
+        const int32_t last =
+            std::min<int32_t>(data.MaxMatchday, static_cast<int32_t>(t.Points.size()) - 1);
         for (int32_t m = 1; m <= last; ++m) {
             if (t.Points[m] != -1) continue;
             const char ha = t.HomeAway[m];

@@ -14,7 +14,8 @@ SimuCellPaint DecideSimuCellPaint(const GridModel& g, int col, int row) {
         // The last row always closes its matchday: the grid keeps texts of
         // an earlier, longer table beyond RowCount, which must not count.
         const bool lastRow = row + 1 >= g.RowCount();
-        p.BottomLine = lastRow || g.Cell(kSimuColMatchday, row) != g.Cell(kSimuColMatchday, row + 1);
+        p.BottomLine =
+            lastRow || g.Cell(kSimuColMatchday, row) != g.Cell(kSimuColMatchday, row + 1);
         const int32_t homeRank = ReadNumber(g.Cell(kSimuColHomeRank, row));
         const int32_t awayRank = ReadNumber(g.Cell(kSimuColAwayRank, row));
         if ((col == kSimuColHome && homeRank < awayRank) ||

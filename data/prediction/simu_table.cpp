@@ -25,9 +25,8 @@ const char* const kSimuHelpLines[14] = {
 
 namespace {
 
-const char* const kHeaders[kSimuDataCols] = {"節",     "日付",   "Home",   "Away",
-                                             "勝者",   "H.得点", "A.得点", "Home順",
-                                             "Away順", "節",     "Seq"};
+const char* const kHeaders[kSimuDataCols] = {"節",     "日付",   "Home",   "Away", "勝者", "H.得点",
+                                             "A.得点", "Home順", "Away順", "節",   "Seq"};
 
 std::string Decimal(int32_t n) { return std::to_string(n); }
 
@@ -109,7 +108,8 @@ void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& base
     SortSimuList(s.SimuL);
     FillSimuGrid(s);
     s.Grid.SetColCount(kSimuShownCols);
-    s.Caption = "Simulation  <" + Cp932ToUtf8(data.Category) + ">  " + Cp932ToUtf8(data.Season) + "年";
+    s.Caption =
+        "Simulation  <" + Cp932ToUtf8(data.Category) + ">  " + Cp932ToUtf8(data.Season) + "年";
 }
 
 void CloseSimuWindow(SimuState& s) {

@@ -25,7 +25,8 @@ TEST(ApplyPredictionFile, LoadsAndPushesWithRecomputation) {
     MainState s;
     s.Data = test::FourClubSeason();
     // Bravo-Delta 2-2 on matchday 3, and a line for a game played already.
-    const fs::path path = WriteFile("ok.jsm", "YYYY=2026\r\nL=J1\r\n1,1,Bravo,0,3\r\n3,2,Delta,0,1\r\n");
+    const fs::path path =
+        WriteFile("ok.jsm", "YYYY=2026\r\nL=J1\r\n1,1,Bravo,0,3\r\n3,2,Delta,0,1\r\n");
     test::RecordingMessages msgs;
     EXPECT_EQ(ApplyPredictionFile(s, path.string(), &msgs), 0);
     EXPECT_TRUE(msgs.shown.empty());
@@ -33,7 +34,7 @@ TEST(ApplyPredictionFile, LoadsAndPushesWithRecomputation) {
     EXPECT_EQ(delta.Points[3], 3);
     EXPECT_EQ(delta.ResultSource[3], 1);
     EXPECT_EQ(delta.CumPoints[3], 4);
-    EXPECT_EQ(delta.Rank[0], 1);  // 4 points against Alpha's 3
+    EXPECT_EQ(delta.Rank[0], 1);                          // 4 points against Alpha's 3
     EXPECT_EQ(test::Club(s.Data, "Bravo").Points[1], 0);  // from the data, untouched
     EXPECT_EQ(test::Club(s.Data, "Bravo").ResultSource[1], 0);
 }
@@ -47,8 +48,7 @@ TEST(ApplyPredictionFile, OtherSeasonAndMissingFileChangeNothing) {
     const Case cases[] = {
         {WriteFile("old.jsm", "YYYY=2025\r\nL=J1\r\n3,2,Delta,0,1\r\n").string(), 2,
          "年度（2025）またはカテゴリー（J1）が違います"},
-        {(fs::path(::testing::TempDir()) / "kicktab_no_such.jsm").string(), 1,
-         "DATA-FL  OPEN不可"},
+        {(fs::path(::testing::TempDir()) / "kicktab_no_such.jsm").string(), 1, "DATA-FL  OPEN不可"},
     };
     for (const Case& c : cases) {
         MainState s;

@@ -69,9 +69,12 @@ TEST(SimuEntry, LettersSetTheScoreAndMoveToTheNextRow) {
         const char *home, *away, *winner;
     };
     const Case cases[] = {
-        {U'H', kSimuColHomeGoals, "1", "0", "Bravo"}, {U'h', kSimuColAwayGoals, "1", "0", "Bravo"},
-        {U'A', kSimuColHomeGoals, "0", "1", "Charlie"}, {U'a', kSimuColAwayGoals, "0", "1", "Charlie"},
-        {U'D', kSimuColAwayGoals, "0", "0", "引分け"}, {U'd', kSimuColHomeGoals, "0", "0", "引分け"},
+        {U'H', kSimuColHomeGoals, "1", "0", "Bravo"},
+        {U'h', kSimuColAwayGoals, "1", "0", "Bravo"},
+        {U'A', kSimuColHomeGoals, "0", "1", "Charlie"},
+        {U'a', kSimuColAwayGoals, "0", "1", "Charlie"},
+        {U'D', kSimuColAwayGoals, "0", "0", "引分け"},
+        {U'd', kSimuColHomeGoals, "0", "0", "引分け"},
     };
     for (const Case& c : cases) {
         SimuState s = FourClubTable();
@@ -161,10 +164,10 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(s.Label2, "基準チーム： Alpha");
     const RowText expected[] = {
-        {"-", "-", "-"},               // Bravo - Charlie
-        {"Alpha", "0", "1"},           // Delta - Alpha: away win
-        {"引分け", "0", "0"},          // predicted before: kept
-        {"-", "-", "-"},               // Bravo - Delta
+        {"-", "-", "-"},       // Bravo - Charlie
+        {"Alpha", "0", "1"},   // Delta - Alpha: away win
+        {"引分け", "0", "0"},  // predicted before: kept
+        {"-", "-", "-"},       // Bravo - Delta
     };
     for (int r = 1; r <= 4; ++r) {
         const RowText t = RowOf(s, r);

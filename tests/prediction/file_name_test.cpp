@@ -24,13 +24,14 @@ TEST(SafeFileNamePart, ReplacesSeparatorsControlsAndDotDotComponents) {
         {"C:\\x", "C__x"},
         {"a\tb\r\n", "a_b__"},
         {"\x7f", "_"},
-        {"\x83\x5c\x95\x5c", "\x83\x5c\x95\x5c"},           // ソ表: second bytes 0x5C stay
-        {"\x83\x5c/\x95\x5c", "\x83\x5c_\x95\x5c"},         // ソ/表
-        {"\x83\x5c..", "\x83\x5c.."},                       // ソ.. is one component
-        {"J1\x83\x5c\\..", "J1\x83\x5c___"},                // a real backslash after ソ
+        {"\x83\x5c\x95\x5c", "\x83\x5c\x95\x5c"},    // ソ表: second bytes 0x5C stay
+        {"\x83\x5c/\x95\x5c", "\x83\x5c_\x95\x5c"},  // ソ/表
+        {"\x83\x5c..", "\x83\x5c.."},                // ソ.. is one component
+        {"J1\x83\x5c\\..", "J1\x83\x5c___"},         // a real backslash after ソ
         {"", ""},
     };
-    for (const Case& c : cases) EXPECT_EQ(SafeFileNamePart(c.in), c.out) << "input [" << c.in << "]";
+    for (const Case& c : cases)
+        EXPECT_EQ(SafeFileNamePart(c.in), c.out) << "input [" << c.in << "]";
 }
 
 TEST(PredictionFileName, HourLetterSkipsO) {

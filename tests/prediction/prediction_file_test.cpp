@@ -130,9 +130,9 @@ TEST(PredictionFile, SavedFileReturnsIntoANewerStateOfTheSeason) {
               PredictionLoad::Loaded);
     EXPECT_TRUE(msgs.shown.empty());
     const RowText expected[] = {
-        {"Delta", "2", "0"},    // hand-made prediction kept over the file's draw
-        {"-", "-", "-"},        // 3/1 is Bravo-Delta now: Alpha's win does not fit
-        {"引分け", "0", "0"},   // a draw goes to whatever game is 3/2 now
+        {"Delta", "2", "0"},   // hand-made prediction kept over the file's draw
+        {"-", "-", "-"},       // 3/1 is Bravo-Delta now: Alpha's win does not fit
+        {"引分け", "0", "0"},  // a draw goes to whatever game is 3/2 now
     };
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(RowOf(s, r), expected[r - 1]) << "row " << r;
 }

@@ -31,18 +31,18 @@ TEST(PredictionLoad, GameLinesAreCheckedOneByOne) {
     const Case cases[] = {
         {"2,2,Alpha,0,2", "Alpha 0-2"},
         {"2,2," + kDraw + ",1,1", "引分け 1-1"},
-        {",,2,,2,,Delta,,4,1,,", "Delta 4-1"},      // runs of commas are one separator
+        {",,2,,2,,Delta,,4,1,,", "Delta 4-1"},  // runs of commas are one separator
         {"2,2,Delta,4,1,extra,fields,more", "Delta 4-1"},
-        {" 2, 2,Delta, 4x, 1", "Delta 4-1"},        // numbers read as atoi reads them
+        {" 2, 2,Delta, 4x, 1", "Delta 4-1"},  // numbers read as atoi reads them
         {"2,2,Alpha,1,5\r", "Alpha 1-5"},
-        {"2,2,Bravo,1,0", "- ---"},                 // winner plays in neither side
-        {"2,2,Alpha,0", "- ---"},                   // four fields
+        {"2,2,Bravo,1,0", "- ---"},  // winner plays in neither side
+        {"2,2,Alpha,0", "- ---"},    // four fields
         {"2,2", "- ---"},
         {"", "- ---"},
         {"garbage", "- ---"},
-        {"2,2,Alpha,1000,0", "- ---"},              // score out of range
+        {"2,2,Alpha,1000,0", "- ---"},  // score out of range
         {"2,2,Alpha,-1,0", "- ---"},
-        {"2,2,Alpha,0,4294967298", "- ---"},        // would wrap to 2
+        {"2,2,Alpha,0,4294967298", "- ---"},  // would wrap to 2
         {"4294967298,2,Alpha,0,2", "- ---"},
         {"2,2,Alpha,0,2," + std::string(190, 'x'), "- ---"},  // longer than a line may be
     };
@@ -50,7 +50,8 @@ TEST(PredictionLoad, GameLinesAreCheckedOneByOne) {
         Fixture f;
         const std::string text = "YYYY=2026\r\nL=J1\r\n" + c.line;
         test::RecordingMessages msgs;
-        EXPECT_EQ(LoadPredictionText(f.s.Grid, f.data, text, &msgs), PredictionLoad::Loaded) << c.line;
+        EXPECT_EQ(LoadPredictionText(f.s.Grid, f.data, text, &msgs), PredictionLoad::Loaded)
+            << c.line;
         EXPECT_TRUE(msgs.shown.empty()) << c.line;
         EXPECT_EQ(f.Row(2), c.row2) << "line [" << c.line << "]";
         for (int r : {1, 3, 4}) EXPECT_EQ(f.Row(r), "- ---") << "line [" << c.line << "] row " << r;

@@ -58,9 +58,12 @@ const TeamRec& Club(const SeasonData& data, const std::string& nameUtf8) {
 
 std::vector<GameSpec> FourClubGames() {
     return {
-        {1, 1, "Alpha", "Bravo", 2, 0, "26/03/01"},   {1, 2, "Charlie", "Delta", 1, 1, "26/03/01"},
-        {2, 1, "Bravo", "Charlie", -1, -1, "26/03/08"}, {2, 2, "Delta", "Alpha", -1, -1, "26/03/09"},
-        {3, 1, "Alpha", "Charlie", -1, -1, "26/03/15"}, {3, 2, "Bravo", "Delta", -1, -1, "26/03/15"},
+        {1, 1, "Alpha", "Bravo", 2, 0, "26/03/01"},
+        {1, 2, "Charlie", "Delta", 1, 1, "26/03/01"},
+        {2, 1, "Bravo", "Charlie", -1, -1, "26/03/08"},
+        {2, 2, "Delta", "Alpha", -1, -1, "26/03/09"},
+        {3, 1, "Alpha", "Charlie", -1, -1, "26/03/15"},
+        {3, 2, "Bravo", "Delta", -1, -1, "26/03/15"},
     };
 }
 

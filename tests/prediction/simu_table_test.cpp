@@ -36,8 +36,8 @@ TEST(SimuList, PushedOrPlayedSlotsAreNotListed) {
 }
 
 TEST(SimuList, DateIsCutAfterEightBytes) {
-    SeasonData data = test::MakeSeason(1, {"Alpha", "Bravo"},
-                                       {{1, 1, "Alpha", "Bravo", -1, -1, "26/03/01(土)"}});
+    SeasonData data =
+        test::MakeSeason(1, {"Alpha", "Bravo"}, {{1, 1, "Alpha", "Bravo", -1, -1, "26/03/01(土)"}});
     const SimuList list = BuildSimuList(data);
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].Date, "26/03/01");
@@ -47,8 +47,8 @@ TEST(SimuList, CompareSimuRecOrdersByMatchdayThenGameNo) {
     struct Case {
         int am, an, bm, bn, sign;
     };
-    const Case cases[] = {{2, 5, 3, 1, -1}, {3, 1, 2, 5, 1}, {3, 1, 3, 2, -1},
-                          {3, 2, 3, 1, 1},  {3, 2, 3, 2, 0}};
+    const Case cases[] = {
+        {2, 5, 3, 1, -1}, {3, 1, 2, 5, 1}, {3, 1, 3, 2, -1}, {3, 2, 3, 1, 1}, {3, 2, 3, 2, 0}};
     for (const Case& c : cases) {
         SimuRec a, b;
         a.Matchday = c.am;
@@ -56,7 +56,8 @@ TEST(SimuList, CompareSimuRecOrdersByMatchdayThenGameNo) {
         b.Matchday = c.bm;
         b.GameNo = c.bn;
         const int r = CompareSimuRec(a, b);
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.am << "/" << c.an << " vs " << c.bm << "/" << c.bn;
+        EXPECT_EQ((r > 0) - (r < 0), c.sign)
+            << c.am << "/" << c.an << " vs " << c.bm << "/" << c.bn;
     }
 }
 
@@ -76,7 +77,8 @@ TEST(SimuTable, ShowWritesOneUnpredictedRowPerGame) {
         {"03節", "26/03/15", "Bravo", "Delta", "-", "-", "-", "4", "3", "3", "2"},
     };
     for (int r = 0; r < 5; ++r)
-        for (int c = 0; c < 11; ++c) EXPECT_EQ(s.Grid.Cell(c, r), rows[r][c]) << "cell " << c << "," << r;
+        for (int c = 0; c < 11; ++c)
+            EXPECT_EQ(s.Grid.Cell(c, r), rows[r][c]) << "cell " << c << "," << r;
     EXPECT_EQ(s.Caption, "Simulation  <J1>  2026年");
     EXPECT_EQ(s.Label2, "基準チーム： Alpha");
     EXPECT_EQ(s.Row, 1);
