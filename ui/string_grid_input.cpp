@@ -88,6 +88,8 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     int c = 0;
     int r = 0;
     if (!geom_->HitCell(pos.x(), pos.y(), &c, &r)) return;
+    // The first click of the pair has normally made the cell current already.
+    if (c >= geom_->FixedCols() && r >= geom_->FixedRows()) moveCurrent(c, r, false);
     emit cellDoubleClicked(col_, row_);
 }
 

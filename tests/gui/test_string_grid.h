@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QObject>
+
+namespace kicktab::test {
+
+class StringGridTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void fixedCellsStayWhenScrolled();
+    void zeroWidthColumnIsHidden();
+    void clicksReportTheirCells_data();
+    void clicksReportTheirCells();
+    void doubleClickReportsTheCurrentCell();
+    void rangeSelection();
+    void columnResizedByMouse();
+    void editorCommitsAndCancels();
+    void keyHookSeesKeysFirst();
+    void refreshFollowsTheModel();
+};
+
+}  // namespace kicktab::test

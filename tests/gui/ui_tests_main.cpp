@@ -1,0 +1,21 @@
+// Runs the widget test classes in one process on the offscreen platform.
+#include <QApplication>
+#include <QTest>
+
+#include "test_grid_painting.h"
+#include "test_string_grid.h"
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int failed = 0;
+    {
+        kicktab::test::StringGridTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
+    {
+        kicktab::test::GridPaintingTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
+    return failed == 0 ? 0 : 1;
+}
