@@ -1,0 +1,69 @@
+// The settings file as anyone may have edited it: read it, check that every
+// value the program will use lies in its range, then write it out again and
+// read that back, which must give the same settings.
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "data/settings.h"
+#include "data/tables.h"
+#include "fuzz/fuzz_support.h"
+
+namespace {
+
+// The file lives in memory: the reader opens it through /proc like any path.
+class MemoryFile {
+public:
+    MemoryFile() : fd_(::memfd_create("kicktab-settings", 0)) {
+        if (fd_ < 0) std::abort();
+        path_ = "/proc/self/fd/" + std::to_string(fd_);
+    }
+    const std::filesystem::path& Hold(const void* bytes, std::size_t size) {
+        if (::ftruncate(fd_, 0) != 0) std::abort();
+        if (size > 0 && ::pwrite(fd_, bytes, size, 0) != static_cast<ssize_t>(size)) std::abort();
+        return path_;
+    }
+
+private:
+    int fd_;
+    std::filesystem::path path_;
+};
+
+bool Same(const kicktab::Settings& a, const kicktab::Settings& b) {
+    return a.DataFileName == b.DataFileName && a.WebAddress == b.WebAddress &&
+           a.LayoutIndex == b.LayoutIndex && a.BaseTeam == b.BaseTeam && a.FontSize == b.FontSize &&
+           a.DivisionIndex == b.DivisionIndex && a.RuiDispSW == b.RuiDispSW && a.SW == b.SW;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
+    static MemoryFile file;
+    kicktab::fuzz::QuietMessages messages;
+
+    kicktab::Settings read;
+    if (!kicktab::ReadSettings(file.Hold(bytes, size), read, &messages)) std::abort();
+
+    // What start-up relies on: a usable font, box indexes the boxes have,
+    // texts that fit their fields.
+    if (read.FontSize < kicktab::kMinFontSize || read.FontSize > kicktab::kMaxFontSize) std::abort();
+    if (read.LayoutIndex < 0 || read.LayoutIndex > 2) std::abort();
+    if (read.DivisionIndex < 0 || read.DivisionIndex > 2) std::abort();
+    if (read.DataFileName.size() > kicktab::kDataFileNameBytes) std::abort();
+    if (read.WebAddress.size() > kicktab::kWebAddressBytes) std::abort();
+    if (read.BaseTeam.size() > kicktab::kTeamNameBytes) std::abort();
+
+    // Close writes what start read; the next start must read the same.
+    const std::string written = kicktab::FormatSettings(read);
+    kicktab::Settings again;
+    again.FontSize = 0;  // every key is written, so no start value may survive
+    again.SW = -1;
+    if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again, &messages)) std::abort();
+    if (!Same(read, again)) std::abort();
+    return 0;
+}
