@@ -2,7 +2,12 @@
 
 namespace kicktab {
 
-std::string FitField(std::string_view text, std::size_t maxBytes) {
+std::size_t FitLength(std::string_view text, std::size_t maxBytes) {
+    // Short texts (nearly all) fit whole unless a zero byte ends them early.
+    if (text.size() <= maxBytes) {
+        const std::size_t zero = text.find('\0');
+        return zero == std::string_view::npos ? text.size() : zero;
+    }
     std::size_t i = 0;
     const std::size_t n = text.size();
     while (i < n && text[i] != '\0') {
@@ -11,7 +16,11 @@ std::string FitField(std::string_view text, std::size_t maxBytes) {
         if (i + step > maxBytes) break;
         i += step;
     }
-    return std::string(text.substr(0, i));
+    return i;
+}
+
+std::string FitField(std::string_view text, std::size_t maxBytes) {
+    return std::string(text.substr(0, FitLength(text, maxBytes)));
 }
 
 }  // namespace kicktab

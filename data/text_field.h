@@ -16,4 +16,12 @@ inline bool IsCp932LeadByte(unsigned char b) {
 // double-byte character. Stops at a zero byte.
 std::string FitField(std::string_view text, std::size_t maxBytes);
 
+// The byte length of FitField's result, without building it.
+std::size_t FitLength(std::string_view text, std::size_t maxBytes);
+
+// dst = FitField(text, maxBytes), reusing dst's storage.
+inline void AssignFitted(std::string& dst, std::string_view text, std::size_t maxBytes) {
+    dst.assign(text.data(), FitLength(text, maxBytes));
+}
+
 }  // namespace kicktab

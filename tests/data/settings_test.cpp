@@ -1,0 +1,142 @@
+// The settings file.
+#include <gtest/gtest.h>
+
+#include "data/settings.h"
+#include "tests/data/temp_folder.h"
+#include "tests/support/recording.h"
+
+namespace kicktab {
+namespace {
+
+Settings ReadText(const std::string& text) {
+    test::TempFolder dir;
+    const auto file = dir.path() / kSettingsFileName;
+    EXPECT_EQ(WriteWholeFile(file, text), "");
+    Settings s;
+    EXPECT_TRUE(ReadSettings(file, s, nullptr));
+    return s;
+}
+
+TEST(ReadSettings, EveryKeyIgnoringLetterCase) {
+    const Settings s = ReadText(
+        "file=2026KT.KTG\r\nWEB=https://example.com/r\r\nCbox=2\r\nTeam=\x96\x6B\x95\x6C\r\n"
+        "Font=11\r\nCATEG=1\r\nRuiDispSW=1\nsw=20\r\n");
+    EXPECT_EQ(s.DataFileName, "2026KT.KTG");
+    EXPECT_EQ(s.WebAddress, "https://example.com/r");
+    EXPECT_EQ(s.LayoutIndex, 2);
+    EXPECT_EQ(s.BaseTeam, "\x96\x6B\x95\x6C");
+    EXPECT_EQ(s.FontSize, 11);
+    EXPECT_EQ(s.DivisionIndex, 1);
+    EXPECT_EQ(s.RuiDispSW, 1);
+    EXPECT_EQ(s.SW, 20);
+}
+
+TEST(ReadSettings, OnlySwLeavesEverythingElseAtStartValues) {
+    const Settings s = ReadText("SW=20\r\n");
+    const Settings start;
+    EXPECT_EQ(s.SW, 20);
+    EXPECT_EQ(s.DataFileName, start.DataFileName);
+    EXPECT_EQ(s.WebAddress, "");
+    EXPECT_EQ(s.BaseTeam, "");
+    EXPECT_EQ(s.FontSize, 9);
+    EXPECT_EQ(s.LayoutIndex, 0);
+    EXPECT_EQ(s.DivisionIndex, 0);
+    EXPECT_EQ(s.RuiDispSW, 0);
+}
+
+TEST(ReadSettings, ValuesAreReadSanely) {
+    const struct {
+        const char* text;
+        int32_t Settings::*field;
+        int32_t expected;
+    } cases[] = {
+        {"RuiDispSW=abc", &Settings::RuiDispSW, 0},  // no number gives 0
+        {"SW= 30x", &Settings::SW, 30},
+        {"SW=10\r\nSW=41", &Settings::SW, 41},      // the last line wins
+        {"Font=5", &Settings::FontSize, 9},         // below 6 points: the designed size
+        {"Font=73", &Settings::FontSize, 9},
+        {"Font=72", &Settings::FontSize, 72},
+        {"Font=6", &Settings::FontSize, 6},
+        {"Categ=3", &Settings::DivisionIndex, 0},   // no fourth division
+        {"CBOX=-1", &Settings::LayoutIndex, 0},
+        {" SW=20", &Settings::SW, 10},              // a line must start with its key
+    };
+    for (const auto& c : cases) EXPECT_EQ(ReadText(c.text).*c.field, c.expected) << c.text;
+}
+
+TEST(ReadSettings, TextsAreCutToTheirFields) {
+    std::string text = "FILE=";
+    text.append(300, 'f').append("\r\nWeb=").append(250, 'w').append("\r\nTeam=A");
+    text.append(16, '\x83').append("\r\n");
+    const Settings s = ReadText(text);
+    EXPECT_EQ(s.DataFileName, std::string(255, 'f'));  // a long line is read whole
+    EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
+    EXPECT_EQ(s.BaseTeam, "A" + std::string(14, '\x83'));  // never half a character
+}
+
+TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
+    test::TempFolder dir;
+    const auto file = dir.path() / kSettingsFileName;
+    test::RecordingMessages messages;
+    Settings s;
+    s.SW = 51;
+    EXPECT_FALSE(ReadSettings(file, s, &messages));
+    EXPECT_EQ(s.SW, 51);
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, "OPEN不可");
+    EXPECT_EQ(messages.shown[0].second, file.string());
+}
+
+TEST(WriteSettings, EightLinesWithCrLfThatReadBack) {
+    test::TempFolder dir;
+    const auto file = dir.path() / kSettingsFileName;
+    Settings s;
+    s.DataFileName = std::string(255, 'n');
+    s.WebAddress = "https://example.com/";
+    s.BaseTeam = "Non";
+    s.FontSize = 9 + 2;  // the drawing font plus two steps
+    s.SW = 40;
+    ASSERT_TRUE(WriteSettings(file, s, nullptr));
+    std::string text;
+    ASSERT_EQ(ReadWholeFile(file, text), "");
+    EXPECT_EQ(text, "FILE=" + std::string(255, 'n') +
+                        "\r\nWeb=https://example.com/\r\nCBOX=0\r\nTeam=Non\r\nFont=11\r\n"
+                        "Categ=0\r\nRuiDispSW=0\r\nSW=40\r\n");
+    Settings back;
+    ASSERT_TRUE(ReadSettings(file, back, nullptr));
+    EXPECT_EQ(back.DataFileName, s.DataFileName);
+    EXPECT_EQ(back.FontSize, 11);
+    EXPECT_EQ(back.SW, 40);
+}
+
+TEST(WriteSettings, FailedWriteKeepsTheOldFileAndTellsThePath) {
+    test::TempFolder dir;
+    const auto file = dir.path() / kSettingsFileName;
+    ASSERT_EQ(WriteWholeFile(file, "SW=20\r\n"), "");
+    test::RecordingMessages messages;
+    const WriteFault fault{10, false};
+    EXPECT_FALSE(WriteSettings(file, Settings{}, &messages, &fault));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_EQ(messages.shown[0].first, "OPEN不可");
+    EXPECT_EQ(messages.shown[0].second, file.string());
+    std::string text;
+    ReadWholeFile(file, text);
+    EXPECT_EQ(text, "SW=20\r\n");
+}
+
+TEST(MeasureGridFont, RowHeightIsCellUnitTimesTwoPointTwoCut) {
+    test::FixedWidthMeasure measure;
+    const struct {
+        int unit;
+        int32_t rowHeight;
+    } cases[] = {{7, 15}, {8, 17}, {10, 22}, {15, 33}, {0, 0}};
+    for (const auto& c : cases) {
+        measure.unit = c.unit;
+        const GridMeasure g = MeasureGridFont(measure, 9);
+        EXPECT_EQ(g.CellUnit, c.unit) << c.unit;
+        EXPECT_EQ(g.RowHeight, c.rowHeight) << c.unit;
+    }
+}
+
+}  // namespace
+}  // namespace kicktab
