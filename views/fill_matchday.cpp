@@ -19,8 +19,10 @@ namespace {
 // brought into 1..MaxMatchday and the box shows the number actually used.
 int32_t ShownMatchdayInRange(MainState& s) {
     int32_t m = ReadNumber(s.Edit1Text);
-    if (s.Data.MaxMatchday >= 1) m = std::clamp(m, 1, s.Data.MaxMatchday);
-    else m = 0;
+    if (s.Data.MaxMatchday >= 1)
+        m = std::clamp(m, 1, s.Data.MaxMatchday);
+    else
+        m = 0;
     s.Data.ShownMatchday = m;
     s.Edit1Text = std::to_string(m);
     return m;

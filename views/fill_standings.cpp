@@ -60,10 +60,14 @@ constexpr CumulativeKind kKinds[] = {
 
 int32_t Quantity(int view, const PlayOrderRec& game) {
     switch (view) {
-        case 12: return game.Points;
-        case 13: return game.GoalsFor;
-        case 14: return game.GoalsAgainst;
-        default: return game.GoalsFor - game.GoalsAgainst;
+        case 12:
+            return game.Points;
+        case 13:
+            return game.GoalsFor;
+        case 14:
+            return game.GoalsAgainst;
+        default:
+            return game.GoalsFor - game.GoalsAgainst;
     }
 }
 

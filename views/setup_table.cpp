@@ -30,18 +30,18 @@ constexpr H kH16[] = {{0, "順.Team"}, {2, "Gm\n数"}, {3, "勝\n点"}, {6, "差
 constexpr H kH20[] = {{0, "節"}};
 constexpr H kH30[] = {{0, "順.Team"}, {1, "前節"}};
 constexpr H kH40[] = {{2, "勝点"}, {3, "通季"}};
-constexpr H kH41[] = {{0, "順.Team"}, {1, "色"},    {2, "Gm数"},   {3, "勝点"}, {4, "〇〇"},
-                      {5, "◆◆"},     {6, "△△"}, {7, "上昇"}, {8, "下降"}};
-constexpr H kH50[] = {{0, "順.Team"}, {1, "色"},   {2, "Gm数"},     {3, "勝点"},    {4, "Home"},
+constexpr H kH41[] = {{0, "順.Team"}, {1, "色"}, {2, "Gm数"}, {3, "勝点"}, {4, "〇〇"},
+                      {5, "◆◆"},      {6, "△△"}, {7, "上昇"}, {8, "下降"}};
+constexpr H kH50[] = {{0, "順.Team"}, {1, "色"},       {2, "Gm数"},     {3, "勝点"},    {4, "Home"},
                       {5, "Away"},    {6, "勝-分-敗"}, {7, "Home勝敗"}, {8, "Away勝敗"}};
 constexpr H kH51[] = {{0, "順.Team"}, {1, "色"},   {2, "Gm\n数"}, {3, "勝\n点"},
                       {4, "得\n失"},  {5, "Home"}, {6, "得\n失"}, {7, "Away"}};
-constexpr H kH61[] = {{0, "順.Team"}, {1, "色"},     {2, "Gm数"},   {3, "勝点"},
-                      {4, "2連勝"},   {5, "3連勝"},  {6, "4連勝"},  {7, "5以上"},
-                      {8, "2連敗"},   {9, "3連敗"},  {10, "4連敗"}, {11, "5以上"}};
-constexpr H kH70[] = {{0, "順.Team"}, {1, "色"},    {2, "Gm数"},   {3, "勝点"},  {4, "0得"},
-                      {5, "1得"},     {6, "2得"},   {7, "3得"},    {8, "4以上"}, {9, "0失"},
-                      {10, "1失"},    {11, "2失"},  {12, "3失"},   {13, "4以上"}, {14, "得点"},
+constexpr H kH61[] = {{0, "順.Team"}, {1, "色"},    {2, "Gm数"},   {3, "勝点"},
+                      {4, "2連勝"},   {5, "3連勝"}, {6, "4連勝"},  {7, "5以上"},
+                      {8, "2連敗"},   {9, "3連敗"}, {10, "4連敗"}, {11, "5以上"}};
+constexpr H kH70[] = {{0, "順.Team"}, {1, "色"},   {2, "Gm数"}, {3, "勝点"},   {4, "0得"},
+                      {5, "1得"},     {6, "2得"},  {7, "3得"},  {8, "4以上"},  {9, "0失"},
+                      {10, "1失"},    {11, "2失"}, {12, "3失"}, {13, "4以上"}, {14, "得点"},
                       {15, "失点"},   {16, "差"}};
 constexpr H kH100[] = {{0, "順.Team"}, {1, "色"}, {2, "Gm数"}, {3, "勝点"}, {4, "平均人数"}};
 
@@ -64,16 +64,15 @@ const std::array<ViewSetUp, 19> kSetUps = {{
      false, false},
     {14, "失点累計", 3, kW12, 4, R::MatchdaysPlus4, 0, kHTeam, M::TwoDigits, true, false, false,
      false, false},
-    {15, "得失点差累計", 4, kW12, 4, R::MatchdaysPlus4, 0, kHTeam, M::TwoDigits, true, false,
-     false, false, false},
-    {16, "得失点マーク", 3, kW16, 2, R::Fixed, 7, kH16, M::None, false, true, false, false,
-     false},
+    {15, "得失点差累計", 4, kW12, 4, R::MatchdaysPlus4, 0, kHTeam, M::TwoDigits, true, false, false,
+     false, false},
+    {16, "得失点マーク", 3, kW16, 2, R::Fixed, 7, kH16, M::None, false, true, false, false, false},
     {20, "勝敗一覧", 15, kW20, 1, R::Leave, 0, kH20, M::None, false, false, false, false, true},
     {30, "対戦結果", 6, kW30, 2, R::Leave, 0, kH30, M::None, false, false, true, true, false},
-    {40, "基準チーム　勝敗", 6.5, kW40, 4, R::Leave, 0, kH40, M::None, false, false, false,
-     false, false},
-    {41, "全チーム対戦表", kLeave, kW41, 4, R::Leave, 0, kH41, M::None, false, false, false,
-     false, false},
+    {40, "基準チーム　勝敗", 6.5, kW40, 4, R::Leave, 0, kH40, M::None, false, false, false, false,
+     false},
+    {41, "全チーム対戦表", kLeave, kW41, 4, R::Leave, 0, kH41, M::None, false, false, false, false,
+     false},
     {50, "Home.Awayマーク", 7, kW12, 2, R::Leave, 0, kH50, M::None, false, false, false, false,
      false},
     {51, "Home.Away得失点", 3, kW12, 2, R::Leave, 0, kH51, M::None, false, true, false, false,
@@ -82,8 +81,8 @@ const std::array<ViewSetUp, 19> kSetUps = {{
      false, false, false},
     {61, "連勝連敗回数", 5, kW41, kLeave, R::Fixed, 12, kH61, M::None, false, false, false, false,
      false},
-    {70, "得失点別試合数", 4, kW70, kLeave, R::Fixed, 17, kH70, M::None, false, false, false,
-     false, false},
+    {70, "得失点別試合数", 4, kW70, kLeave, R::Fixed, 17, kH70, M::None, false, false, false, false,
+     false},
     {90, "月別成績", kLeave, kNoWidths, 2, R::Leave, 0, kNoHeaders, M::None, false, false, false,
      false, false},
     {100, "入場観客数", 8, kW100, 5, R::Fixed, 6, kH100, M::None, false, false, false, false,

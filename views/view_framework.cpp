@@ -59,26 +59,57 @@ void SetUpGrid(MainState& s) {
 
 void FillGrid(MainState& s) {
     switch (s.CurrentView) {
-        case 10: FillStandings(s); break;
-        case 11: FillRankHistory(s); break;
+        case 10:
+            FillStandings(s);
+            break;
+        case 11:
+            FillRankHistory(s);
+            break;
         case 12:
         case 13:
         case 14:
-        case 15: FillCumulative(s); break;
-        case 16: FillGoalMarks(s); break;
-        case 20: FillWinLossList(s); break;
-        case 30: FillMatchdayResults(s); break;
-        case 40: FillBaseTeamResults(s); break;
-        case 41: FillAllTeamsTable(s); break;
-        case 50: FillHomeAwayMarks(s); break;
-        case 51: FillHomeAwayGoals(s); break;
-        case 60: FillStreakColours(s); break;
-        case 61: FillStreakCounts(s); break;
-        case 70: FillScoreCounts(s); break;
-        case 90: FillMonthly(s); break;
+        case 15:
+            FillCumulative(s);
+            break;
+        case 16:
+            FillGoalMarks(s);
+            break;
+        case 20:
+            FillWinLossList(s);
+            break;
+        case 30:
+            FillMatchdayResults(s);
+            break;
+        case 40:
+            FillBaseTeamResults(s);
+            break;
+        case 41:
+            FillAllTeamsTable(s);
+            break;
+        case 50:
+            FillHomeAwayMarks(s);
+            break;
+        case 51:
+            FillHomeAwayGoals(s);
+            break;
+        case 60:
+            FillStreakColours(s);
+            break;
+        case 61:
+            FillStreakCounts(s);
+            break;
+        case 70:
+            FillScoreCounts(s);
+            break;
+        case 90:
+            FillMonthly(s);
+            break;
         case 100:
-        case 101: FillAttendance(s); break;
-        default: break;
+        case 101:
+            FillAttendance(s);
+            break;
+        default:
+            break;
     }
 }
 

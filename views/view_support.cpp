@@ -6,9 +6,7 @@
 
 namespace kicktab {
 
-int Units(const MainState& s, double factor) {
-    return static_cast<int>(factor * s.CellUnit);
-}
+int Units(const MainState& s, double factor) { return static_cast<int>(factor * s.CellUnit); }
 
 void WriteTitle(MainState& s, std::string_view title) {
     if (s.ActiveGrid == 1)
@@ -31,9 +29,9 @@ bool HasMatchday(const TeamRec& t, int32_t m) {
     if (m < 0) return false;
     const auto need = static_cast<std::size_t>(m);
     const std::size_t sizes[] = {
-        t.GameDate.size(), t.GameNo.size(),       t.Opponent.size(),     t.HomeAway.size(),
-        t.KickOff.size(),  t.Points.size(),       t.GoalsFor.size(),     t.GoalsAgainst.size(),
-        t.Rank.size(),     t.CumPoints.size(),    t.CumGoalsFor.size(),  t.CumGoalsAgainst.size(),
+        t.GameDate.size(),    t.GameNo.size(),     t.Opponent.size(),    t.HomeAway.size(),
+        t.KickOff.size(),     t.Points.size(),     t.GoalsFor.size(),    t.GoalsAgainst.size(),
+        t.Rank.size(),        t.CumPoints.size(),  t.CumGoalsFor.size(), t.CumGoalsAgainst.size(),
         t.CumGoalDiff.size(), t.Attendance.size(), t.ResultSource.size()};
     return need < *std::min_element(std::begin(sizes), std::end(sizes));
 }

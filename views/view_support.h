@@ -33,11 +33,11 @@ bool HasMatchday(const TeamRec& team, int32_t m);
 // Club names converted to UTF-8 once per fill: conversion is the costly part
 // of writing a cell, and a season names only a few dozen clubs.
 class Utf8Names {
-public:
+  public:
     explicit Utf8Names(const SeasonData& data);
     const std::string& Of(const std::string& cp932Name);
 
-private:
+  private:
     std::unordered_map<std::string, std::string> names_;
 };
 

@@ -1,0 +1,147 @@
+// kicktab-table on tests/fixtures/views/small_season.txt: the five-club J1
+// season of season_fixture.cpp as result text, plus one J2 game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "data/cp932.h"
+
+namespace kicktab {
+namespace {
+
+const std::string kFixture = std::string(KICKTAB_TEST_DATA_DIR) + "/views/small_season.txt";
+
+struct ToolRun {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+ToolRun RunTool(const std::string& args) {
+    const std::string dir = testing::TempDir();
+    const std::string out = dir + "kicktab_table_out.txt";
+    const std::string err = dir + "kicktab_table_err.txt";
+    const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
+                                out + "\" 2>\"" + err + "\"";
+    const int raw = std::system(command.c_str());
+    const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    return {status, ReadAll(out), ReadAll(err)};
+}
+
+// Rows of cells joined by '|' as the tool prints them: a TAB after every
+// cell, CR LF after every row, cells with a line feed in double quotes.
+std::string Expected(const std::vector<std::string>& rows) {
+    std::string text;
+    for (const auto& row : rows) {
+        std::size_t start = 0;
+        while (true) {
+            const auto bar = row.find('|', start);
+            const std::string cell =
+                row.substr(start, bar == std::string::npos ? bar : bar - start);
+            text += cell.find('\n') != std::string::npos ? "\"" + cell + "\"" : cell;
+            text += '\t';
+            if (bar == std::string::npos) break;
+            start = bar + 1;
+        }
+        text += "\r\n";
+    }
+    return text;
+}
+
+const std::vector<std::string> kStandings = {"順.Team|色|Gm数|勝点|得点|失点|差|勝|分|敗",
+                                             "01 Alpha||3|7|5|1|4|2|1|0",
+                                             "02 Charlie||2|2|2|2|0|0|2|0",
+                                             "03 東京||1|1|1|1|0|0|1|0",
+                                             "04 Bravo||2|1|1|3|-2|0|1|1",
+                                             "05 Delta||2|1|1|3|-2|0|1|1"};
+
+TEST(KicktabTable, GoldenOutputs) {
+    struct Case {
+        const char* args;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"", kStandings},
+        {"--division J2",
+         {"順.Team|色|Gm数|勝点|得点|失点|差|勝|分|敗", "01 Echo||1|3|3|2|1|1|0|0",
+          "02 Foxtrot||1|0|2|3|-1|0|0|1"}},
+        // The import leaves the box at the last matchday with a result, 3.
+        {"--view 30",
+         {"|前節|03/15\n19:00|03/15\n13:00|今節", "01 Alpha| 6 〇|H △1||01(7)",
+          "02 Charlie| 1 |A △1||02(2)", "03 東京| 1 △||H|03(1)", "04 Bravo| 1 △|| |04(1)",
+          "05 Delta| 1 ◆||A|05(1)"}},
+        {"--view 30 --matchday 1",
+         {"|前節|03/01\n19:00|03/01\n14:00|今節", "01 Alpha|0|H 〇2||01(3)",
+          "02 Charlie|0| |H △1|02(1)", "03 Delta|0| |A △1|03(1)", "04 東京|0| ||04(0)",
+          "05 Bravo|0|A ◆0||05(0)"}},
+        {"--home-only",
+         {"節|01 Alpha [7]|02 Charlie [2]|03 東京 [1]|04 Bravo [1]|05 Delta [1]",
+          "01節|Bravo|Delta|||", "02節||||東京|Alpha", "03節|Charlie||Delta||",
+          "04節||Bravo|||東京"}},
+        {"--view 15 --rui-disp 1",
+         {"順.Team|色|Gm数|勝点|01|02|03|04", "01 Alpha||3|7|2|2|4|", "02 Charlie||2|2|0|0|0|",
+          "03 東京||1|1|0|0|0|", "04 Bravo||2|1|-2|-2|-2|", "05 Delta||2|1|0|-2|-2|-2"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("args '") + c.args + "'");
+        const ToolRun run = RunTool(std::string(c.args) + " \"" + kFixture + "\"");
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, Expected(c.rows));
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+TEST(KicktabTable, CodePage932Output) {
+    const ToolRun run = RunTool("--encoding cp932 \"" + kFixture + "\"");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Utf8ToCp932(Expected(kStandings)));
+}
+
+TEST(KicktabTable, FailuresAndUsage) {
+    struct Case {
+        const char* name;
+        std::string args;
+        int status;
+        const char* errPart;
+    };
+    const Case cases[] = {
+        {"missing file", "\"" + kFixture + ".none\"", 1, "INP-OPEN出来ません"},
+        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1, "登録がゼロ件です。"},
+        {"unknown option", "--colour red \"" + kFixture + "\"", 2, "unknown option"},
+        {"not a view", "--view 52 \"" + kFixture + "\"", 2, "--view"},
+        {"no file", "--view 10", 2, "one result file"},
+        {"missing value", "\"" + kFixture + "\" --view", 2, "needs a value"},
+        {"home-only with another view", "--home-only --view 10 \"" + kFixture + "\"", 2,
+         "--home-only"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ToolRun run = RunTool(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_NE(run.err.find(c.errPart), std::string::npos) << run.err;
+        EXPECT_EQ(run.out, "");
+    }
+    const ToolRun missing = RunTool("\"" + kFixture + ".none\"");
+    EXPECT_NE(missing.err.find("small_season.txt.none"), std::string::npos) << missing.err;
+}
+
+TEST(KicktabTable, Help) {
+    const ToolRun run = RunTool("--help");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.out.find("usage: kicktab-table"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace kicktab
