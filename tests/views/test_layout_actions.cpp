@@ -1,0 +1,164 @@
+// Layout state, grid measuring and window fitting, the start view and the
+// font steps.
+#include <gtest/gtest.h>
+
+#include "tests/support/recording.h"
+#include "views/layout.h"
+
+namespace kicktab {
+namespace {
+
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+struct LayoutCase {
+    int fromLayoutNo;
+    int fromActive;
+    int index;
+    int active;
+    int target;  // TargetGrid starts as fromActive
+    const char* message;
+};
+
+class ApplyLayout : public testing::TestWithParam<LayoutCase> {};
+
+TEST_P(ApplyLayout, ChoosesTheActiveGridAndSaysSo) {
+    const LayoutCase& c = GetParam();
+    MainState s;
+    s.LayoutNo = c.fromLayoutNo;
+    s.ActiveGrid = c.fromActive;
+    s.TargetGrid = c.fromActive;
+    s.LayoutIndex = c.index;
+    ApplyLayoutState(s);
+    EXPECT_EQ(s.LayoutNo, c.index);
+    EXPECT_EQ(s.ActiveGrid, c.active);
+    EXPECT_EQ(s.TargetGrid, c.target);
+    EXPECT_EQ(s.LabelMess.Text, c.message);
+    EXPECT_EQ(s.SubP1Colour, c.active == 1 ? ActiveHeaderColour : clBtnFace);
+    EXPECT_EQ(s.SubP2Colour, c.active == 2 ? ActiveHeaderColour : clBtnFace);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ApplyLayout,
+    testing::Values(
+        // Leaving one grid makes grid <2> active.
+        LayoutCase{0, 1, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
+        LayoutCase{0, 1, 2, 2, 2, " アクティブSG=2  レイアウト番号：2"},
+        // Between the two-grid layouts the active grid stays.
+        LayoutCase{1, 1, 2, 1, 1, " アクティブSG=1  レイアウト番号：2"},
+        LayoutCase{2, 2, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
+        // Back to one grid: grid <1>.
+        LayoutCase{2, 2, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"},
+        LayoutCase{0, 1, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"}));
+
+// Grid 1: 3 columns of 10 with column 1 hidden, 2 rows of 5 -> (24, 13).
+// Grid 2: 2 columns of 20, 3 rows of 6 -> (43, 22).
+void ShapeGrids(MainState& s) {
+    s.Grid1.SetColCount(3);
+    s.Grid1.SetRowCount(2);
+    s.Grid1.SetDefaultColWidth(10);
+    s.Grid1.SetColWidth(1, 0);
+    s.Grid1.SetDefaultRowHeight(5);
+    s.Grid2.SetColCount(2);
+    s.Grid2.SetRowCount(3);
+    s.Grid2.SetDefaultColWidth(20);
+    s.Grid2.SetDefaultRowHeight(6);
+}
+
+TEST(MeasureGrid, AddsOnePixelPerLineAndOneMore) {
+    MainState s;
+    ShapeGrids(s);
+    EXPECT_EQ(MeasureGrid(s, 1), std::make_pair(24, 13));
+    EXPECT_EQ(s.TargetGrid, 1);
+    EXPECT_EQ(MeasureGrid(s, 2), std::make_pair(43, 22));
+    EXPECT_EQ(s.TargetGrid, 2);
+}
+
+struct FitCase {
+    const char* name;
+    int index;
+    int screenWidth;
+    int screenHeight;
+    FitResult expected;
+    int target;
+};
+
+class FitSizeCases : public testing::TestWithParam<FitCase> {};
+
+TEST_P(FitSizeCases, SizesTheWindowToTheGrids) {
+    const FitCase& c = GetParam();
+    MainState s;
+    ShapeGrids(s);
+    s.LayoutIndex = c.index;
+    s.ActiveGrid = 1;
+    // Frame and bars: the fixed part of the height is 18+32+20+15+16+2*4+4 = 113,
+    // of the width 17+2*4 = 25.
+    const ScreenMetrics screen{c.screenWidth, c.screenHeight, 20, 18, 16, 17, 4};
+    const WindowBars bars{32, 15, 21, 21, 1};
+    const FitResult fit = FitSize(s, screen, bars);
+    EXPECT_EQ(fit.Panel1Width, c.expected.Panel1Width);
+    EXPECT_EQ(fit.Panel1Height, c.expected.Panel1Height);
+    EXPECT_EQ(fit.Panel2Width, c.expected.Panel2Width);
+    EXPECT_EQ(fit.Panel2Height, c.expected.Panel2Height);
+    EXPECT_EQ(fit.Width, c.expected.Width);
+    EXPECT_EQ(fit.Height, c.expected.Height);
+    EXPECT_EQ(fit.MoveToTopLeft, c.expected.MoveToTopLeft);
+    EXPECT_EQ(s.TargetGrid, c.target);
+    EXPECT_EQ(s.ActiveGrid, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, FitSizeCases,
+    testing::Values(
+        // One grid ignores grid <2>: 24+25 wide, 13+21+113 high.
+        FitCase{"OneGrid", 0, 1000, 800, {24, 34, 0, 0, 49, 147, false}, 1},
+        // Side by side: 24+43 wide, the taller panel (22+21) high.
+        FitCase{"SideBySide", 1, 1000, 800, {24, 34, 43, 43, 92, 156, false}, 2},
+        // Stacked: the wider grid, both panels' heights.
+        FitCase{"Stacked", 2, 1000, 800, {24, 34, 43, 43, 68, 190, false}, 2},
+        // Wider than the screen: screen width at the top left; height at most
+        // the screen height less the caption.
+        FitCase{"WiderThanScreen", 1, 60, 100, {24, 34, 43, 43, 60, 80, true}, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(N8Click, SetsTheActiveGridsViewAsStartView) {
+    struct Case {
+        int active;
+        int sw1;
+        int sw2;
+        int sw;
+        const char* text;
+    };
+    for (const Case& c : {Case{1, 30, 11, 30, "画面<1>を初期画面としてセットしました"},
+                          Case{2, 30, 11, 11, "画面<2>を初期画面としてセットしました"},
+                          // Grid <2> never got a view: its view is 0.
+                          Case{2, 30, 0, 0, "画面<2>を初期画面としてセットしました"}}) {
+        SCOPED_TRACE(c.text + std::to_string(c.sw2));
+        test::RecordingMessages messages;
+        MainState s;
+        s.Messages = &messages;
+        s.ActiveGrid = c.active;
+        s.sw1 = c.sw1;
+        s.sw2 = c.sw2;
+        N8Click(s);
+        EXPECT_EQ(s.SW, c.sw);
+        EXPECT_EQ(messages.shown, (Shown{{c.text, "初期画面の設定"}}));
+        EXPECT_EQ(s.LabelMess.Text, "次回起動時に、初期画面として表示されます");
+    }
+}
+
+TEST(FontSteps, MessageCarriesTheSignedTotal) {
+    MainState s;
+    N3Click(s);
+    EXPECT_EQ(s.LabelMess.Text, " ◎Fontサイズを+1調整します。再起動すると有効になります。");
+    N3Click(s);
+    N4Click(s);
+    EXPECT_EQ(s.FontAdjust, 1);
+    EXPECT_EQ(s.LabelMess.Text, " ◆Fontサイズを+1調整します。再起動すると有効になります。");
+    N4Click(s);
+    EXPECT_EQ(s.LabelMess.Text, " ◆Fontサイズを+0調整します。再起動すると有効になります。");
+    N4Click(s);
+    EXPECT_EQ(s.LabelMess.Text, " ◆Fontサイズを-1調整します。再起動すると有効になります。");
+}
+
+}  // namespace
+}  // namespace kicktab

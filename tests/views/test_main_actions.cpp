@@ -1,0 +1,188 @@
+// Start-up, the import's last steps, layouts, fitting, start view, font
+// steps and the settings at close, as plain routines over MainState.
+#include <gtest/gtest.h>
+
+#include "data/cp932.h"
+#include "data/season_files.h"
+#include "tests/support/recording.h"
+#include "tests/views/main_actions_fixture.h"
+#include "views/layout.h"
+#include "views/startup.h"
+
+namespace kicktab {
+namespace {
+
+using test::ReadBytes;
+using test::SmallSeasonText;
+using test::TempFolder;
+using test::WriteBytes;
+using test::WriteSettingsLines;
+using Shown = std::vector<std::pair<std::string, std::string>>;
+
+struct Started {
+    TempFolder folder;
+    test::RecordingMessages messages;
+    test::FixedWidthMeasure measure;  // "0" is 7 pixels wide
+    MainState s;
+    Started() {
+        s.Messages = &messages;
+        s.Measure = &measure;
+    }
+    std::filesystem::path Program() const { return folder.Program(); }
+};
+
+TEST(FormShow, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
+    Started t;
+    EXPECT_FALSE(FormShow(t.s, t.Program()));
+    EXPECT_EQ(t.messages.shown, (Shown{{"OPEN不可", (t.Program() / "Kicktab.ini").string()},
+                                       {"INP-OPEN出来ません", ""}}));
+    EXPECT_EQ(t.s.sw1, 10);
+    EXPECT_EQ(t.s.CurrentView, 10);
+    EXPECT_EQ(t.s.sw2, 0);
+    EXPECT_EQ(t.s.ActiveGrid, 1);
+    EXPECT_EQ(t.s.LayoutNo, 0);
+    EXPECT_EQ(t.s.CellUnit, 7);
+    EXPECT_EQ(t.s.Grid1.DefaultRowHeight(), 15);
+    EXPECT_EQ(t.s.Grid2.DefaultRowHeight(), 15);
+    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "");
+    EXPECT_EQ(t.s.LabelMess.Text, " アクティブSG=1  レイアウト番号：0");
+}
+
+struct StartCase {
+    const char* name;
+    std::vector<std::string_view> settings;
+    int sw1;
+    const char* title;  // Label101 after the start
+};
+
+class FormShowStartView : public testing::TestWithParam<StartCase> {};
+
+TEST_P(FormShowStartView, ShowsTheSavedViewInOneGrid) {
+    const StartCase& c = GetParam();
+    Started t;
+    std::string lines;
+    for (std::string_view line : c.settings) lines += std::string(line) + "\r\n";
+    WriteBytes(t.Program() / "Kicktab.ini", lines);
+    WriteBytes(t.Program() / "2024KT.KTG", SmallSeasonText());
+
+    EXPECT_TRUE(FormShow(t.s, t.Program()));
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_EQ(t.s.sw1, c.sw1);
+    EXPECT_EQ(t.s.CurrentView, c.sw1);
+    EXPECT_EQ(t.s.sw2, 0);
+    EXPECT_EQ(t.s.Label101, c.title);
+    // One grid whatever "CBOX=" said.
+    EXPECT_EQ(t.s.LayoutIndex, 0);
+    EXPECT_EQ(t.s.LayoutNo, 0);
+    EXPECT_EQ(t.s.ActiveGrid, 1);
+    EXPECT_EQ(t.s.Lseason, "2024年");
+    EXPECT_EQ(t.s.Edit1Text, "2");
+    EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, FormShowStartView,
+    testing::Values(StartCase{"Standings", {"FILE=2024KT.KTG"}, 10, "最新順位"},
+                    StartCase{"Matchday", {"FILE=2024KT.KTG", "CBOX=2", "SW=30"}, 30, "対戦結果　第2節"},
+                    StartCase{"LowerCaseKeys", {"file=2024KT.KTG", "cbox=1", "sw=11"}, 11,
+                              "順位推移"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(FormShow, StandingsOfTheStartViewAreFilled) {
+    Started t;
+    WriteSettingsLines(t.Program(), {"FILE=2024KT.KTG"});
+    WriteBytes(t.Program() / "2024KT.KTG", SmallSeasonText());
+    ASSERT_TRUE(FormShow(t.s, t.Program()));
+    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "01 アルファ");
+    EXPECT_EQ(t.s.Grid1.Cell(3, 1), "4");
+    EXPECT_EQ(t.s.Grid1.Cell(0, 4), "04 デルタ");
+    EXPECT_EQ(t.s.Grid1.Cell(3, 4), "1");
+}
+
+TEST(FormShow, DivisionWithoutGamesLeavesTheLabelsAlone) {
+    Started t;
+    WriteSettingsLines(t.Program(), {"FILE=2024KT.KTG", "Categ=1"});
+    WriteBytes(t.Program() / "2024KT.KTG", SmallSeasonText());
+    // The file was read, so the top bar is coloured all the same.
+    EXPECT_TRUE(FormShow(t.s, t.Program()));
+    EXPECT_EQ(t.messages.shown, (Shown{{"登録がゼロ件です。", "GameL->Count"}}));
+    EXPECT_EQ(t.s.Lseason, "");
+    EXPECT_EQ(t.s.Edit1Text, "");
+    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "");
+}
+
+TEST(WriteSettingsAtClose, WritesAllEightLinesWithTheFontSteps) {
+    Started t;
+    t.s.DataFileName = "2024KT.KTG";
+    t.s.WebAddress = "https://example.jp/results";
+    t.s.LayoutIndex = 2;
+    t.s.BaseTeam = Utf8ToCp932("アルファ");
+    t.s.GridFontSize = 9;
+    t.s.FontAdjust = 2;
+    t.s.DivisionIndex = 1;
+    t.s.RuiDispSW = 1;
+    t.s.SW = 30;
+    EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
+    EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
+              "FILE=2024KT.KTG\r\nWeb=https://example.jp/results\r\nCBOX=2\r\nTeam=" +
+                  Utf8ToCp932("アルファ") +
+                  "\r\nFont=11\r\nCateg=1\r\nRuiDispSW=1\r\nSW=30\r\n");
+}
+
+TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
+    Started t;
+    FormShow(t.s, t.Program());
+    EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
+    EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
+              "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=9\r\nCateg=0\r\nRuiDispSW=0\r\nSW=10\r\n");
+}
+
+// A paste: the text goes to the work file and into TextBuf, then the import.
+void Paste(Started& t, const std::string& text) {
+    ASSERT_TRUE(WriteWorkFile(t.Program(), text, &t.messages));
+    t.s.Data.TextBuf.assign(text.begin(), text.end());
+    t.s.Data.TextBuf.push_back('\0');
+    t.s.Data.TextLen = static_cast<int32_t>(text.size());
+}
+
+TEST(ImportAndShow, PasteMovesTheWorkFileIntoTheSeasonFile) {
+    Started t;
+    const std::string text = SmallSeasonText();
+    Paste(t, text);
+    EXPECT_TRUE(ImportAndShow(t.s, t.Program()));
+    EXPECT_EQ(ReadBytes(t.Program() / "2024KT.KTG"), text);
+    EXPECT_EQ(ReadBytes(t.Program() / "KicktabWORK.KTG"), "");
+    EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
+    EXPECT_EQ(t.s.Lflnm, "2024KT.KTG");
+    EXPECT_EQ(t.s.Lseason, "2024年");
+    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "01 アルファ");
+    EXPECT_TRUE(t.messages.shown.empty());
+}
+
+TEST(ImportAndShow, PasteWithoutGamesOfTheDivisionKeepsTheWorkFile) {
+    Started t;
+    t.s.DivisionIndex = 2;  // J3; the text holds J1 only
+    const std::string text = SmallSeasonText();
+    Paste(t, text);
+    EXPECT_FALSE(ImportAndShow(t.s, t.Program()));
+    EXPECT_EQ(ReadBytes(t.Program() / "KicktabWORK.KTG"), text);
+    EXPECT_FALSE(std::filesystem::exists(t.Program() / "2024KT.KTG"));
+    EXPECT_EQ(t.s.DataFileName, "");
+}
+
+TEST(ImportAndShow, SeasonTextWithDotsWritesNothingOutsideTheProgramFolder) {
+    Started t;
+    const std::string text = SmallSeasonText("../../x");
+    Paste(t, text);
+    EXPECT_TRUE(ImportAndShow(t.s, t.Program()));
+    // ".." components and slashes become underscores, byte for byte.
+    EXPECT_EQ(t.s.DataFileName, "______xKT.KTG");
+    EXPECT_EQ(ReadBytes(t.Program() / "______xKT.KTG"), text);
+    int outside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(t.folder.Outside()))
+        if (entry.path().filename() != "program") ++outside;
+    EXPECT_EQ(outside, 0);
+}
+
+}  // namespace
+}  // namespace kicktab

@@ -1,0 +1,104 @@
+#include "views/startup.h"
+
+#include "data/cp932.h"
+#include "data/import.h"
+#include "data/season_files.h"
+#include "data/settings.h"
+#include "views/layout.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+constexpr const char* kDivisions[] = {"J1", "J2", "J3"};
+
+void ApplySettings(MainState& s, const Settings& settings) {
+    s.DataFileName = settings.DataFileName;
+    s.WebAddress = settings.WebAddress;
+    s.LayoutIndex = settings.LayoutIndex;
+    s.BaseTeam = settings.BaseTeam;
+    s.GridFontSize = settings.FontSize;
+    s.DivisionIndex = settings.DivisionIndex;
+    s.RuiDispSW = settings.RuiDispSW;
+    s.SW = settings.SW;
+}
+
+Settings CurrentSettings(const MainState& s) {
+    Settings settings;
+    settings.DataFileName = s.DataFileName;
+    settings.WebAddress = s.WebAddress;
+    settings.LayoutIndex = s.LayoutIndex;
+    settings.BaseTeam = s.BaseTeam;
+    // The font steps of this run take effect at the next start.
+    settings.FontSize = s.GridFontSize + s.FontAdjust;
+    settings.DivisionIndex = s.DivisionIndex;
+    settings.RuiDispSW = s.RuiDispSW;
+    settings.SW = s.SW;
+    return settings;
+}
+
+}  // namespace
+
+void SetStartValues(MainState& s) {
+    ClearTables(s.Data);
+    s.Data.PlayOrderL.clear();
+    s.TallRowFactor = 3.9;
+    s.FontAdjust = 0;
+    s.CurrentView = s.sw1 = s.SW = 10;
+    s.LayoutNo = 0;
+    s.RuiDispSW = 0;
+}
+
+std::string DivisionText(int index) {
+    return index >= 0 && index < 3 ? kDivisions[index] : "";
+}
+
+bool FormShow(MainState& s, const std::filesystem::path& folder) {
+    SetStartValues(s);
+
+    Settings settings;  // the start values; a key the file lacks keeps its own
+    ReadSettings(folder / kSettingsFileName, settings, s.Messages);
+    ApplySettings(s, settings);
+    if (s.Measure) {
+        const GridMeasure measure = MeasureGridFont(*s.Measure, s.GridFontSize);
+        s.CellUnit = measure.CellUnit;
+        s.Grid1.SetDefaultRowHeight(measure.RowHeight);
+        s.Grid2.SetDefaultRowHeight(measure.RowHeight);
+    }
+
+    s.CurrentView = s.SW;
+    s.sw1 = s.SW;
+    // The program always starts with one grid, whatever layout was saved.
+    s.LayoutIndex = kLayoutOneGrid;
+    s.ActiveGrid = 1;
+    ApplyLayoutState(s);
+
+    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return false;
+    ImportAndShow(s, folder);
+    return true;
+}
+
+bool ImportAndShow(MainState& s, const std::filesystem::path& folder) {
+    if (!ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Messages, s.Busy))
+        return false;
+    // View 30 reads its matchday from the box, so the box is set before the redisplay.
+    s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
+    ReDispClick(s);
+    s.Lseason = Cp932ToUtf8(s.Data.Season) + "年";
+    SaveSeasonFile(s, folder);
+    return true;
+}
+
+void SaveSeasonFile(MainState& s, const std::filesystem::path& folder) {
+    std::string name;
+    if (SaveSeasonFile(folder, s.Data.Season, &name, s.Messages) != SeasonSave::Moved) return;
+    s.DataFileName = name;
+    s.Lflnm = Cp932ToUtf8(name);
+}
+
+bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder) {
+    return WriteSettings(folder / kSettingsFileName, CurrentSettings(s), s.Messages);
+}
+
+}  // namespace kicktab

@@ -1,0 +1,45 @@
+// Start-up, the import chain's last steps and shut-down of the main window
+// as plain routines over MainState. The Qt window runs them from its show
+// and close events and then shows the state.
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "views/main_state.h"
+
+namespace kicktab {
+
+// Colour of the top bar once a result file has been read (RGB 220, 230, 255).
+inline constexpr Colour FileReadBarColour = 0xFFE6DC;
+
+// Steps 1-2 and 4 of the show event: empty lists and the start values.
+void SetStartValues(MainState& s);
+
+// The whole show event in its order: start values, settings (which also
+// measure CellUnit and set both grids' default row height), the start view,
+// one grid whatever the settings said, then the result file named by the
+// settings and its import. Returns true when the result file was read (the
+// top bar then takes FileReadBarColour), false when it could not be opened.
+// folder: the program's folder, where the settings and result files lie.
+bool FormShow(MainState& s, const std::filesystem::path& folder);
+
+// The text of the division box for its index ("J1", "J2", "J3").
+std::string DivisionText(int index);
+
+// Import of TextBuf for the chosen division, then the steps that follow a
+// successful import: matchday box, redisplay, season label, season file.
+// Returns false (nothing redisplayed, no season file) when no game of the
+// division was found. Used at start, after a paste, an open and a division
+// change.
+bool ImportAndShow(MainState& s, const std::filesystem::path& folder);
+
+// Moves a pasted text from the work file into the season file of the
+// imported season; on success the season file is the result file in use.
+void SaveSeasonFile(MainState& s, const std::filesystem::path& folder);
+
+// The close event: the settings file with all eight keys. False after the
+// "OPEN不可" message when it could not be written.
+bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder);
+
+}  // namespace kicktab
