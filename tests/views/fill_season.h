@@ -1,0 +1,59 @@
+// Hand-made seasons for the tests of the club-by-club fills: clubs, games
+// written into both clubs' records the way the import writes them, then the
+// standings computation. Club names are code page 932 bytes; ASCII names are
+// the same in UTF-8.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tests/support/recording.h"
+#include "views/main_state.h"
+
+namespace kicktab::filltest {
+
+// One game: home hg-ag away on matchday md, dated "yy/mm/dd". hg < 0 is a
+// game without result (still to play, or called off). source 1 marks a
+// predicted result.
+struct GameSpec {
+    int md;
+    std::string date;
+    std::string home;
+    std::string away;
+    int hg = -1;
+    int ag = -1;
+    int attendance = 0;
+    int source = 0;
+};
+
+// "浦和" in code page 932, a club whose name must be converted for the grid.
+inline const std::string kUrawaCp932 = "\x89\x59\x98\x61";
+inline const std::string kUrawaUtf8 = "浦和";
+
+class Season {
+public:
+    // CellUnit 7 and a measure of 7 pixels per character.
+    Season(int maxMatchday, const std::vector<std::string>& clubs,
+           const std::vector<GameSpec>& games);
+    Season(const Season&) = delete;
+    Season& operator=(const Season&) = delete;
+
+    // Writes one game into both clubs' records (no standings computation).
+    // A name that is no club of the list gets no record.
+    void Write(const GameSpec& game);
+    // ComputeCumulative and ComputeRanks.
+    void Compute();
+
+    // CurrentView := view, SetUpGrid, then the fill; returns the grid filled.
+    GridModel& Show(int view, const std::function<void(MainState&)>& fill);
+
+    // Row whose column 0 names the club (UTF-8), -1 when there is none.
+    int Row(std::string_view utf8Name);
+
+    test::FixedWidthMeasure measure;
+    MainState s;
+};
+
+}  // namespace kicktab::filltest
