@@ -71,7 +71,9 @@ TEST(ReadSettings, TextsAreCutToTheirFields) {
     const Settings s = ReadText(text);
     EXPECT_EQ(s.DataFileName, std::string(255, 'f'));  // a long line is read whole
     EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
-    EXPECT_EQ(s.BaseTeam, "A" + std::string(14, '\x83'));  // never half a character
+    std::string team = "A";
+    team.append(14, '\x83');
+    EXPECT_EQ(s.BaseTeam, team);  // never half a character
 }
 
 TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
