@@ -2,6 +2,8 @@
 
 #include <QPainter>
 #include <QString>
+#include <QStringList>
+#include <algorithm>
 
 #include "ui/colours.h"
 
@@ -9,97 +11,114 @@ namespace kicktab {
 
 namespace {
 
-QString FromUtf8(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-QFont Bolded(QFont f) {
-    f.setBold(true);
-    return f;
-}
-
 QRect ToQRect(const CellRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+
+bool Contains(const CellRect& outer, const CellRect& inner) {
+    return outer.Left <= inner.Left && outer.Top <= inner.Top && outer.Right >= inner.Right &&
+           outer.Bottom >= inner.Bottom;
+}
+
+bool IsEmpty(const CellRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
 
 }  // namespace
 
-QtCanvas::QtCanvas(QPainter& painter, const QFont& font, const QPalette& palette)
-    : painter_(painter),
-      font_(font),
-      boldFont_(Bolded(font)),
-      metrics_(font_),
-      boldMetrics_(boldFont_),
-      palette_(palette) {
+QtCanvas::QtCanvas(QPainter& painter, TextCache& cache, const QFont& font, const QPalette& palette)
+    : painter_(painter), cache_(cache), metrics_(font), palette_(palette), font_(font) {
+    boldFont_ = font;
+    boldFont_.setBold(true);
+    cache_.SetFont(font);
     painter_.setFont(font_);
 }
 
-QColor QtCanvas::Resolve(Colour c) const { return ResolveColour(c, palette_); }
+QtCanvas::~QtCanvas() { Flush(); }
 
-const QFontMetrics& QtCanvas::Metrics() {
-    if (painterBold_ != Bold()) {
-        painterBold_ = Bold();
-        painter_.setFont(painterBold_ ? boldFont_ : font_);
+const QColor& QtCanvas::Resolve(Colour c) {
+    if (c != lastColour_) {
+        lastColour_ = c;
+        lastResolved_ = ResolveColour(c, palette_);
     }
-    return painterBold_ ? boldMetrics_ : metrics_;
+    return lastResolved_;
+}
+
+void QtCanvas::Flush() {
+    if (!pending_.valid) return;
+    pending_.valid = false;
+    Draw(pending_.rect, pending_.x, pending_.y, pending_.entry, pending_.colour, pending_.bold);
+}
+
+void QtCanvas::DropIfCovered(const CellRect& fill) {
+    // Text is clipped to its rectangle, so a fill over all of it hides it.
+    if (pending_.valid && Contains(fill, pending_.rect)) pending_.valid = false;
+    Flush();
+}
+
+void QtCanvas::Draw(const CellRect& rect, int x, int y, const TextCache::Entry& entry,
+                    const QColor& colour, bool bold) {
+    if (bold != painterBold_) {
+        // The shaped text was prepared in this font; drawing it in another reshapes it.
+        painterBold_ = bold;
+        painter_.setFont(bold ? boldFont_ : font_);
+    }
+    painter_.setPen(colour);
+    const int height = metrics_.height();
+    const bool inside = x >= rect.Left && x + entry.width <= rect.Right && y >= rect.Top &&
+                        y + height <= rect.Bottom;
+    if (inside) {
+        painter_.drawStaticText(x, y, entry.text);
+        return;
+    }
+    // Clipping costs a state save; most texts fit their cell and skip it.
+    painter_.save();
+    painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
+    painter_.drawStaticText(x, y, entry.text);
+    painter_.restore();
 }
 
 void QtCanvas::Fill(const CellRect& rect) {
-    if (rect.Width() <= 0 || rect.Height() <= 0) return;
+    if (IsEmpty(rect)) return;
+    DropIfCovered(rect);
     painter_.fillRect(ToQRect(rect), Resolve(Brush()));
-}
-
-void QtCanvas::DrawClipped(const CellRect& rect, int x, int y, const QString& text) {
-    const QFontMetrics& fm = Metrics();
-    painter_.setPen(Resolve(FontColour()));
-    const int width = fm.horizontalAdvance(text);
-    const bool inside = x >= rect.Left && x + width <= rect.Right && y >= rect.Top &&
-                        y + fm.height() <= rect.Bottom;
-    // Clipping costs a state save per text; most texts fit their cell.
-    if (inside) {
-        painter_.drawText(x, y + fm.ascent(), text);
-        return;
-    }
-    painter_.save();
-    painter_.setClipRect(ToQRect(rect), Qt::IntersectClip);
-    painter_.drawText(x, y + fm.ascent(), text);
-    painter_.restore();
 }
 
 void QtCanvas::TextAt(const CellRect& rect, int x, int y, std::string_view text) {
     Fill(rect);
-    if (text.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-    DrawClipped(rect, x, y, FromUtf8(text));
+    if (text.empty() || IsEmpty(rect)) return;
+    pending_ = Pending{true, rect, x, y, cache_.Get(text, Bold()), Resolve(FontColour()), Bold()};
 }
 
 void QtCanvas::TextLines(const CellRect& rect, std::string_view text) {
-    if (text.empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-    const int lineHeight = Metrics().height();
-    const QStringList lines = FromUtf8(text).split(QLatin1Char('\n'));
+    Flush();
+    if (text.empty() || IsEmpty(rect)) return;
+    const int lineHeight = metrics_.height();
+    const QColor colour = Resolve(FontColour());
     int y = rect.Top;
-    for (qsizetype i = 0; i < lines.size(); ++i, y += lineHeight) {
+    size_t start = 0;
+    for (int i = 0; start <= text.size(); ++i, y += lineHeight) {
+        const size_t end = std::min(text.find('\n', start), text.size());
         if (i > 0 && y + lineHeight > rect.Bottom) break;
-        if (!lines[i].isEmpty()) DrawClipped(rect, rect.Left, y, lines[i]);
+        if (end > start)
+            Draw(rect, rect.Left, y, cache_.Get(text.substr(start, end - start), Bold()), colour,
+                 Bold());
+        start = end + 1;
     }
 }
 
 void QtCanvas::VLine(int x, int y1, int y2) {
+    Flush();
     const int w = std::max(1, PenWidth());
     if (y2 <= y1) return;
     painter_.fillRect(QRect(x - w / 2, y1, w, y2 - y1), Resolve(Pen()));
 }
 
 void QtCanvas::HLine(int y, int x1, int x2) {
+    Flush();
     const int w = std::max(1, PenWidth());
     if (x2 <= x1) return;
     painter_.fillRect(QRect(x1, y - w / 2, x2 - x1, w), Resolve(Pen()));
 }
 
-int QtCanvas::TextWidth(std::string_view text) {
-    return Metrics().horizontalAdvance(FromUtf8(text));
-}
+int QtCanvas::TextWidth(std::string_view text) { return cache_.Get(text, Bold()).width; }
 
-int QtCanvas::TextHeight(std::string_view text) {
-    (void)text;
-    return Metrics().height();
-}
+int QtCanvas::TextHeight(std::string_view) { return metrics_.height(); }
 
 }  // namespace kicktab

@@ -10,6 +10,7 @@
 #include "ui/colours.h"
 #include "ui/grid_geometry.h"
 #include "ui/qt_canvas.h"
+#include "ui/text_cache.h"
 #include "views/cell_renderer.h"
 
 namespace kicktab {
@@ -18,10 +19,22 @@ namespace {
 // Grid lines: a darker grey between fixed cells than between data cells.
 const QColor kFixedLineColour(160, 160, 160);
 const QColor kDataLineColour(192, 192, 192);
+
+// Fills in bands of at most 64 lines: the raster engine hands taller fills to
+// worker threads and waits for them, which costs a grid's thin strips more
+// than it saves.
+void FillInBands(QPainter& painter, const QRect& rect, const QColor& colour) {
+    constexpr int kBand = 64;
+    for (int y = rect.top(); y <= rect.bottom(); y += kBand)
+        painter.fillRect(
+            QRect(rect.left(), y, rect.width(), std::min(kBand, rect.bottom() + 1 - y)), colour);
+}
 }  // namespace
 
 StringGrid::StringGrid(QWidget* parent)
-    : QAbstractScrollArea(parent), geom_(std::make_unique<GridGeometry>()) {
+    : QAbstractScrollArea(parent),
+      geom_(std::make_unique<GridGeometry>()),
+      textCache_(std::make_unique<TextCache>()) {
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setMouseTracking(true);
     viewport()->setAutoFillBackground(false);
@@ -206,10 +219,10 @@ void StringGrid::paintCells(QPainter& painter, const QRect& area) {
     syncIfChanged();
     painter.save();
     painter.setClipRect(area);
-    painter.fillRect(area, ResolveColour(clWindow, palette()));
+    if (!model_) FillInBands(painter, area, ResolveColour(clWindow, palette()));
     if (model_) {
         const GridGeometry& g = *geom_;
-        QtCanvas canvas(painter, font(), palette());
+        QtCanvas canvas(painter, *textCache_, font(), palette());
         const int fc = g.FixedCols();
         const int fr = g.FixedRows();
         const int lastCol = g.LastVisibleCol();
@@ -218,6 +231,12 @@ void StringGrid::paintCells(QPainter& painter, const QRect& area) {
         const int fh = g.FixedHeight();
         const int vw = g.ViewportWidth();
         const int vh = g.ViewportHeight();
+        // Only the room right of and below the cells; the cells cover the rest.
+        const int usedRight = g.ColX(lastCol) + g.ColWidth(lastCol) + 1;
+        const int usedBottom = g.RowY(lastRow) + g.RowHeight(lastRow) + 1;
+        const QColor window = ResolveColour(clWindow, palette());
+        FillInBands(painter, QRect(usedRight, 0, vw - usedRight, vh) & area, window);
+        FillInBands(painter, QRect(0, usedBottom, usedRight, vh - usedBottom) & area, window);
         // The fixed corner, the fixed rows, the fixed columns, then the data.
         paintRegion(canvas, painter, 0, fr - 1, 0, fc - 1, QRect(0, 0, fw, fh) & area,
                     kFixedLineColour);
@@ -227,6 +246,7 @@ void StringGrid::paintCells(QPainter& painter, const QRect& area) {
                     QRect(0, fh, fw, vh - fh) & area, kFixedLineColour);
         paintRegion(canvas, painter, g.TopRow(), lastRow, g.LeftCol(), lastCol,
                     QRect(fw, fh, vw - fw, vh - fh) & area, kDataLineColour);
+        canvas.Flush();
         const CellRect cur = g.CellRectOf(col_, row_);
         if (hasFocus() && !isEditing() && cur.Width() > 0) {
             painter.setClipRect(area);
@@ -238,17 +258,24 @@ void StringGrid::paintCells(QPainter& painter, const QRect& area) {
     painter.restore();
 }
 
-void StringGrid::paintRegion(Canvas& canvas, QPainter& painter, int row0, int row1, int col0,
+void StringGrid::paintRegion(QtCanvas& canvas, QPainter& painter, int row0, int row1, int col0,
                              int col1, const QRect& clip, const QColor& lineColour) {
     if (row1 < row0 || col1 < col0 || clip.isEmpty()) return;
     const GridGeometry& g = *geom_;
     painter.setClipRect(clip);
-    // Grid lines: the cells cover all of this but the line after each of them.
+    // Grid lines first, one thin rectangle each: the line after every shown
+    // column and row; the cells then paint over everything else.
     const int right = g.ColX(col1) + g.ColWidth(col1) + (g.ColWidth(col1) > 0 ? 1 : 0);
     const int bottom = g.RowY(row1) + g.RowHeight(row1) + (g.RowHeight(row1) > 0 ? 1 : 0);
     const int left = g.ColX(col0);
     const int top = g.RowY(row0);
-    painter.fillRect(QRect(left, top, right - left, bottom - top), lineColour);
+    for (int c = col0; c <= col1; ++c)
+        if (g.ColWidth(c) > 0)
+            FillInBands(painter, QRect(g.ColX(c) + g.ColWidth(c), top, 1, bottom - top),
+                        lineColour);
+    for (int r = row0; r <= row1; ++r)
+        if (g.RowHeight(r) > 0)
+            painter.fillRect(QRect(left, g.RowY(r) + g.RowHeight(r), right - left, 1), lineColour);
     const GridSelection sel = selection();
     for (int r = row0; r <= row1; ++r) {
         for (int c = col0; c <= col1; ++c) {
@@ -263,6 +290,7 @@ void StringGrid::paintRegion(Canvas& canvas, QPainter& painter, int row0, int ro
             if (drawCell_) drawCell_(canvas, c, r, rect, state);
         }
     }
+    canvas.Flush();
 }
 
 }  // namespace kicktab

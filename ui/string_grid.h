@@ -30,6 +30,8 @@ class QKeyEvent;
 namespace kicktab {
 
 class GridGeometry;
+class QtCanvas;
+class TextCache;
 
 // A range of cells, inclusive on all sides.
 struct GridSelection {
@@ -153,12 +155,13 @@ class StringGrid : public QAbstractScrollArea {
     bool handleNavigationKey(QKeyEvent* event);
     void placeEditor();
     void endEdit(bool keep);
-    void paintRegion(Canvas& canvas, QPainter& painter, int row0, int row1, int col0, int col1,
+    void paintRegion(QtCanvas& canvas, QPainter& painter, int row0, int row1, int col0, int col1,
                      const QRect& clip, const QColor& lineColour);
 
     GridModel* model_ = nullptr;
     uint64_t seenRevision_ = ~uint64_t{0};
     std::unique_ptr<GridGeometry> geom_;
+    std::unique_ptr<TextCache> textCache_;
     DrawCellFn drawCell_;
     KeyHookFn keyHook_;
     bool defaultDrawing_ = true;
