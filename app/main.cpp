@@ -1,0 +1,35 @@
+// Kicktab: the application, the program's folder and the windows.
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+
+#include "data/program_folder.h"
+#include "mainwindow/main_window.h"
+
+namespace {
+
+// An exception that leaves a handler is shown, and the program goes on.
+class KicktabApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& error) {
+            QMessageBox::critical(nullptr, QStringLiteral("Kicktab"), QString::fromUtf8(error.what()));
+        } catch (...) {
+            QMessageBox::critical(nullptr, QStringLiteral("Kicktab"), QStringLiteral("例外が発生しました"));
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    KicktabApplication app(argc, argv);
+    kicktab::TForm1 form1(kicktab::ProgramFolder());
+    // The prediction window is created here, hidden, once it exists.
+    form1.show();
+    return app.exec();
+}

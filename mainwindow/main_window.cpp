@@ -1,0 +1,74 @@
+#include "mainwindow/main_window.h"
+
+#include <QMenuBar>
+
+#include "ui/fonts.h"
+#include "ui/qt_message_sink.h"
+#include "ui/qt_text_measure.h"
+#include "ui/string_grid.h"
+#include "views/cell_renderer.h"
+
+namespace kicktab {
+
+namespace {
+
+constexpr int kClientWidth = 907;
+constexpr int kClientHeight = 749;
+
+}  // namespace
+
+TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidget* parent)
+    : QMainWindow(parent), folder_(std::move(programFolder)) {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Kicktab Jリーグ試合結果"));
+    setFont(DesignedFont("Tahoma", 11));
+    PaintBackground(this, clBtnFace);
+
+    if (!services.Messages) services.Messages = (ownMessages_ = std::make_unique<QtMessageSink>(this)).get();
+    if (!services.Busy) services.Busy = (ownBusy_ = std::make_unique<QtBusyCursor>()).get();
+    if (!services.Measure)
+        services.Measure = (ownMeasure_ = std::make_unique<QtTextMeasure>(
+                                DesignedFont("ＭＳ 明朝", 12, true))).get();
+    state_.Messages = services.Messages;
+    state_.Busy = services.Busy;
+    state_.Measure = services.Measure;
+
+    auto* central = new QWidget(this);
+    central->setObjectName(QStringLiteral("ClientArea"));
+    setCentralWidget(central);
+    c_ = BuildControls(central);
+    menu_ = BuildMenus(menuBar(), this);
+
+    for (int n = 1; n <= 2; ++n) {
+        StringGrid* grid = c_.Grid(n);
+        grid->setModel(&state_.Grid(n));
+        grid->setContextMenu(menu_.PopupMenu1);
+        grid->setDrawCell([this, n](Canvas& canvas, int col, int row, const CellRect& rect,
+                                    CellState cell) {
+            DrawGridCell(state_, state_.Grid(n), canvas, col, row, rect, cell);
+        });
+    }
+
+    ConnectLifecycleHandlers();
+    ConnectViewHandlers();
+    ConnectLayoutHandlers();
+    // Later handler groups (grid interaction, paste and files, copy and
+    // capture, prediction) connect here, each from its own file.
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() {
+    // The grids paint from the state; detach them before it goes.
+    for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
+}
+
+void TForm1::ApplyGridFont() {
+    for (int n = 1; n <= 2; ++n) {
+        QFont font = c_.StringGrid1->gridFont();
+        font.setPointSize(state_.GridFontSize > 0 ? state_.GridFontSize : 9);
+        c_.Grid(n)->setGridFont(font);
+    }
+}
+
+}  // namespace kicktab

@@ -1,0 +1,83 @@
+// The main window Form1. It owns the season data and all state (MainState);
+// its handlers call the plain routines of views/ and then show the state.
+// Handler groups live in their own files: construction (main_window.cpp),
+// start-up and close (lifecycle.cpp), view commands and the matchday keys
+// (view_handlers.cpp), layouts (layout_handlers.cpp) and showing the state
+// (state_sync.cpp). A new group adds a file and one Connect... call.
+#pragma once
+
+#include <QMainWindow>
+#include <filesystem>
+#include <memory>
+
+#include "mainwindow/controls.h"
+#include "mainwindow/menus.h"
+#include "views/main_state.h"
+
+namespace kicktab {
+
+// Desktop services of the main window; a null one is replaced by the
+// window's own Qt service. Tests pass recording ones. They must outlive the
+// window.
+struct FormServices {
+    MessageSink* Messages = nullptr;
+    BusyCursor* Busy = nullptr;
+    TextMeasure* Measure = nullptr;
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // programFolder: where the settings, work, season and prediction files lie.
+    explicit TForm1(std::filesystem::path programFolder, FormServices services = {},
+                    QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    MainState& State() { return state_; }
+    const std::filesystem::path& ProgramFolder() const { return folder_; }
+    const MainControls& Controls() const { return c_; }
+    const MainMenu& Menu() const { return menu_; }
+
+    // Shows the plain state: labels, colours, panels, the matchday box, the
+    // boxes' entries and both grids. Every handler ends with it.
+    void ShowState();
+
+    // The import of TextBuf and what follows it, for every command that
+    // brings new result text (start, paste, open, division change).
+    bool ImportAndShow();
+
+    // Handlers.
+    void FormShow();
+    void N12Click();
+    void ViewClick(int view, bool homeOnly = false);
+    void ReDispClick();
+    void ComboBox1Click(int index);
+    void FitSizeClick();
+    void N8Click();
+    void N3Click();
+    void N4Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ConnectViewHandlers();
+    void ConnectLayoutHandlers();
+    void ConnectLifecycleHandlers();
+    void ApplyGridFont();
+    void ArrangePanels(int index);
+
+    std::filesystem::path folder_;
+    MainState state_;
+    std::unique_ptr<MessageSink> ownMessages_;
+    std::unique_ptr<BusyCursor> ownBusy_;
+    std::unique_ptr<TextMeasure> ownMeasure_;
+    MainControls c_;
+    MainMenu menu_;
+    Colour fixPColour_ = clBtnHighlight;
+    bool shown_ = false;
+};
+
+}  // namespace kicktab

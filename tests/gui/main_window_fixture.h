@@ -1,0 +1,65 @@
+// A main window over a temporary program folder, with recorded message
+// boxes and a fixed-width text measure.
+#pragma once
+
+#include <QAction>
+#include <QMenu>
+#include <QPalette>
+#include <QWidget>
+#include <memory>
+
+#include "data/season_files.h"
+#include "mainwindow/main_window.h"
+#include "tests/support/recording.h"
+#include "tests/views/main_actions_fixture.h"
+
+namespace kicktab::test {
+
+struct Window {
+    TempFolder folder;
+    RecordingMessages messages;
+    RecordingBusy busy;
+    FixedWidthMeasure measure;
+    std::unique_ptr<TForm1> form;
+
+    Window() : form(std::make_unique<TForm1>(folder.Program(), FormServices{&messages, &busy, &measure})) {}
+    std::filesystem::path Program() const { return folder.Program(); }
+
+    // Lines separated by '\n' become the settings file's CR LF lines.
+    void WriteSettings(const std::string& lines) {
+        std::string text;
+        for (char ch : lines) text += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        WriteBytes(Program() / "Kicktab.ini", text + "\r\n");
+    }
+    void WriteSeason(const std::string& text) { WriteBytes(Program() / "2024KT.KTG", text); }
+
+    // Shows the window, which runs the start-up.
+    void Start() { form->show(); }
+
+    // What the paste does before the import: work file and TextBuf.
+    void Paste(const std::string& text) {
+        WriteWorkFile(Program(), text, &messages);
+        SeasonData& data = form->State().Data;
+        ClearTables(data);
+        data.TextBuf.assign(text.begin(), text.end());
+        data.TextBuf.push_back('\0');
+        data.TextLen = static_cast<int32_t>(text.size());
+    }
+};
+
+inline QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+
+inline QStringList ActionNames(const QMenu* menu) {
+    QStringList names;
+    for (const QAction* action : menu->actions()) names << action->objectName();
+    return names;
+}
+
+inline int EntriesOutsideProgram(const Window& w) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(w.folder.Outside()))
+        if (entry.path().filename() != "program") ++n;
+    return n;
+}
+
+}  // namespace kicktab::test

@@ -1,0 +1,274 @@
+// The main window on the offscreen platform: start-up with and without
+// settings and result files, layouts and the active grid, view commands,
+// the matchday keys, the settings at close and the season file after a
+// paste-like import. Message boxes are recorded, never shown.
+#include <QAction>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSplitter>
+#include <QtTest>
+
+#include "data/cp932.h"
+#include "data/season_files.h"
+#include "mainwindow/main_window.h"
+#include "tests/gui/main_window_fixture.h"
+#include "ui/colours.h"
+#include "ui/string_grid.h"
+
+using namespace kicktab;
+using namespace kicktab::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startWithoutFiles();
+    void startFromSettings_data();
+    void startFromSettings();
+    void layoutsMoveTheActiveGrid();
+    void gridsPaintWithTheirOwnView();
+    void matchdayKeys();
+    void closeWritesSettings_data();
+    void closeWritesSettings();
+    void pastedSeasonIsSaved();
+    void hostileSeasonStaysInTheFolder();
+    void failedSeasonWriteKeepsThePaste();
+    void menus();
+};
+
+void MainWindowTest::startWithoutFiles() {
+    Window w;
+    w.Start();
+    QCOMPARE(w.messages.shown.size(), size_t{2});
+    QCOMPARE(w.messages.shown[0].first, std::string("OPEN不可"));
+    QCOMPARE(w.messages.shown[0].second, (w.Program() / "Kicktab.ini").string());
+    QCOMPARE(w.messages.shown[1], std::make_pair(std::string("INP-OPEN出来ません"), std::string()));
+    const MainControls& c = w.form->Controls();
+    QVERIFY(c.Panel2->isHidden());
+    QVERIFY(c.WebP->isHidden());
+    QCOMPARE(Background(c.FixP), ResolveColour(clBtnHighlight));
+    QCOMPARE(c.StringGrid1->model()->Cell(0, 1), std::string());
+    QCOMPARE(c.LabelMess->text(), QStringLiteral(" アクティブSG=1  レイアウト番号：0"));
+}
+
+void MainWindowTest::startFromSettings_data() {
+    QTest::addColumn<QString>("settings");
+    QTest::addColumn<int>("view");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("standings") << "FILE=2024KT.KTG" << 10 << "最新順位";
+    QTest::newRow("rank history, stacked saved") << "FILE=2024KT.KTG\nCBOX=2\nSW=11" << 11
+                                                  << "順位推移";
+    QTest::newRow("side by side saved") << "FILE=2024KT.KTG\nCBOX=1\nSW=20" << 20 << "勝敗一覧";
+}
+
+void MainWindowTest::startFromSettings() {
+    QFETCH(QString, settings);
+    QFETCH(int, view);
+    QFETCH(QString, title);
+    Window w;
+    w.WriteSettings(settings.toStdString());
+    w.WriteSeason(SmallSeasonText());
+    w.Start();
+    QVERIFY(w.messages.shown.empty());
+    const MainControls& c = w.form->Controls();
+    // One grid whatever "CBOX=" said.
+    QCOMPARE(c.ComboBox1->currentIndex(), 0);
+    QVERIFY(c.Panel2->isHidden());
+    QCOMPARE(w.form->State().sw1, view);
+    QCOMPARE(w.form->State().sw2, 0);
+    QCOMPARE(c.Label101->text(), title);
+    QCOMPARE(c.Lseason->text(), QStringLiteral("2024年"));
+    QCOMPARE(c.Edit1->text(), QStringLiteral("2"));
+    QCOMPARE(Background(c.FixP), QColor(220, 230, 255));
+    // The division box sits 3 pixels right of the season label.
+    QCOMPARE(c.ComboBox2->x(), c.Lseason->x() + c.Lseason->width() + 3);
+}
+
+void MainWindowTest::layoutsMoveTheActiveGrid() {
+    Window w;
+    w.WriteSettings("FILE=2024KT.KTG\nSW=11");
+    w.WriteSeason(SmallSeasonText());
+    w.Start();
+    const MainControls& c = w.form->Controls();
+    const QColor active(200, 210, 180);
+    const QColor face = ResolveColour(clBtnFace);
+
+    c.ComboBox1->activated(1);
+    QVERIFY(!c.Panel2->isHidden());
+    QCOMPARE(c.Splitter1->orientation(), Qt::Horizontal);
+    QCOMPARE(Background(c.SubP2), active);
+    QCOMPARE(Background(c.SubP1), face);
+    QCOMPARE(c.LabelMess->text(), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
+    QCOMPARE(c.StringGrid2->model()->Cell(0, 1), std::string());  // nothing shown yet
+
+    // A view command goes to the active grid <2> only.
+    w.form->Menu().Views.at(10)->trigger();
+    QCOMPARE(c.Label102->text(), QStringLiteral("最新順位"));
+    QCOMPARE(c.Label101->text(), QStringLiteral("順位推移"));
+    QCOMPARE(w.form->State().sw2, 10);
+    QCOMPARE(w.form->State().sw1, 11);
+    QCOMPARE(c.StringGrid2->model()->Cell(0, 1), std::string("01 アルファ"));
+
+    c.ComboBox1->activated(2);
+    QCOMPARE(c.Splitter1->orientation(), Qt::Vertical);
+    QCOMPARE(Background(c.SubP2), active);
+    QCOMPARE(c.LabelMess->text(), QStringLiteral(" アクティブSG=2  レイアウト番号：2"));
+
+    c.ComboBox1->activated(0);
+    QVERIFY(c.Panel2->isHidden());
+    QCOMPARE(Background(c.SubP1), active);
+    QCOMPARE(Background(c.SubP2), face);
+    QCOMPARE(w.form->State().ActiveGrid, 1);
+}
+
+void MainWindowTest::gridsPaintWithTheirOwnView() {
+    Window w;
+    w.WriteSettings("FILE=2024KT.KTG\nSW=11");
+    w.WriteSeason(SmallSeasonText());
+    w.Start();
+    w.form->Controls().ComboBox1->activated(1);
+    w.form->Menu().Views.at(10)->trigger();
+    // Painting a grid makes its view the current one (the renderer's rule).
+    w.form->Controls().StringGrid1->grab();
+    QCOMPARE(w.form->State().CurrentView, 11);
+    w.form->Controls().StringGrid2->grab();
+    QCOMPARE(w.form->State().CurrentView, 10);
+}
+
+void MainWindowTest::matchdayKeys() {
+    Window w;
+    w.WriteSettings("FILE=2024KT.KTG\nSW=30");
+    w.WriteSeason(SmallSeasonText());
+    w.Start();
+    const MainControls& c = w.form->Controls();
+    QVERIFY(!c.Panel3->isHidden());
+    QCOMPARE(c.Edit1->text(), QStringLiteral("2"));
+    QTest::keyClick(c.Edit1, Qt::Key_F11);
+    QCOMPARE(c.Edit1->text(), QStringLiteral("1"));
+    QCOMPARE(c.Label101->text(), QStringLiteral("対戦結果　第1節"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(c.Edit1, Qt::Key_F12);
+    QCOMPARE(c.Edit1->text(), QStringLiteral("3"));  // the last matchday; no wrap
+    // A typed number is shown by Enter.
+    c.Edit1->selectAll();
+    QTest::keyClicks(c.Edit1, "2");
+    QTest::keyClick(c.Edit1, Qt::Key_Return);
+    QCOMPARE(c.Label101->text(), QStringLiteral("対戦結果　第2節"));
+}
+
+void MainWindowTest::closeWritesSettings_data() {
+    QTest::addColumn<int>("how");
+    QTest::newRow("close box") << 0;
+    QTest::newRow("終了") << 1;
+    QTest::newRow("Ctrl+Q") << 2;
+}
+
+void MainWindowTest::closeWritesSettings() {
+    QFETCH(int, how);
+    Window w;
+    w.WriteSettings("FILE=2024KT.KTG\nWeb=https://example.jp/\nTeam=Non\nCBOX=2\nSW=11");
+    w.WriteSeason(SmallSeasonText());
+    w.Start();
+    w.form->Controls().ComboBox1->activated(1);
+    w.form->N3Click();
+    w.form->N3Click();
+    w.form->N4Click();
+    QCOMPARE(w.form->Controls().LabelMess->text(),
+             QStringLiteral(" ◆Fontサイズを+1調整します。再起動すると有効になります。"));
+    if (how == 0) {
+        w.form->close();
+    } else if (how == 1) {
+        w.form->Menu().N12->trigger();
+    } else {
+        QCOMPARE(w.form->Menu().N12->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QApplication::setActiveWindow(w.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        QTest::keyClick(w.form.get(), Qt::Key_Q, Qt::ControlModifier);
+    }
+    QVERIFY(!w.form->isVisible());
+    QCOMPARE(ReadBytes(w.Program() / "Kicktab.ini"),
+             std::string("FILE=2024KT.KTG\r\nWeb=https://example.jp/\r\nCBOX=1\r\nTeam=Non\r\n"
+                         "Font=10\r\nCateg=0\r\nRuiDispSW=0\r\nSW=11\r\n"));
+}
+
+void MainWindowTest::pastedSeasonIsSaved() {
+    Window w;
+    w.Start();
+    w.messages.shown.clear();
+    const std::string text = SmallSeasonText();
+    w.Paste(text);
+    QVERIFY(w.form->ImportAndShow());
+    QCOMPARE(ReadBytes(w.Program() / "2024KT.KTG"), text);
+    QCOMPARE(ReadBytes(w.Program() / "KicktabWORK.KTG"), std::string());
+    const MainControls& c = w.form->Controls();
+    QCOMPARE(c.Lflnm->text(), QStringLiteral("2024KT.KTG"));
+    QCOMPARE(c.Lseason->text(), QStringLiteral("2024年"));
+    QCOMPARE(c.StringGrid1->model()->Cell(0, 1), std::string("01 アルファ"));
+    QVERIFY(w.messages.shown.empty());
+    w.form->close();
+    QVERIFY(ReadBytes(w.Program() / "Kicktab.ini").starts_with("FILE=2024KT.KTG\r\n"));
+}
+
+void MainWindowTest::hostileSeasonStaysInTheFolder() {
+    Window w;
+    w.Start();
+    const std::string text = SmallSeasonText("../../x");
+    w.Paste(text);
+    QVERIFY(w.form->ImportAndShow());
+    QCOMPARE(w.form->Controls().Lflnm->text(), QStringLiteral("______xKT.KTG"));
+    QCOMPARE(ReadBytes(w.Program() / "______xKT.KTG"), text);
+    QCOMPARE(EntriesOutsideProgram(w), 0);
+}
+
+void MainWindowTest::failedSeasonWriteKeepsThePaste() {
+    Window w;
+    // A folder where the season file should go: the rename onto it fails.
+    std::filesystem::create_directory(w.Program() / "2024KT.KTG");
+    WriteBytes(w.Program() / "2024KT.KTG" / "kept", "previous");
+    w.Start();
+    w.messages.shown.clear();
+    const std::string text = SmallSeasonText();
+    w.Paste(text);
+    QVERIFY(w.form->ImportAndShow());
+    QCOMPARE(ReadBytes(w.Program() / "KicktabWORK.KTG"), text);
+    QCOMPARE(ReadBytes(w.Program() / "2024KT.KTG" / "kept"), std::string("previous"));
+    QCOMPARE(w.messages.shown.size(), size_t{1});
+    QVERIFY(w.messages.shown[0].first.starts_with("書込み出来ません"));
+    QCOMPARE(w.messages.shown[0].second, (w.Program() / "2024KT.KTG").string());
+    QCOMPARE(w.form->Controls().Lflnm->text(), QString());
+    QCOMPARE(w.form->State().DataFileName, std::string());
+}
+
+void MainWindowTest::menus() {
+    Window w;
+    const MainMenu& m = w.form->Menu();
+    QCOMPARE(ActionNames(m.N2), QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC", "FitSize",
+                                              "N9", "N7", "ReDisp", "N8"}));
+    QCOMPARE(m.HcopyF->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F")));
+    QCOMPARE(m.HcopyC->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
+    QCOMPARE(m.FitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+    QCOMPARE(m.N9->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(m.N9->text(), QStringLiteral("全セルをコピー(&C)"));
+    QCOMPARE(ActionNames(m.File1), QStringList({"Web1", "F2inp", "F2out", "N11", "N12"}));
+    QCOMPARE(ActionNames(m.N13), QStringList({"N14", "N15"}));
+    QCOMPARE(ActionNames(m.Info1), QStringList({"Path1", "EXEPath1"}));
+    // Every view number has its item, by its designer name.
+    const std::map<int, QString> names{
+        {10, "S10"}, {11, "S11"}, {12, "S12"}, {13, "S13"}, {14, "S14"},  {15, "S15"},
+        {16, "S16"}, {20, "N020"}, {30, "N30"}, {40, "S40"}, {41, "S41"}, {50, "S50"},
+        {51, "S51"}, {60, "S60"}, {61, "S61"}, {70, "N80"}, {90, "N90"}, {100, "S100"},
+        {101, "S101"}};
+    QCOMPARE(m.Views.size(), names.size());
+    for (const auto& [view, name] : names) QCOMPARE(m.Views.at(view)->objectName(), name);
+    // Commands of later work are present but do nothing yet.
+    for (QAction* later : {m.Web1, m.F2inp, m.F2out, m.N5, m.HcopyF, m.HcopyC, m.N9, m.N14, m.N15,
+                           m.Path1, m.EXEPath1})
+        QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
+    QCOMPARE(w.form->windowTitle(), QStringLiteral("Kicktab Jリーグ試合結果"));
+    QCOMPARE(w.form->Controls().Edit1->toolTip(), QStringLiteral("F12：次節　F11：前節"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "test_main_window.moc"
