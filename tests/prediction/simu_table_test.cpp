@@ -85,6 +85,22 @@ TEST(SimuTable, ShowWritesOneUnpredictedRowPerGame) {
     EXPECT_EQ(s.Col, kSimuColHomeGoals);
 }
 
+TEST(SimuTable, RanksComeFromSlotZeroAsTheLastSortLeftIt) {
+    SeasonData data = FourClubSeason();
+    // A fill of the matchday view leaves the ranks of an earlier matchday in slot 0.
+    const std::pair<const char*, int> slot0[] = {
+        {"Alpha", 2}, {"Bravo", 1}, {"Charlie", 4}, {"Delta", 3}};
+    for (const auto& [club, rank] : slot0)
+        const_cast<TeamRec&>(test::Club(data, club)).Rank[0] = rank;
+    SimuState s;
+    ShowSimuTable(s, data, "Non", 8);
+    const char* ranks[][2] = {{"1", "4"}, {"3", "2"}, {"2", "4"}, {"1", "3"}};
+    for (int r = 1; r <= 4; ++r) {
+        EXPECT_EQ(s.Grid.Cell(kSimuColHomeRank, r), ranks[r - 1][0]) << "row " << r;
+        EXPECT_EQ(s.Grid.Cell(kSimuColAwayRank, r), ranks[r - 1][1]) << "row " << r;
+    }
+}
+
 TEST(SimuTable, WidthsAreMultiplesOfTheFontUnit) {
     SimuState s;
     SetUpSimuGrid(s, 8);
