@@ -35,6 +35,7 @@ const std::string& Stress() { return SeasonText(60, 100); }  // 60 clubs, 118 ma
 
 // What ReadResultFile leaves: the text and a zero byte behind it.
 void Load(SeasonData& d, const std::string& text) {
+    d.TextBuf.reserve(text.size() + 1);
     d.TextBuf.assign(text.begin(), text.end());
     d.TextBuf.push_back('\0');
     d.TextLen = static_cast<int32_t>(text.size());

@@ -126,6 +126,7 @@ int ReadResultFile(SeasonData& data, const std::string& folder, const std::strin
         if (messages) messages->ShowMessage("INP-OPEN出来ません", Cp932ToUtf8(fileName));
         return -1;
     }
+    data.TextBuf.reserve(bytes.size() + 1);  // one allocation, the zero byte included
     data.TextBuf.assign(bytes.begin(), bytes.end());
     data.TextBuf.push_back('\0');
     data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));

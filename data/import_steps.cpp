@@ -19,8 +19,22 @@ constexpr std::string_view kUndecided = "\x96\xA2\x92\xE8";  // 未定
 // The same bound as a predicted score's.
 constexpr int32_t kMaxGoals = 999;
 
+// A field ends where the next one starts (its TAB became the zero byte), so
+// only the last field of a line needs measuring.
 std::string_view FieldText(const GameRec& game, int f) {
-    return game.Field[f] ? std::string_view(game.Field[f]) : std::string_view();
+    const char* text = game.Field[f];
+    if (text == nullptr) return {};
+    if (f + 1 < kMaxFields && game.Field[f + 1] != nullptr)
+        return std::string_view(text, static_cast<std::size_t>(game.Field[f + 1] - text - 1));
+    return std::string_view(text);
+}
+
+// Texts of the split line hold no zero byte, so a short one fits whole.
+void AssignCut(std::string& dst, std::string_view text, std::size_t maxBytes) {
+    if (text.size() <= maxBytes)
+        dst.assign(text.data(), text.size());
+    else
+        AssignFitted(dst, text, maxBytes);
 }
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -51,8 +65,8 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
 void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view opponent,
                std::string_view kickOff, char homeAway, int32_t own, int32_t other, int32_t g) {
     t.GameDate[m] = date;
-    AssignFitted(t.Opponent[m], opponent, kTeamNameBytes);
-    AssignFitted(t.KickOff[m], kickOff, kMatchdayTextBytes);
+    AssignCut(t.Opponent[m], opponent, kTeamNameBytes);
+    AssignCut(t.KickOff[m], kickOff, kMatchdayTextBytes);
     t.HomeAway[m] = homeAway;
     t.GoalsFor[m] = own;
     t.GoalsAgainst[m] = other;
@@ -96,11 +110,11 @@ void ReadSeasonAndCategory(SeasonData& data, const char* line) {
     data.Category.clear();
     const char* tab1 = std::strchr(line, '\t');
     if (tab1 == nullptr) return;
-    AssignFitted(data.Season, std::string_view(line, static_cast<std::size_t>(tab1 - line)),
+    AssignCut(data.Season, std::string_view(line, static_cast<std::size_t>(tab1 - line)),
                  kSeasonBytes);
     const char* tab2 = std::strchr(tab1 + 1, '\t');
     if (tab2 == nullptr) return;
-    AssignFitted(data.Category,
+    AssignCut(data.Category,
                  std::string_view(tab1 + 1, static_cast<std::size_t>(tab2 - tab1 - 1)),
                  kCategoryBytes);
     // A slash between two years ("2016/17") becomes a point: the season

@@ -37,6 +37,7 @@ inline std::string Game(std::string_view season, std::string_view division, int 
 // Puts a code page 932 text into data as ReadResultFile would.
 inline void LoadText(SeasonData& data, std::string_view cp932) {
     ClearTables(data);
+    data.TextBuf.reserve(cp932.size() + 1);
     data.TextBuf.assign(cp932.begin(), cp932.end());
     data.TextBuf.push_back('\0');
     data.TextLen = static_cast<int32_t>(cp932.size());
