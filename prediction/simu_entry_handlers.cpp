@@ -1,0 +1,97 @@
+// Prediction window: entering scores (double clicks, letters, digits and
+// Enter), the base team's wins and the push into the season data.
+#include <QAction>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+
+#include "data/prediction/entry.h"
+#include "data/prediction/push.h"
+#include "prediction/simu_form.h"
+#include "ui/string_grid.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+
+namespace {
+
+bool IsLetterKey(char32_t key) {
+    switch (key) {
+        case U'H':
+        case U'h':
+        case U'A':
+        case U'a':
+        case U'D':
+        case U'd':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void TSimuF::ConnectEntryHandlers() {
+    StringGrid& grid = *c_.StringGrid1;
+    connect(&grid, &StringGrid::cellDoubleClicked, this, [this](int, int) { StringGrid1DblClick(); });
+    grid.setKeyHook([this](QKeyEvent* event) { return StringGrid1KeyPress(event); });
+    // Refused characters must not reach a cell by other roads either: input
+    // methods deliver text without key presses, and pasting needs no key.
+    QLineEdit* editor = grid.editor();
+    editor->setAttribute(Qt::WA_InputMethodEnabled, false);
+    editor->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\x{0}-9]*")), editor));
+    connect(menu_.N9, &QAction::triggered, this, [this] { N9Click(); });
+    connect(menu_.N5, &QAction::triggered, this, [this] { N5Click(); });
+    connect(c_.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+}
+
+void TSimuF::StringGrid1DblClick() {
+    TakeCurrentCell();
+    SimuDblClick(simu_);
+    ShowState();
+}
+
+bool TSimuF::StringGrid1KeyPress(QKeyEvent* event) {
+    // Short cuts belong to the menu; keys without text (arrows, F2) to the grid.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    char32_t key = 0;
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        key = kSimuEnterKey;
+    } else {
+        const QList<uint> text = event->text().toUcs4();
+        if (text.isEmpty()) return false;
+        key = text.front();
+    }
+    StringGrid& grid = *c_.StringGrid1;
+    if (key == kSimuEnterKey || IsLetterKey(key)) {
+        TakeCurrentCell();
+    } else {
+        // A refused key leaves a running edit as it is.
+        simu_.Row = grid.row();
+        simu_.Col = grid.col();
+    }
+    const SimuKeyAction action = SimuKeyPress(simu_, key, Messages());
+    if (action == SimuKeyAction::Edit) return false;
+    if (action == SimuKeyAction::Handled) ShowState();
+    grid.viewport()->update();
+    return true;
+}
+
+void TSimuF::N9Click() {
+    TakeCurrentCell();
+    MakeBaseTeamWin(simu_, main_.BaseTeam, Messages());
+    ShowState();
+}
+
+void TSimuF::Button1Click() {
+    TakeCurrentCell();
+    PushPredictions(simu_.Grid, main_.Data, Messages());
+    kicktab::ReDispClick(main_);
+    if (mainShowState_) mainShowState_();
+    ShowState();
+}
+
+}  // namespace kicktab

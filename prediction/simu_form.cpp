@@ -1,0 +1,117 @@
+#include "prediction/simu_form.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStringList>
+
+#include "ui/fonts.h"
+#include "ui/qt_message_sink.h"
+#include "ui/string_grid.h"
+
+namespace kicktab {
+
+QString QtFileFilter(const QString& pairs) {
+    const QStringList parts = pairs.split(QLatin1Char('|'));
+    QStringList filters;
+    for (int i = 0; i + 1 < parts.size(); i += 2)
+        filters << parts[i] + QStringLiteral(" (") + parts[i + 1] + QLatin1Char(')');
+    return filters.join(QStringLiteral(";;"));
+}
+
+TSimuF::TSimuF(MainState& mainState, std::filesystem::path programFolder,
+               std::function<void()> mainShowState, SimuServices services, QWidget* parent)
+    : QMainWindow(parent),
+      main_(mainState),
+      folder_(std::move(programFolder)),
+      mainShowState_(std::move(mainShowState)),
+      services_(std::move(services)) {
+    setObjectName(QStringLiteral("SimuF"));
+    // A window of its own even with a parent, and never modal.
+    setWindowFlag(Qt::Window, true);
+    setWindowModality(Qt::NonModal);
+    setFont(DesignedFont(QStringLiteral("Tahoma"), 11));
+    messages_ = services_.Messages;
+    if (!messages_) {
+        ownMessages_ = std::make_unique<QtMessageSink>(this);
+        messages_ = ownMessages_.get();
+    }
+    if (!services_.Clock) services_.Clock = LocalFileStamp;
+
+    c_ = BuildSimuControls(this);
+    menu_ = BuildSimuMenu(this);
+    resize(481, 584 + menuBar()->sizeHint().height());
+    c_.StringGrid1->setModel(&simu_.Grid);
+    c_.StringGrid1->installEventFilter(this);
+    ConnectShowHandlers();
+    ConnectEntryHandlers();
+    ConnectFileHandlers();
+}
+
+TSimuF::~TSimuF() {
+    // The grid must not outlive the model it points into.
+    c_.StringGrid1->setModel(nullptr);
+}
+
+void TSimuF::OpenOrRaise() {
+    if (isVisible()) {
+        if (isMinimized()) showNormal();
+        raise();
+        activateWindow();
+        return;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TSimuF::ShowState() {
+    setWindowTitle(QString::fromUtf8(simu_.Caption));
+    c_.Label1->setText(QString::fromUtf8(simu_.Label1));
+    c_.Label1->adjustSize();
+    c_.Label2->setText(QString::fromUtf8(simu_.Label2));
+    c_.Label2->adjustSize();
+    c_.Label4->setText(QString::fromUtf8(simu_.Label4));
+    c_.Label5->setText(QString::fromUtf8(simu_.Label5));
+    c_.Panel2->setVisible(simu_.Panel2Visible);
+    if (simu_.Panel2Visible) c_.Panel2->raise();
+    c_.Button1->setEnabled(simu_.Button1Enabled);
+    StringGrid& grid = *c_.StringGrid1;
+    grid.refresh();
+    if (grid.row() != simu_.Row || grid.col() != simu_.Col)
+        grid.setCurrentCell(simu_.Col, simu_.Row);
+    grid.viewport()->update();
+}
+
+void TSimuF::TakeCurrentCell() {
+    StringGrid& grid = *c_.StringGrid1;
+    // Typed text must be in its cell before a handler reads the cell.
+    if (grid.isEditing()) grid.commitEdit();
+    simu_.Row = grid.row();
+    simu_.Col = grid.col();
+}
+
+int TSimuF::GridUnit() const {
+    return QFontMetrics(c_.StringGrid1->gridFont()).horizontalAdvance(QLatin1Char('0'));
+}
+
+void TSimuF::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    // A window restored from the task bar keeps its table.
+    if (!event->spontaneous()) FormShow();
+}
+
+void TSimuF::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+bool TSimuF::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c_.StringGrid1 && event->type() == QEvent::Resize) FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace kicktab

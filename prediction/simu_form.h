@@ -1,0 +1,127 @@
+// The prediction window SimuF. It owns only its table (SimuState) and
+// reads and writes the main window's season data directly; its handlers
+// call the plain routines of data/prediction and then show the state.
+// Handler groups live in their own files: construction and showing the
+// state (simu_form.cpp), showing, layout, help and painting
+// (simu_show_handlers.cpp), entry and the push (simu_entry_handlers.cpp),
+// prediction files and copies (simu_file_handlers.cpp).
+//
+// The window is created hidden and is never modal: the main window stays
+// usable while it is open.
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "data/prediction/prediction_file.h"
+#include "data/prediction/simu_table.h"
+#include "prediction/simu_controls.h"
+#include "views/canvas.h"
+#include "views/main_state.h"
+
+class QKeyEvent;
+
+namespace kicktab {
+
+// What "前回予想FLを開く" asks of the open-file dialog. Filter is in Qt's
+// form ("name (*.ext);;..."), SelectedFilter its first choice.
+struct OpenFileRequest {
+    QString Folder;
+    QString Title;
+    QString Filter;
+    QString SelectedFilter;
+};
+
+// Desktop services of the prediction window; a null one is replaced by the
+// window's own. Tests pass recording ones; a given sink must outlive the
+// window.
+struct SimuServices {
+    MessageSink* Messages = nullptr;
+    // The chosen file, or an empty text when the user cancels.
+    std::function<QString(const OpenFileRequest&)> OpenFile;
+    // The local date and time a saved file is named after.
+    std::function<FileStamp()> Clock;
+};
+
+// "jsm|*.jsm|全てのファイル|*.*" (pairs of name and pattern split by '|') in
+// Qt's filter form: "jsm (*.jsm);;全てのファイル (*.*)".
+QString QtFileFilter(const QString& pairs);
+
+class TSimuF : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // mainState: the main window's state, which must outlive this window.
+    // programFolder: where prediction files are saved and looked for.
+    // mainShowState: makes the main window show its state again after a push
+    // has recomputed and refilled its grids.
+    TSimuF(MainState& mainState, std::filesystem::path programFolder,
+           std::function<void()> mainShowState, SimuServices services = {},
+           QWidget* parent = nullptr);
+    ~TSimuF() override;
+
+    // "予想画面表示": shows the window (which builds its table) or, when it is
+    // already shown, only brings it to the front with its table as it is.
+    void OpenOrRaise();
+
+    SimuState& Simu() { return simu_; }
+    const SimuControls& Controls() const { return c_; }
+    const SimuMenu& Menu() const { return menu_; }
+
+    // Shows the plain state: caption, labels, the output panel, the push
+    // button, the grid and its current cell.
+    void ShowState();
+
+    // Showing, layout and help.
+    void FormShow();
+    void FormActivate();
+    void FormResize();
+    void PlaceHelpMemo();
+    void Help1Click();
+    void CloseSimuWindow();  // "閉じる"
+
+    // Entry and the push.
+    void StringGrid1DblClick();
+    // Returns true when the key was handled or refused and must go no further.
+    bool StringGrid1KeyPress(QKeyEvent* event);
+    void N9Click();
+    void Button1Click();
+    void N5Click() { Button1Click(); }
+
+    // Prediction files and copies.
+    void N6Click();
+    void Button3Click();
+    void N3Click();
+    void extCopy1Click();
+    void Copy1Click();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void ConnectShowHandlers();
+    void ConnectEntryHandlers();
+    void ConnectFileHandlers();
+    void StringGrid1DrawCell(Canvas& canvas, int col, int row, const CellRect& rect);
+    // The grid's current cell into SimuState, before a handler reads it.
+    void TakeCurrentCell();
+    int GridUnit() const;
+    MessageSink* Messages() const { return messages_; }
+
+    MainState& main_;
+    std::filesystem::path folder_;
+    std::function<void()> mainShowState_;
+    SimuServices services_;
+    std::unique_ptr<MessageSink> ownMessages_;
+    MessageSink* messages_ = nullptr;
+    SimuState simu_;
+    SimuControls c_;
+    SimuMenu menu_;
+};
+
+}  // namespace kicktab

@@ -1,0 +1,108 @@
+// Prediction window: showing and closing, the help memo, the layout and the
+// painting of the table's cells.
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+
+#include "data/prediction/simu_paint.h"
+#include "prediction/simu_form.h"
+#include "ui/colours.h"
+#include "ui/string_grid.h"
+
+namespace kicktab {
+
+namespace {
+
+// Memo1's colour, 0x00BBGGRR.
+constexpr Colour kMemoColour = 0xFFFFC8;
+
+}  // namespace
+
+void TSimuF::ConnectShowHandlers() {
+    connect(menu_.Help1, &QAction::triggered, this, [this] { Help1Click(); });
+    connect(c_.Button2, &QPushButton::clicked, this, [this] { CloseSimuWindow(); });
+    c_.StringGrid1->setDrawCell(
+        [this](Canvas& canvas, int col, int row, const CellRect& rect, CellState) {
+            StringGrid1DrawCell(canvas, col, row, rect);
+        });
+}
+
+void TSimuF::FormShow() {
+    ShowSimuTable(simu_, main_.Data, main_.BaseTeam, GridUnit());
+    QPalette memo = c_.Memo1->palette();
+    memo.setColor(QPalette::Base, ResolveColour(kMemoColour));
+    c_.Memo1->setPalette(memo);
+    resize(simu_.SimuWidth, height());
+    ShowState();
+    c_.StringGrid1->setFocus();
+}
+
+void TSimuF::FormActivate() {
+    // A base team chosen in the main window meanwhile shows at once.
+    simu_.Label2 = BaseTeamLabel(main_.BaseTeam);
+    c_.Label2->setText(QString::fromUtf8(simu_.Label2));
+    c_.Label2->adjustSize();
+}
+
+void TSimuF::FormResize() {
+    if (c_.Memo1->isVisible()) PlaceHelpMemo();
+    FormActivate();
+}
+
+void TSimuF::PlaceHelpMemo() {
+    const StringGrid& grid = *c_.StringGrid1;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const int top = grid.height() + c_.Panel1->height() - c_.Memo1->height();
+    c_.Memo1->setGeometry(grid.x(), top, grid.width() - scrollBar - 3, c_.Memo1->height());
+    c_.Memo1->raise();
+}
+
+void TSimuF::Help1Click() {
+    c_.Memo1->setVisible(!c_.Memo1->isVisible());
+    if (c_.Memo1->isVisible()) PlaceHelpMemo();
+}
+
+void TSimuF::CloseSimuWindow() {
+    kicktab::CloseSimuWindow(simu_);
+    hide();
+}
+
+void TSimuF::StringGrid1DrawCell(Canvas& canvas, int col, int row, const CellRect& rect) {
+    const GridModel& g = simu_.Grid;
+    const SimuCellPaint paint = DecideSimuCellPaint(g, col, row);
+    const std::string& text = g.Cell(col, row);
+    if (paint.Background) canvas.SetBrush(*paint.Background);
+    if (paint.TextColour) canvas.SetFontColour(*paint.TextColour);
+    if (paint.Bold) canvas.SetBold(true);
+    switch (paint.Place) {
+        case SimuTextPlace::Default:
+            if (paint.Background) canvas.TextAt(rect, rect.Left + 2, rect.Top + 2, text);
+            break;
+        case SimuTextPlace::Left4:
+            canvas.TextAt(rect, rect.Left + 4, rect.Top + 2, text);
+            break;
+        case SimuTextPlace::Left2:
+            canvas.TextAt(rect, rect.Left + 2, rect.Top + 2, text);
+            break;
+        case SimuTextPlace::Centred:
+            canvas.TextAt(rect,
+                          rect.Left + CentredTextOffset(g.ColWidth(col), canvas.TextWidth(text)),
+                          rect.Top + 2, text);
+            break;
+    }
+    canvas.SetPenWidth(1);
+    if (paint.BottomLine) {
+        canvas.SetPen(kSimuMatchdayLine);
+        canvas.HLine(rect.Bottom, rect.Left, rect.Right + 1);
+    }
+    if (paint.RightLine) {
+        canvas.SetPen(kSimuWinnerLine);
+        canvas.VLine(rect.Right, rect.Top, rect.Bottom + 1);
+    }
+    // The default drawing of the next cell sets colours but not the weight.
+    if (paint.Bold) canvas.SetBold(false);
+}
+
+}  // namespace kicktab
