@@ -1,6 +1,7 @@
 // One or two grids, the active grid, fitting the window to the grids, the
 // start view and the font steps for the next start.
 #include <QAction>
+#include <QLayout>
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
@@ -18,8 +19,6 @@ namespace kicktab {
 namespace {
 
 constexpr int kSplitterWidth = 3;
-// Panel 2 takes whatever is left; QSplitter shares out a surplus this way.
-constexpr int kRest = 1 << 20;
 
 }  // namespace
 
@@ -75,12 +74,19 @@ void TForm1::FitSizeClick() {
     bars.SubP2 = c_.SubP2->height();
 
     const FitResult fit = FitSize(state_, screen, bars);
-    if (state_.LayoutIndex == kLayoutSideBySide)
-        c_.Splitter1->setSizes({fit.Panel1Width, kRest});
-    else if (state_.LayoutIndex == kLayoutStacked)
-        c_.Splitter1->setSizes({fit.Panel1Height, kRest});
     resize(fit.Width - 2 * screen.Frame, fit.Height - screen.Caption - 2 * screen.Frame);
     if (fit.MoveToTopLeft) move(0, 0);
+    // The splitter shares out its new size first; panel 1 then takes its
+    // fitted size and panel 2 the rest.
+    centralWidget()->layout()->activate();
+    c_.BackP->layout()->activate();
+    if (state_.LayoutIndex == kLayoutSideBySide) {
+        const int whole = c_.Splitter1->width();
+        c_.Splitter1->setSizes({fit.Panel1Width, std::max(0, whole - fit.Panel1Width - kSplitterWidth)});
+    } else if (state_.LayoutIndex == kLayoutStacked) {
+        const int whole = c_.Splitter1->height();
+        c_.Splitter1->setSizes({fit.Panel1Height, std::max(0, whole - fit.Panel1Height - kSplitterWidth)});
+    }
     ShowState();
 }
 
