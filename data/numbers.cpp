@@ -12,11 +12,14 @@ int32_t ReadNumber(std::string_view text) {
         negative = text[i] == '-';
         ++i;
     }
-    // Unsigned arithmetic wraps instead of overflowing: a huge number in the
-    // data gives a wrong value, never undefined behaviour.
+    // A number too large for 32 bits stops at the largest (smallest) value,
+    // as the C library's atol does: wrapping could turn an absurd matchday
+    // or font size into a plausible one.
+    const uint32_t limit = negative ? 0x80000000u : 0x7FFFFFFFu;
     uint32_t value = 0;
     while (i < n && text[i] >= '0' && text[i] <= '9') {
-        value = value * 10u + static_cast<uint32_t>(text[i] - '0');
+        const uint32_t digit = static_cast<uint32_t>(text[i] - '0');
+        value = value > (limit - digit) / 10u ? limit : value * 10u + digit;
         ++i;
     }
     if (negative) value = 0u - value;

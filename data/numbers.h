@@ -7,8 +7,8 @@
 namespace kicktab {
 
 // Leading blanks, an optional sign, then decimal digits up to the first
-// non-digit; no digits give 0. Stops at a zero byte. The value wraps to
-// 32 bits as a 32-bit signed number would (it never traps).
+// non-digit; no digits give 0. Stops at a zero byte. A value beyond 32 bits
+// gives INT32_MAX or INT32_MIN, as atol saturates (it never traps).
 int32_t ReadNumber(std::string_view text);
 
 }  // namespace kicktab

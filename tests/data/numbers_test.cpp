@@ -27,7 +27,11 @@ TEST(ReadNumber, ReadsLikeAtol) {
         {"- 3", 0},            // no blank between sign and digits
         {std::string("9\0" "9", 3), 9},  // a zero byte ends the text
         {"2147483647", 2147483647},
-        {"4294967296", 0},     // wraps to 32 bits, never traps
+        {"2147483648", 2147483647},   // saturates like atol, never wraps
+        {"4294967296", 2147483647},   // a wrap would give 0
+        {"4294967302", 2147483647},   // a wrap would give a font size of 6
+        {"-2147483648", -2147483647 - 1},
+        {"-99999999999", -2147483647 - 1},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadNumber(c.text), c.expected) << "text \"" << c.text << "\"";

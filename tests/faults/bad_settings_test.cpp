@@ -1,0 +1,120 @@
+// A settings file edited by hand or damaged: absurd numbers give values the
+// program can use, and a start with them shows nothing rather than failing.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "data/file_io.h"
+#include "data/settings.h"
+#include "tests/data/season_text.h"
+#include "tests/data/temp_folder.h"
+#include "tests/support/recording.h"
+#include "views/startup.h"
+
+namespace kicktab {
+namespace {
+
+Settings ReadText(const std::string& text) {
+    test::TempFolder dir;
+    const auto path = dir.path() / kSettingsFileName;
+    EXPECT_EQ(WriteWholeFile(path, text), "");
+    Settings s;
+    test::RecordingMessages m;
+    EXPECT_TRUE(ReadSettings(path, s, &m));
+    EXPECT_TRUE(m.shown.empty());
+    return s;
+}
+
+TEST(BadSettings, FontSizeOutsideSixToSeventyTwoFallsBackToTheDesignedSize) {
+    const struct {
+        const char* line;
+        int32_t size;
+    } cases[] = {
+        {"Font=0", 9},       {"Font=10000", 9},         {"Font=-7", 9},   {"Font=5", 9},
+        {"Font=73", 9},      {"Font=6", 6},             {"Font=72", 72},  {"Font=", 9},
+        {"Font=abc", 9},     {"Font=4294967302", 9},    {"font= 12pt", 12},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReadText(std::string(c.line) + "\r\n").FontSize, c.size) << c.line;
+}
+
+TEST(BadSettings, BoxIndexesOutsideTheBoxesGiveTheFirstEntry) {
+    const struct {
+        const char* text;
+        int32_t layout;
+        int32_t division;
+    } cases[] = {
+        {"CBOX=-7\r\nCateg=-7\r\n", 0, 0},
+        {"CBOX=3\r\nCateg=12345\r\n", 0, 0},
+        {"CBOX=99999999999\r\nCateg=4294967298\r\n", 0, 0},
+        {"CBOX=2\r\nCateg=1\r\n", 2, 1},
+    };
+    for (const auto& c : cases) {
+        const Settings s = ReadText(c.text);
+        EXPECT_EQ(s.LayoutIndex, c.layout) << c.text;
+        EXPECT_EQ(s.DivisionIndex, c.division) << c.text;
+    }
+}
+
+TEST(BadSettings, LongAndBrokenTextsAreCutToTheirFields) {
+    // 0x83 0x5C is ソ: its second byte is a backslash, never cut apart.
+    std::string sonyo;
+    for (int i = 0; i < 200; ++i) sonyo += "\x83\x5C";
+    const std::string zeroInNumber("SW=\0 20\r\n", 9);
+    const Settings s = ReadText("FILE=" + sonyo + "\r\nWeb=" + std::string(100000, 'w') + "\nTeam=" +
+                                sonyo + "\r\n" + zeroInNumber + std::string(3u << 20, '=') + "\r\n");
+    EXPECT_EQ(s.DataFileName, sonyo.substr(0, 254));
+    EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
+    EXPECT_EQ(s.BaseTeam, sonyo.substr(0, 14));
+    EXPECT_EQ(s.SW, 0);  // the zero byte ends the line before the number
+}
+
+TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
+    test::TempFolder dir;
+    ASSERT_EQ(WriteWholeFile(dir.path() / kSettingsFileName,
+                             "FILE=2026KT.KTG\r\nFont=10000\r\nSW=12345\r\nCBOX=-7\r\nCateg=-7\r\n"
+                             "Team=\x83\r\n"),
+              "");
+    ASSERT_EQ(WriteWholeFile(dir.path() / "2026KT.KTG",
+                             test::Cp(test::Game("2026", "J1", 1, "26/03/01(土)", "A", "2-1", "B"))),
+              "");
+    MainState s;
+    test::RecordingMessages messages;
+    test::FixedWidthMeasure measure;
+    s.Messages = &messages;
+    s.Measure = &measure;
+    ASSERT_TRUE(FormShow(s, dir.path()));
+    EXPECT_EQ(s.GridFontSize, 9);
+    EXPECT_EQ(s.CellUnit, measure.unit);
+    EXPECT_EQ(s.DivisionIndex, 0);
+    EXPECT_EQ(s.sw1, 12345);
+    EXPECT_EQ(s.Data.TeamL.size(), 2u);
+    EXPECT_TRUE(messages.shown.empty());
+    // An unknown view writes no cell.
+    for (int r = 0; r < s.Grid1.RowCount(); ++r)
+        for (int c = 0; c < s.Grid1.ColCount(); ++c) EXPECT_EQ(s.Grid1.Cell(c, r), "") << c << "," << r;
+
+    // Close writes a file the next start reads back to the same values.
+    ASSERT_TRUE(WriteSettingsAtClose(s, dir.path()));
+    MainState next;
+    next.Messages = &messages;
+    ASSERT_TRUE(FormShow(next, dir.path()));
+    EXPECT_EQ(next.sw1, 12345);
+    EXPECT_EQ(next.GridFontSize, 9);
+    EXPECT_TRUE(messages.shown.empty());
+}
+
+TEST(BadSettings, MissingFileKeepsTheStartValuesAfterAMessage) {
+    test::TempFolder dir;
+    Settings s;
+    s.SW = 20;
+    test::RecordingMessages m;
+    EXPECT_FALSE(ReadSettings(dir.path() / kSettingsFileName, s, &m));
+    EXPECT_EQ(s.SW, 20);
+    EXPECT_EQ(s.FontSize, kDesignedFontSize);
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].first, "OPEN不可");
+}
+
+}  // namespace
+}  // namespace kicktab
