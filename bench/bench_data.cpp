@@ -110,9 +110,9 @@ double MedianMicros(F&& f) {
     for (int i = 0; i < 301; ++i) {
         const auto t0 = std::chrono::steady_clock::now();
         f();
-        times.push_back(std::chrono::duration<double, std::micro>(
-                            std::chrono::steady_clock::now() - t0)
-                            .count());
+        times.push_back(
+            std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                .count());
     }
     std::nth_element(times.begin(), times.begin() + 150, times.end());
     return times[150];

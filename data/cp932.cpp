@@ -68,9 +68,9 @@ std::u16string Cp932ToUtf16(std::string_view cp932) {
     // Every byte gives at most one UTF-16 unit.
     std::u16string out(cp932.size() + 1, u'\0');
     UErrorCode err = U_ZERO_ERROR;
-    const int32_t n = ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()),
-                                    static_cast<int32_t>(out.size()), cp932.data(),
-                                    static_cast<int32_t>(cp932.size()), &err);
+    const int32_t n =
+        ucnv_toUChars(c, reinterpret_cast<UChar*>(out.data()), static_cast<int32_t>(out.size()),
+                      cp932.data(), static_cast<int32_t>(cp932.size()), &err);
     if (U_FAILURE(err)) return {};
     out.resize(static_cast<std::size_t>(n));
     return out;
@@ -103,11 +103,10 @@ std::string Utf8ToCp932(std::string_view utf8) {
         }
     }
     if (ascii) return std::string(utf8);
-    const icu::UnicodeString wide =
-        icu::UnicodeString::fromUTF8(icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
-    return Utf16ToCp932(
-        std::u16string_view(reinterpret_cast<const char16_t*>(wide.getBuffer()),
-                            static_cast<std::size_t>(wide.length())));
+    const icu::UnicodeString wide = icu::UnicodeString::fromUTF8(
+        icu::StringPiece(utf8.data(), static_cast<int32_t>(utf8.size())));
+    return Utf16ToCp932(std::u16string_view(reinterpret_cast<const char16_t*>(wide.getBuffer()),
+                                            static_cast<std::size_t>(wide.length())));
 }
 
 std::u16string ToHalfWidth(std::u16string_view text) {

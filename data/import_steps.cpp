@@ -81,7 +81,7 @@ void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view 
 // names each club hundreds of times, and TeamL's lookup compares whole
 // names one record after another.
 class ClubCache {
-public:
+  public:
     TeamRec* Find(SeasonData& data, std::string_view name) {
         for (const Entry& e : entries_) {
             if (e.name.size() == name.size() && e.name[0] == name[0] &&
@@ -95,7 +95,7 @@ public:
         return data.CurrentTeam;
     }
 
-private:
+  private:
     struct Entry {
         std::string_view name;
         TeamRec* team;
@@ -111,12 +111,11 @@ void ReadSeasonAndCategory(SeasonData& data, const char* line) {
     const char* tab1 = std::strchr(line, '\t');
     if (tab1 == nullptr) return;
     AssignCut(data.Season, std::string_view(line, static_cast<std::size_t>(tab1 - line)),
-                 kSeasonBytes);
+              kSeasonBytes);
     const char* tab2 = std::strchr(tab1 + 1, '\t');
     if (tab2 == nullptr) return;
-    AssignCut(data.Category,
-                 std::string_view(tab1 + 1, static_cast<std::size_t>(tab2 - tab1 - 1)),
-                 kCategoryBytes);
+    AssignCut(data.Category, std::string_view(tab1 + 1, static_cast<std::size_t>(tab2 - tab1 - 1)),
+              kCategoryBytes);
     // A slash between two years ("2016/17") becomes a point: the season
     // names a file. Only a single-byte character is replaced, never half of
     // a double-byte one.

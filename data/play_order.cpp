@@ -40,10 +40,9 @@ void BuildPlayOrder(SeasonData& data) {
         if (ownRank > 0) rec.OwnRank = ownRank;
         data.PlayOrderL.push_back(std::move(rec));
     }
-    std::stable_sort(data.PlayOrderL.begin(), data.PlayOrderL.end(),
-                     [](const PlayOrderRec& a, const PlayOrderRec& b) {
-                         return ComparePlayOrder(a, b) < 0;
-                     });
+    std::stable_sort(
+        data.PlayOrderL.begin(), data.PlayOrderL.end(),
+        [](const PlayOrderRec& a, const PlayOrderRec& b) { return ComparePlayOrder(a, b) < 0; });
 }
 
 int ComparePlayOrder(const PlayOrderRec& a, const PlayOrderRec& b) {

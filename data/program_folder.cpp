@@ -44,9 +44,8 @@ const std::filesystem::path& ProgramFolder() {
     static const std::filesystem::path folder = [] {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        std::filesystem::path resolved =
-            ResolveProgramFolder(ec ? std::filesystem::path() : exe.parent_path(),
-                                 Env("XDG_DATA_HOME"), Env("HOME"));
+        std::filesystem::path resolved = ResolveProgramFolder(
+            ec ? std::filesystem::path() : exe.parent_path(), Env("XDG_DATA_HOME"), Env("HOME"));
         // Last resort: the working folder, so that paths stay relative, not rooted.
         return resolved.empty() ? std::filesystem::path(".") : resolved;
     }();

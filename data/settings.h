@@ -21,14 +21,14 @@ inline constexpr std::size_t kWebAddressBytes = 199;
 // The user's choices. Texts are code page 932. The values here are the
 // start values; a key absent from the file leaves its field alone.
 struct Settings {
-    std::string DataFileName;            // "FILE=", file name without folder
-    std::string WebAddress;              // "Web="
-    int32_t LayoutIndex = 0;             // "CBOX=": 0 one grid, 1 side by side, 2 stacked
-    std::string BaseTeam;                // "Team=", "Non" for none
+    std::string DataFileName;              // "FILE=", file name without folder
+    std::string WebAddress;                // "Web="
+    int32_t LayoutIndex = 0;               // "CBOX=": 0 one grid, 1 side by side, 2 stacked
+    std::string BaseTeam;                  // "Team=", "Non" for none
     int32_t FontSize = kDesignedFontSize;  // "Font=", points
-    int32_t DivisionIndex = 0;           // "Categ=": 0 "J1", 1 "J2", 2 "J3"
-    int32_t RuiDispSW = 0;               // "RuiDispSW="
-    int32_t SW = 10;                     // "SW=": view of grid <1> at start
+    int32_t DivisionIndex = 0;             // "Categ=": 0 "J1", 1 "J2", 2 "J3"
+    int32_t RuiDispSW = 0;                 // "RuiDispSW="
+    int32_t SW = 10;                       // "SW=": view of grid <1> at start
 };
 
 // Reads the file at path into settings. Keys are matched ignoring letter

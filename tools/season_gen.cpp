@@ -12,10 +12,10 @@ namespace {
 // Made-up clubs: half-width katakana, ASCII-led names, and names holding ソ
 // and 表, whose second byte in code page 932 is 0x5C.
 const char* const kBaseNames[] = {
-    "北浜FC",     "ｱｵｿﾞﾗ港",    "AC霧ヶ丘",   "白鷺シティ", "風見野SC",   "ソレイユ表町",
-    "南湊",       "FC銀杏台",   "ｶﾞﾙｰﾀﾞ東雲", "青嶺ヴェント", "灯台岬",     "琴浦マリナ",
-    "桜坂レグルス", "霞ヶ原",     "月見川FC",   "雲雀野",     "ﾐﾗﾝﾀﾞ高原",  "紅葉台",
-    "大凧町SC",   "Stella七海", "湖畔ボルテ", "星見坂",
+    "北浜FC",       "ｱｵｿﾞﾗ港",    "AC霧ヶ丘",   "白鷺シティ",   "風見野SC",  "ソレイユ表町",
+    "南湊",         "FC銀杏台",   "ｶﾞﾙｰﾀﾞ東雲", "青嶺ヴェント", "灯台岬",    "琴浦マリナ",
+    "桜坂レグルス", "霞ヶ原",     "月見川FC",   "雲雀野",       "ﾐﾗﾝﾀﾞ高原", "紅葉台",
+    "大凧町SC",     "Stella七海", "湖畔ボルテ", "星見坂",
 };
 constexpr int kBaseCount = sizeof kBaseNames / sizeof kBaseNames[0];
 const char* const kWeekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
@@ -133,10 +133,10 @@ std::string GenerateSeasonText(const SeasonGenOptions& o) {
                 attendance = WithCommas(3000 + pick(37000));
             }
             out += std::to_string(o.Season) + "\t" + division + "\t第" + std::to_string(shownMd) +
-                   "節第" + (sunday ? "2" : "1") + "日\t" + (undecided ? "未定" : DateText(day) + ")") +
-                   "\t" + (undecided ? "" : kickOff) + "\t" + names[g.Home] + "\t" + score + "\t" +
-                   names[g.Away] + "\t" + names[g.Home] + "スタジアム\t" + attendance +
-                   "\t配信\r\n";
+                   "節第" + (sunday ? "2" : "1") + "日\t" +
+                   (undecided ? "未定" : DateText(day) + ")") + "\t" + (undecided ? "" : kickOff) +
+                   "\t" + names[g.Home] + "\t" + score + "\t" + names[g.Away] + "\t" +
+                   names[g.Home] + "スタジアム\t" + attendance + "\t配信\r\n";
         }
     }
     return Utf8ToCp932(out);

@@ -12,10 +12,10 @@ struct SeasonGenOptions {
     int Clubs = 22;
     std::string Division = "J1";  // UTF-8; two-stage seasons add " 1st"/" 2nd"
     int Season = 2026;
-    int Played = 30;         // matchdays (counted over both stages) with results
-    bool TwoStage = false;   // the 2015 format: two single round robins
+    int Played = 30;        // matchdays (counted over both stages) with results
+    bool TwoStage = false;  // the 2015 format: two single round robins
     uint32_t Seed = 1;
-    bool LongName = false;   // the last club gets a name longer than 15 bytes
+    bool LongName = false;  // the last club gets a name longer than 15 bytes
 };
 
 // Club names (UTF-8) in table order; at most 15 bytes each in code page 932

@@ -1,8 +1,8 @@
+#include "data/cp932.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "data/cp932.h"
 
 namespace kicktab {
 namespace {
@@ -17,8 +17,11 @@ TEST(Cp932, ConvertsBothWays) {
         {"J1", "J1"},
         {"ソ", "\x83\x5C"},  // second byte 0x5C
         {"表", "\x95\x5C"},
-        {"第1節", "\x91\xE6" "1" "\x90\xDF"},
-        {"ｱ", "\xB1"},       // half-width katakana: one byte
+        {"第1節",
+         "\x91\xE6"
+         "1"
+         "\x90\xDF"},
+        {"ｱ", "\xB1"},  // half-width katakana: one byte
         {"〇△◆", "\x81\x5A\x81\xA2\x81\x9F"},
         {"", ""},
     };
@@ -45,7 +48,10 @@ TEST(Cp932, BestFitFormsAsOnWindows) {
 TEST(Cp932, InvalidBytesBecomeTheReplacementCharacter) {
     // A lone lead byte at the end, and 0xFF which is no character.
     EXPECT_EQ(Cp932ToUtf8("A\x83"), "A\xEF\xBF\xBD");
-    EXPECT_EQ(Cp932ToUtf8("\xFF" "B"), "\xEF\xBF\xBD" "B");
+    EXPECT_EQ(Cp932ToUtf8("\xFF"
+                          "B"),
+              "\xEF\xBF\xBD"
+              "B");
 }
 
 struct HalfWidthCase {
@@ -57,15 +63,16 @@ TEST(ToHalfWidth, MapsFullWidthFormsToHalfWidth) {
     const HalfWidthCase cases[] = {
         {u"ＡＢｃ", u"ABc"},
         {u"０１２－３", u"012-3"},
-        {u"　", u" "},                     // ideographic space
-        {u"ガパ", u"ｶﾞﾊﾟ"},                // voiced marks become separate marks
+        {u"　", u" "},       // ideographic space
+        {u"ガパ", u"ｶﾞﾊﾟ"},  // voiced marks become separate marks
         {u"ソ", u"ｿ"},
         {u"「」、。・ー", u"｢｣､｡･ｰ"},
-        {u"ＶＳ（土）", u"VS(土)"},         // kanji have no half-width form
+        {u"ＶＳ（土）", u"VS(土)"},  // kanji have no half-width form
         {u"中止", u"中止"},
         {u"J1 北浜", u"J1 北浜"},
     };
-    for (const auto& c : cases) EXPECT_EQ(ToHalfWidth(c.full), c.half) << Cp932ToUtf8(Utf16ToCp932(c.full));
+    for (const auto& c : cases)
+        EXPECT_EQ(ToHalfWidth(c.full), c.half) << Cp932ToUtf8(Utf16ToCp932(c.full));
 }
 
 TEST(PastedTextToCp932, FullWidthScoreBecomesAsciiDigits) {

@@ -1,7 +1,8 @@
 // Whole-file writes: a failed write destroys nothing.
+#include "data/file_io.h"
+
 #include <gtest/gtest.h>
 
-#include "data/file_io.h"
 #include "tests/data/temp_folder.h"
 
 namespace kicktab {

@@ -49,14 +49,15 @@ TEST(ImportLines, LastLineWithoutLineEndIsImported) {
 
 TEST(ImportLines, MatchdayOutsideOneTo999IsNotKept) {
     SeasonData data;
-    const std::string text = Line({"2026", "J1", "第0節", kDate, "19:00", "A", "1-0", "B"}) +
-                             Line({"2026", "J1", "第1000節", kDate, "19:00", "A", "1-0", "B"}) +
-                             Line({"2026", "J1", "第99999999999節", kDate, "19:00", "A", "1-0", "B"}) +
-                             Line({"2026", "J1", "第-2節", kDate, "19:00", "A", "1-0", "B"}) +
-                             Line({"2026", "J1", "節", kDate, "19:00", "A", "1-0", "B"}) +
-                             Line({"2026", "J1", "", kDate, "19:00", "A", "1-0", "B"}) +
-                             Line({"2026", "J1", "第999節", kDate, "19:00", "C", "0-0", "D"}) +
-                             Line({"2026", "J1", "第3節", kDate, "19:00", "A", "1-0", "B"});
+    const std::string text =
+        Line({"2026", "J1", "第0節", kDate, "19:00", "A", "1-0", "B"}) +
+        Line({"2026", "J1", "第1000節", kDate, "19:00", "A", "1-0", "B"}) +
+        Line({"2026", "J1", "第99999999999節", kDate, "19:00", "A", "1-0", "B"}) +
+        Line({"2026", "J1", "第-2節", kDate, "19:00", "A", "1-0", "B"}) +
+        Line({"2026", "J1", "節", kDate, "19:00", "A", "1-0", "B"}) +
+        Line({"2026", "J1", "", kDate, "19:00", "A", "1-0", "B"}) +
+        Line({"2026", "J1", "第999節", kDate, "19:00", "C", "0-0", "D"}) +
+        Line({"2026", "J1", "第3節", kDate, "19:00", "A", "1-0", "B"});
     ASSERT_TRUE(test::ImportUtf8(data, text));
     ASSERT_EQ(data.GameL.size(), 2u);
     EXPECT_EQ(data.GameL[0].Matchday, 3);
@@ -111,7 +112,7 @@ TEST(ImportLines, DivisionIsMatchedExactly) {
 TEST(ImportLines, ShortLinesReadMissingFieldsAsEmpty) {
     SeasonData data;
     const std::string text = Line({"2026", "J1", "第1節", kDate, "19:00", "A", "2-1", "B"}) +
-                             Line({"2026", "J1", "第2節", "26/02/21"}) +  // no clubs
+                             Line({"2026", "J1", "第2節", "26/02/21"}) +         // no clubs
                              Line({"2026", "J1", "第3節", "", "", "A", "1-1"});  // no away club
     ASSERT_TRUE(test::ImportUtf8(data, text));
     EXPECT_EQ(data.MaxMatchday, 3);
@@ -151,7 +152,8 @@ TEST(ImportLines, LongTextsAreCutAtCharacterBoundaries) {
 
 TEST(ImportLines, SeasonIsTheGamesSeasonNotTheFooters) {
     SeasonData data;
-    const std::string text = Game("2016/17", "J1", 1, kDate, "A", "1-0", "B") + "ページトップへ\r\n";
+    const std::string text =
+        Game("2016/17", "J1", 1, kDate, "A", "1-0", "B") + "ページトップへ\r\n";
     ASSERT_TRUE(test::ImportUtf8(data, text));
     EXPECT_EQ(data.Season, "2016.17");
 }
@@ -193,9 +195,9 @@ TEST(ReadResultFile, NameReachesNoOtherFolder) {
     SeasonData data;
     test::RecordingMessages messages;
     // fixtures/../fixtures/odd_clubs_2026.txt would exist; the name is kept in the folder.
-    EXPECT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "../fixtures/odd_clubs_2026.txt",
-                             &messages),
-              -1);
+    EXPECT_EQ(
+        ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "../fixtures/odd_clubs_2026.txt", &messages),
+        -1);
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 

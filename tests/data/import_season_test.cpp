@@ -14,7 +14,7 @@ using test::Cp;
 //   1 Zeta 1-1 北浜 (12,345)   2 北浜 2-0 南湊, played 26/03/18 (postponed)
 //   3 南湊 0-2 Zeta            4 Zeta 中止 北浜            5 南湊 vs Zeta
 class OddClubsSeason : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", &messages), 0);
         ASSERT_TRUE(ImportResultText(data, "J1", &messages, &busy));
@@ -105,8 +105,10 @@ TEST_F(OddClubsSeason, TotalsAndCounters) {
     };
     for (const auto& c : cases) {
         for (int m = 1; m <= 5; ++m) {
-            EXPECT_EQ(c.team->CumPoints[m], c.cumPoints[m]) << Cp932ToUtf8(c.team->Name) << " md " << m;
-            EXPECT_EQ(c.team->CumGoalDiff[m], c.cumDiff[m]) << Cp932ToUtf8(c.team->Name) << " md " << m;
+            EXPECT_EQ(c.team->CumPoints[m], c.cumPoints[m])
+                << Cp932ToUtf8(c.team->Name) << " md " << m;
+            EXPECT_EQ(c.team->CumGoalDiff[m], c.cumDiff[m])
+                << Cp932ToUtf8(c.team->Name) << " md " << m;
         }
         EXPECT_EQ(c.team->Played, c.played) << Cp932ToUtf8(c.team->Name);
         EXPECT_EQ(c.team->Wins, c.wins) << Cp932ToUtf8(c.team->Name);

@@ -14,14 +14,13 @@ TEST(ReadGameDate, DateBeforeTheWeekday) {
     } cases[] = {
         {Cp("26/02/14(土)"), "26/02/14"},
         {Cp("未定"), "99/99/99"},
-        {"26/03/01", "26/03/01"},                    // no '(': the whole text
+        {"26/03/01", "26/03/01"},  // no '(': the whole text
         {"", ""},
         {Cp("(土)"), ""},
-        {"2026/02/14/extra(x)", "2026/02/14/ext"},  // cut to 14 bytes
+        {"2026/02/14/extra(x)", "2026/02/14/ext"},               // cut to 14 bytes
         {Cp("二〇二六年二月十四日(土)"), Cp("二〇二六年二月")},  // cut between characters
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(ReadGameDate(c.text), c.expected) << Cp932ToUtf8(c.text);
+    for (const auto& c : cases) EXPECT_EQ(ReadGameDate(c.text), c.expected) << Cp932ToUtf8(c.text);
 }
 
 TEST(ReadAttendance, DropsCommasAndBlanks) {
@@ -29,8 +28,12 @@ TEST(ReadAttendance, DropsCommasAndBlanks) {
         const char* text;
         int32_t expected;
     } cases[] = {
-        {"12,345", 12345}, {"1,234,567", 1234567}, {" 8 000", 8000}, {"", 0},
-        {"-", 0},          {"5,000人", 5000},
+        {"12,345", 12345},
+        {"1,234,567", 1234567},
+        {" 8 000", 8000},
+        {"", 0},
+        {"-", 0},
+        {"5,000人", 5000},
         // Only the first 19 bytes count: the digits behind them are lost.
         {"1,1,1,1,1,1,1,1,1,1,1", 1111111111},
     };
@@ -42,10 +45,9 @@ TEST(ReadScore, ResultsAndGamesWithoutResult) {
         std::string text;
         int32_t home, away;
     } cases[] = {
-        {"2-1", 2, 1},   {"0-0", 0, 0},    {"10-3", 10, 3}, {"3-1(PK)", 3, 1},
-        {"VS", -1, -1},  {"vs", -1, -1},   {"Vs", -1, -1},  {Cp("中止"), -1, -1},
-        {"", -1, -1},    {"2", -1, -1},    {"2-", -1, -1},  {"-1-2", -1, -1},
-        {"a-b", -1, -1}, {"2 - 1", -1, -1}, {"VS ", -1, -1},
+        {"2-1", 2, 1},  {"0-0", 0, 0},    {"10-3", 10, 3},      {"3-1(PK)", 3, 1}, {"VS", -1, -1},
+        {"vs", -1, -1}, {"Vs", -1, -1},   {Cp("中止"), -1, -1}, {"", -1, -1},      {"2", -1, -1},
+        {"2-", -1, -1}, {"-1-2", -1, -1}, {"a-b", -1, -1},      {"2 - 1", -1, -1}, {"VS ", -1, -1},
     };
     for (const auto& c : cases) {
         const Score s = ReadScore(c.text);
@@ -63,7 +65,7 @@ TEST(ReadSeasonAndCategory, FirstTwoFieldsAndTheSlashSeason) {
         {"2016/17\tJ1", "2016/17", ""},       // one TAB: no category, no point
         {"no tab at all", "", ""},
         {"\t\t", "", ""},
-        {Cp("2026特別") + "\tJ1\t", Cp("2026特別"), "J1"},  // never half a character
+        {Cp("2026特別") + "\tJ1\t", Cp("2026特別"), "J1"},     // never half a character
         {"123456789012345678\tJ1\t", "1234.678901234", "J1"},  // cut to 14 bytes
         {"2026\t" + std::string(50, 'x') + "\t", "2026", std::string(40, 'x')},
     };
@@ -84,14 +86,14 @@ TEST(IsSelectedCategory, ChoiceAgainstTheLine) {
     } cases[] = {
         {"2026", "J1", "J1", true},
         {"2026", "J2", "J1", false},
-        {"2026", "j1", "J1", false},     // letter case counts
-        {"2026", "J1 ", "J1", false},    // a further byte
-        {"2026", "J1 1st", "J1", false}, // stages only in 2015 and 2016
+        {"2026", "j1", "J1", false},      // letter case counts
+        {"2026", "J1 ", "J1", false},     // a further byte
+        {"2026", "J1 1st", "J1", false},  // stages only in 2015 and 2016
         {"2015", "J1 1st", "J1", true},
         {"2016", "J1 2nd", "J1", true},
         {"2015", "J1 1st", "J2", false},
         {"2015", "J2", "J2", true},
-        {"2026", "", "", false},         // an empty choice keeps nothing
+        {"2026", "", "", false},  // an empty choice keeps nothing
         {Cp("2026特別"), "J1", "J1", false},
     };
     for (const auto& c : cases) {

@@ -1,7 +1,8 @@
 // One club's games in play order.
+#include "data/play_order.h"
+
 #include <gtest/gtest.h>
 
-#include "data/play_order.h"
 #include "data/standings.h"
 #include "tests/data/season_text.h"
 
@@ -111,7 +112,8 @@ TEST(CompareMonthTeam, MonthThenPosition) {
     for (const auto& c : cases) {
         a.Date = c.am, a.OwnRank = c.ar, b.Date = c.bm, b.OwnRank = c.br;
         const int r = CompareMonthTeam(a, b);
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.am << "/" << c.ar << " vs " << c.bm << "/" << c.br;
+        EXPECT_EQ((r > 0) - (r < 0), c.sign)
+            << c.am << "/" << c.ar << " vs " << c.bm << "/" << c.br;
     }
 }
 

@@ -1,9 +1,9 @@
 // Where the program keeps its files.
-#include <gtest/gtest.h>
+#include "data/program_folder.h"
 
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "data/program_folder.h"
 #include "tests/data/temp_folder.h"
 
 namespace kicktab {
@@ -57,10 +57,8 @@ TEST(FolderFile, NameStaysInTheFolder) {
         std::string name;
         std::filesystem::path expected;
     } cases[] = {
-        {"2026KT.KTG", "/data/2026KT.KTG"},
-        {"../x", "/data/.._x"},
-        {"/etc/passwd", "/data/_etc_passwd"},
-        {"..", "/data/_"},
+        {"2026KT.KTG", "/data/2026KT.KTG"},   {"../x", "/data/.._x"},
+        {"/etc/passwd", "/data/_etc_passwd"}, {"..", "/data/_"},
         {"\x83\x5CKT.KTG", "/data/ソKT.KTG"},  // the 0x5C of ソ is no separator
     };
     for (const auto& c : cases) EXPECT_EQ(FolderFile(folder, c.name), c.expected) << c.name;

@@ -1,4 +1,6 @@
 // The synthetic season generator keeps the league's format.
+#include "tools/season_gen.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -6,7 +8,6 @@
 
 #include "data/text_field.h"
 #include "tests/data/season_text.h"
-#include "tools/season_gen.h"
 
 namespace kicktab {
 namespace {

@@ -30,8 +30,8 @@ inline std::string Line(std::initializer_list<std::string_view> fields) {
 inline std::string Game(std::string_view season, std::string_view division, int matchday,
                         std::string_view date, std::string_view home, std::string_view score,
                         std::string_view away, std::string_view attendance = "10,000") {
-    return Line({season, division, "第" + std::to_string(matchday) + "節第1日", date, "19:00",
-                 home, score, away, "競技場", attendance, "配信"});
+    return Line({season, division, "第" + std::to_string(matchday) + "節第1日", date, "19:00", home,
+                 score, away, "競技場", attendance, "配信"});
 }
 
 // Puts a code page 932 text into data as ReadResultFile would.

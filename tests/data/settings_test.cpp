@@ -1,7 +1,8 @@
 // The settings file.
+#include "data/settings.h"
+
 #include <gtest/gtest.h>
 
-#include "data/settings.h"
 #include "tests/data/temp_folder.h"
 #include "tests/support/recording.h"
 
@@ -52,14 +53,14 @@ TEST(ReadSettings, ValuesAreReadSanely) {
     } cases[] = {
         {"RuiDispSW=abc", &Settings::RuiDispSW, 0},  // no number gives 0
         {"SW= 30x", &Settings::SW, 30},
-        {"SW=10\r\nSW=41", &Settings::SW, 41},      // the last line wins
-        {"Font=5", &Settings::FontSize, 9},         // below 6 points: the designed size
+        {"SW=10\r\nSW=41", &Settings::SW, 41},  // the last line wins
+        {"Font=5", &Settings::FontSize, 9},     // below 6 points: the designed size
         {"Font=73", &Settings::FontSize, 9},
         {"Font=72", &Settings::FontSize, 72},
         {"Font=6", &Settings::FontSize, 6},
-        {"Categ=3", &Settings::DivisionIndex, 0},   // no fourth division
+        {"Categ=3", &Settings::DivisionIndex, 0},  // no fourth division
         {"CBOX=-1", &Settings::LayoutIndex, 0},
-        {" SW=20", &Settings::SW, 10},              // a line must start with its key
+        {" SW=20", &Settings::SW, 10},  // a line must start with its key
     };
     for (const auto& c : cases) EXPECT_EQ(ReadText(c.text).*c.field, c.expected) << c.text;
 }

@@ -1,7 +1,8 @@
 // Running totals, counters, ranks and the comparators.
+#include "data/standings.h"
+
 #include <gtest/gtest.h>
 
-#include "data/standings.h"
 #include "tests/data/season_text.h"
 
 namespace kicktab {
@@ -119,14 +120,15 @@ TEST(CompareStandings, NameBytesAreUnsigned) {
     const struct {
         std::string first, second;
     } cases[] = {
-        {"Zeta", test::Cp("北浜")},       // ASCII before a double-byte name
-        {"Zeta", test::Cp("ｱｵｿﾞﾗ")},      // ASCII before half-width katakana
-        {"AB", "ABC"},                    // a prefix first
+        {"Zeta", test::Cp("北浜")},        // ASCII before a double-byte name
+        {"Zeta", test::Cp("ｱｵｿﾞﾗ")},       // ASCII before half-width katakana
+        {"AB", "ABC"},                     // a prefix first
         {test::Cp("ソ"), test::Cp("表")},  // 0x83 before 0x95
     };
     for (const auto& c : cases) {
         TeamRec a(c.first, 0), b(c.second, 0);
-        EXPECT_LT(CompareStandings(a, b), 0) << Cp932ToUtf8(c.first) << " / " << Cp932ToUtf8(c.second);
+        EXPECT_LT(CompareStandings(a, b), 0)
+            << Cp932ToUtf8(c.first) << " / " << Cp932ToUtf8(c.second);
         EXPECT_GT(CompareStandings(b, a), 0) << Cp932ToUtf8(c.first);
         EXPECT_EQ(CompareStandings(a, a), 0) << Cp932ToUtf8(c.first);
     }
@@ -141,7 +143,8 @@ TEST(CompareRoundOrder, GameNumberThenRank) {
     for (const auto& c : cases) {
         a.GameNo[0] = c.ag, a.Rank[0] = c.ar, b.GameNo[0] = c.bg, b.Rank[0] = c.br;
         const int r = CompareRoundOrder(a, b);
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.ag << "/" << c.ar << " vs " << c.bg << "/" << c.br;
+        EXPECT_EQ((r > 0) - (r < 0), c.sign)
+            << c.ag << "/" << c.ar << " vs " << c.bg << "/" << c.br;
     }
 }
 
@@ -154,13 +157,15 @@ TEST(CompareGames, MatchdayThenLineNumber) {
     for (const auto& c : cases) {
         a.Matchday = c.am, a.LineNo = c.al, b.Matchday = c.bm, b.LineNo = c.bl;
         const int r = CompareGames(a, b);
-        EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.am << "/" << c.al << " vs " << c.bm << "/" << c.bl;
+        EXPECT_EQ((r > 0) - (r < 0), c.sign)
+            << c.am << "/" << c.al << " vs " << c.bm << "/" << c.bl;
     }
 }
 
 TEST(SortTeams, IsStable) {
     SeasonData data;
-    for (const char* n : {"C", "A", "B", "D"}) data.TeamL.push_back(std::make_unique<TeamRec>(n, 1));
+    for (const char* n : {"C", "A", "B", "D"})
+        data.TeamL.push_back(std::make_unique<TeamRec>(n, 1));
     // All game number 1 and rank 1 except D: equal keys keep their order.
     for (auto& t : data.TeamL) t->GameNo[0] = 1, t->Rank[0] = 1;
     data.TeamL[3]->GameNo[0] = 0;
