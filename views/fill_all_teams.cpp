@@ -3,13 +3,13 @@
 // turned better or worse at the second meeting. Also FitColumnWidths.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "data/cp932.h"
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -27,11 +27,16 @@ struct PairingCounts {
 void CountPairing(const std::string& text, PairingCounts& n) {
     // Only a pairing of exactly two meetings with results counts; one still to
     // play leaves "- " in the text and matches none of these.
-    if (text == "〇〇") ++n.sameWin;
-    else if (text == "◆◆") ++n.sameLoss;
-    else if (text == "△△") ++n.sameDraw;
-    else if (text == "△〇" || text == "◆〇" || text == "◆△") ++n.better;
-    else if (text == "〇△" || text == "〇◆" || text == "△◆") ++n.worse;
+    if (text == "〇〇")
+        ++n.sameWin;
+    else if (text == "◆◆")
+        ++n.sameLoss;
+    else if (text == "△△")
+        ++n.sameDraw;
+    else if (text == "△〇" || text == "◆〇" || text == "◆△")
+        ++n.better;
+    else if (text == "〇△" || text == "〇◆" || text == "△◆")
+        ++n.worse;
 }
 
 }  // namespace
@@ -56,7 +61,8 @@ void FillAllTeamsTable(MainState& s) {
     GridModel& g = s.Target();
     const int n = static_cast<int>(d.TeamL.size());
 
-    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, Cp932ToUtf8(d.TeamL[j]->Name));
+    Utf8Names names(d);
+    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, names.Of(d.TeamL[j]->Name));
     g.SetColCount(n + 9);
     g.SetRowCount(n + 1);
 
@@ -64,27 +70,27 @@ void FillAllTeamsTable(MainState& s) {
         const TeamRec& t = *d.TeamL[p];
         const int r = p + 1;
         std::vector<std::string> texts(n);
-        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
-        for (int32_t m = 1; m <= last; ++m) {
-            const char* mark = fill::ResultMark(t.Points[m]);
+        for (int32_t m = 1; m <= d.MaxMatchday && HasMatchday(t, m); ++m) {
+            const std::string_view mark = ResultMarkOrEmpty(t.Points[m]);
             // A view only looks names up: an opponent missing from TeamL (or
             // the empty name of a matchday off) adds no club and no mark.
             const int32_t j = FindTeam(d, t.Opponent[m]);
-            if (j >= 0 && j < n) texts[j] += mark ? mark : "- ";
+            if (j >= 0 && j < n) texts[j] += mark.empty() ? "- " : mark;
         }
         PairingCounts counts;
         for (int j = 0; j < n; ++j) {
             g.SetCell(9 + j, r, texts[j]);
             CountPairing(texts[j], counts);
         }
-        g.SetCell(4, r, fill::Num(counts.sameWin));
-        g.SetCell(5, r, fill::Num(counts.sameLoss));
-        g.SetCell(6, r, fill::Num(counts.sameDraw));
-        g.SetCell(7, r, fill::Num(counts.better));
-        g.SetCell(8, r, fill::Num(counts.worse));
+        g.SetCell(4, r, std::to_string(counts.sameWin));
+        g.SetCell(5, r, std::to_string(counts.sameLoss));
+        g.SetCell(6, r, std::to_string(counts.sameDraw));
+        g.SetCell(7, r, std::to_string(counts.better));
+        g.SetCell(8, r, std::to_string(counts.worse));
     }
 
-    s.LabelMess.Text = "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す";
+    s.LabelMess.Text =
+        "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す";
     FitColumnWidths(s);
     g.SetColWidth(1, 0);
 }

@@ -7,10 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "data/cp932.h"
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -39,6 +38,7 @@ void FillAttendance(MainState& s) {
     GridModel& g = s.Target();
     const bool withOpponent = s.CurrentView == 101;
     const int n = static_cast<int>(d.TeamL.size());
+    Utf8Names names(d);
 
     int widest = 0;
     std::vector<int> entries(n, 0);
@@ -48,20 +48,20 @@ void FillAttendance(MainState& s) {
         int k = 0;
         int64_t sum = 0;  // a season's crowds can pass what 32 bits hold
         int played = 0;
-        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
         // Home games, and matchdays without a game, which count 0 spectators.
-        for (int32_t m = 1; m <= last; ++m) {
+        for (int32_t m = 1; m <= d.MaxMatchday && HasMatchday(t, m); ++m) {
             if (t.HomeAway[m] == 'A') continue;
             sum += t.Attendance[m];
             if (t.Points[m] >= 0) ++played;
             ++k;
             std::string text = RightAligned(GroupThousands(t.Attendance[m]), 7) + " ";
-            if (withOpponent) text += Cp932ToUtf8(t.Opponent[m]);
+            if (withOpponent) text += names.Of(t.Opponent[m]);
             g.SetCell(k + 4, r, text);
         }
         entries[p] = k;
         widest = std::max(widest, k);
-        g.SetCell(4, r, played == 0 ? std::string() : RightAligned(GroupThousands(sum / played), 8));
+        g.SetCell(4, r,
+                  played == 0 ? std::string() : RightAligned(GroupThousands(sum / played), 8));
     }
     // A club with fewer entries than the widest would keep, beyond its own,
     // texts that an earlier view left past the row header's columns.

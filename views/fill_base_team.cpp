@@ -4,11 +4,12 @@
 // gathers the marks of all meetings with each opponent.
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 #include "data/play_order.h"
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -18,9 +19,10 @@ constexpr const char* kNoBaseTeam =
     " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定";
 
 std::string ResultText(const PlayOrderRec& e) {
-    const char* mark = fill::ResultMark(e.Points);
-    if (!mark) return "未試合";
-    return std::string(mark) + " " + fill::Num(e.GoalsFor) + "-" + fill::Num(e.GoalsAgainst);
+    const std::string_view mark = ResultMarkOrEmpty(e.Points);
+    if (mark.empty()) return "未試合";
+    return std::string(mark) + " " + std::to_string(e.GoalsFor) + "-" +
+           std::to_string(e.GoalsAgainst);
 }
 
 // "07節H\n04/12": matchday, side, and "mm/dd" out of the "yy/mm/dd" date.
@@ -40,7 +42,8 @@ void FillBaseTeamResults(MainState& s) {
     const int n = static_cast<int>(d.TeamL.size());
 
     for (int p = 0; p < n; ++p) {
-        g.SetCell(2, p + 1, fill::Num(fill::Slot0(d.TeamL[p]->CumPoints)));
+        const TeamRec& t = *d.TeamL[p];
+        g.SetCell(2, p + 1, HasMatchday(t, 0) ? std::to_string(t.CumPoints[0]) : std::string());
         g.SetCell(3, p + 1, "");
     }
 
@@ -66,16 +69,16 @@ void FillBaseTeamResults(MainState& s) {
         const int c = i + 4;
         const int o = e.OpponentRank;
         const std::string result = ResultText(e);
-        const char* resultMark = fill::ResultMark(e.Points);
-        const std::string mark = resultMark ? resultMark : "--";
+        const bool hasResult = e.Points != -1;
+        const std::string mark = hasResult ? std::string(ResultMark(e.Points)) : "--";
         // The opponent's row is known only while TeamL stands in the order of
         // its ranks; without it the result goes to the base row alone.
         if (o >= 1 && o <= n && o != b) {
             g.SetCell(c, o, result);
             g.SetCell(3, o, g.Cell(3, o) + mark);
         }
-        if (resultMark) total += e.Points;
-        const std::string running = mark + " " + fill::Num(total);
+        if (hasResult) total += e.Points;
+        const std::string running = mark + " " + std::to_string(total);
         g.SetCell(c, b, e.HomeAway == 'H' ? running : "\n" + running);
         g.SetCell(c, 0, GameHeader(e));
     }
@@ -85,7 +88,7 @@ void FillBaseTeamResults(MainState& s) {
     g.SetRowHeight(0, tall);
     g.SetColCount(entries + 4);
     g.SetCell(3, b, "Home\nAway");
-    s.LabelMess.Text = " 40  基準チームの結果 " + fill::Num(s.ActiveGrid);
+    s.LabelMess.Text = " 40  基準チームの結果 " + std::to_string(s.ActiveGrid);
     if (s.ActiveGrid == 1)
         s.BaseRow1 = b;
     else

@@ -6,10 +6,10 @@
 #include <string>
 
 #include "data/play_order.h"
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -25,7 +25,7 @@ struct SideRecord {
 };
 
 std::string WinsDrawsLosses(int wins, int draws, int losses) {
-    return fill::Num(wins) + "-" + fill::Num(draws) + "-" + fill::Num(losses);
+    return std::to_string(wins) + "-" + std::to_string(draws) + "-" + std::to_string(losses);
 }
 
 std::string PointsAndMarks(const SideRecord& side) {
@@ -86,7 +86,7 @@ void FillHomeAwayMarks(MainState& s) {
         SideRecord home, away;
         for (const PlayOrderRec& e : d.PlayOrderL) {
             SideRecord& side = e.HomeAway == 'H' ? home : away;
-            if (fill::ResultMark(e.Points)) {
+            if (e.Points != -1) {
                 side.points += e.Points;
                 if (e.Points == 3) ++side.wins;
                 if (e.Points == 1) ++side.draws;
@@ -97,8 +97,9 @@ void FillHomeAwayMarks(MainState& s) {
         const int r = p + 1;
         g.SetCell(4, r, WinsDrawsLosses(home.wins, home.draws, home.losses));
         g.SetCell(5, r, WinsDrawsLosses(away.wins, away.draws, away.losses));
-        g.SetCell(6, r, WinsDrawsLosses(home.wins + away.wins, home.draws + away.draws,
-                                        home.losses + away.losses));
+        g.SetCell(6, r,
+                  WinsDrawsLosses(home.wins + away.wins, home.draws + away.draws,
+                                  home.losses + away.losses));
         g.SetCell(7, r, PointsAndMarks(home));
         g.SetCell(8, r, PointsAndMarks(away));
     }

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "data/play_order.h"
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -51,8 +51,7 @@ void CollectMonthRecords(SeasonData& d) {
     const int n = static_cast<int>(d.TeamL.size());
     for (int p = 0; p < n; ++p) {
         const TeamRec& t = *d.TeamL[p];
-        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
-        for (int32_t m = 1; m <= last; ++m) {
+        for (int32_t m = 1; m <= d.MaxMatchday && HasMatchday(t, m); ++m) {
             if (t.Points[m] == -1) continue;
             PlayOrderRec rec;
             rec.Date = t.GameDate[m].substr(0, 5);
@@ -63,10 +62,9 @@ void CollectMonthRecords(SeasonData& d) {
             d.PlayOrderL.push_back(std::move(rec));
         }
     }
-    std::stable_sort(d.PlayOrderL.begin(), d.PlayOrderL.end(),
-                     [](const PlayOrderRec& a, const PlayOrderRec& b) {
-                         return CompareMonthTeam(a, b) < 0;
-                     });
+    std::stable_sort(
+        d.PlayOrderL.begin(), d.PlayOrderL.end(),
+        [](const PlayOrderRec& a, const PlayOrderRec& b) { return CompareMonthTeam(a, b) < 0; });
 }
 
 }  // namespace

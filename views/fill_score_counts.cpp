@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -26,22 +26,21 @@ void FillScoreCounts(MainState& s) {
         const TeamRec& t = *d.TeamL[p];
         int scored[5] = {};
         int conceded[5] = {};
-        const int32_t last = fill::LastSlot(t, d.MaxMatchday);
-        for (int32_t m = 1; m <= last; ++m) {
+        for (int32_t m = 1; m <= d.MaxMatchday && HasMatchday(t, m); ++m) {
             if (t.GoalsFor[m] == -1) continue;
             ++scored[GoalBucket(t.GoalsFor[m])];
             ++conceded[GoalBucket(t.GoalsAgainst[m])];
         }
         const int r = p + 1;
         for (int k = 0; k < 5; ++k) {
-            g.SetCell(4 + k, r, fill::Num(scored[k]));
-            g.SetCell(9 + k, r, fill::Num(conceded[k]));
+            g.SetCell(4 + k, r, std::to_string(scored[k]));
+            g.SetCell(9 + k, r, std::to_string(conceded[k]));
         }
-        const int64_t goalsFor = fill::Slot0(t.CumGoalsFor);
-        const int64_t goalsAgainst = fill::Slot0(t.CumGoalsAgainst);
-        g.SetCell(14, r, fill::Num(goalsFor));
-        g.SetCell(15, r, fill::Num(goalsAgainst));
-        g.SetCell(16, r, fill::Num(goalsFor - goalsAgainst));
+        const int64_t goalsFor = HasMatchday(t, 0) ? t.CumGoalsFor[0] : 0;
+        const int64_t goalsAgainst = HasMatchday(t, 0) ? t.CumGoalsAgainst[0] : 0;
+        g.SetCell(14, r, std::to_string(goalsFor));
+        g.SetCell(15, r, std::to_string(goalsAgainst));
+        g.SetCell(16, r, std::to_string(goalsFor - goalsAgainst));
     }
     s.LabelMess.Text = "  70 得失点別試合数";
     FitColumnWidths(s);

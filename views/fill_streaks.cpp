@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "data/play_order.h"
-#include "views/fill_support.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_framework.h"
+#include "views/view_support.h"
 
 namespace kicktab {
 
@@ -33,7 +33,7 @@ RunCounts CountRuns(const PlayOrderList& games) {
     int losses = 0;
     for (const PlayOrderRec& e : games) {
         // A game without result neither extends nor ends a run.
-        if (!fill::ResultMark(e.Points)) continue;
+        if (e.Points == -1) continue;
         if (e.Points == 3) ++wins;
         if (e.Points == 0) ++losses;
         if (e.Points != 3) {
@@ -63,8 +63,8 @@ void FillStreakColours(MainState& s) {
         const PlayOrderList& games = d.PlayOrderL;
         const int r = p + 1;
         for (std::size_t i = 0; i < games.size(); ++i) {
-            if (fill::ResultMark(games[i].Points))
-                g.SetCell(static_cast<int>(i) + 4, r, fill::Num(games[i].Points));
+            if (games[i].Points != -1)
+                g.SetCell(static_cast<int>(i) + 4, r, std::to_string(games[i].Points));
         }
         // The renderer colours exactly "3 " and "0 ": both games of every
         // neighbouring pair of wins (or of losses) are marked.
@@ -92,7 +92,7 @@ void FillStreakCounts(MainState& s) {
         BuildPlayOrder(d);
         const RunCounts runs = CountRuns(d.PlayOrderL);
         for (int k = 0; k < 8; ++k)
-            g.SetCell(4 + k, p + 1, runs.c[k] == 0 ? std::string() : fill::Num(runs.c[k]));
+            g.SetCell(4 + k, p + 1, runs.c[k] == 0 ? std::string() : std::to_string(runs.c[k]));
     }
     s.LabelMess.Text = " 61 連勝および連敗の回数";
     FitColumnWidths(s);

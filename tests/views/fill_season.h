@@ -33,7 +33,7 @@ inline const std::string kUrawaCp932 = "\x89\x59\x98\x61";
 inline const std::string kUrawaUtf8 = "浦和";
 
 class Season {
-public:
+  public:
     // CellUnit 7 and a measure of 7 pixels per character.
     Season(int maxMatchday, const std::vector<std::string>& clubs,
            const std::vector<GameSpec>& games);

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tests/views/fill_season.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
-#include "tests/views/fill_season.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -51,8 +51,7 @@ TEST(FillAllTeamsTable, LayoutMarksAndCounts) {
     for (int r = 1; r <= 4; ++r)
         for (int c = 4; c <= 12; ++c)
             EXPECT_EQ(g.Cell(c, r), expected[r][c - 4]) << "cell " << c << "," << r;
-    for (int c = 9; c <= 12; ++c)
-        EXPECT_EQ(g.Cell(c, 0), expected[0][c - 4]) << "header " << c;
+    for (int c = 9; c <= 12; ++c) EXPECT_EQ(g.Cell(c, 0), expected[0][c - 4]) << "header " << c;
 }
 
 // Two clubs meeting twice: X at home first, then Y at home. Each case names
@@ -66,15 +65,16 @@ TEST(FillAllTeamsTable, PairingsOfTwoMeetings) {
         int yCol;
     };
     const Case cases[] = {
-        {2, 1, 2, 1, "〇〇", 4, "◆◆", 5},     {1, 1, 0, 0, "△△", 6, "△△", 6},
+        {2, 1, 2, 1, "〇〇", 4, "◆◆", 5},    {1, 1, 0, 0, "△△", 6, "△△", 6},
         {1, 1, 2, 0, "△〇", 7, "△◆", 8},     {0, 1, 3, 2, "◆〇", 7, "〇◆", 8},
         {0, 2, 1, 1, "◆△", 7, "〇△", 8},     {-1, -1, 2, 0, "- 〇", 0, "- ◆", 0},
         {2, 0, -1, -1, "〇- ", 0, "◆- ", 0},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(std::string("X's pairing ") + k.xText);
-        Season season(2, {"X", "Y"},
-                      {{1, "24/03/01", "X", "Y", k.x1, k.y1}, {2, "24/03/08", "Y", "X", k.y2, k.x2}});
+        Season season(
+            2, {"X", "Y"},
+            {{1, "24/03/01", "X", "Y", k.x1, k.y1}, {2, "24/03/08", "Y", "X", k.y2, k.x2}});
         GridModel& g = season.Show(41, FillAllTeamsTable);
         const int x = season.Row("X");
         const int y = season.Row("Y");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "views/fills.h"
 #include "tests/views/fill_season.h"
+#include "views/fills.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -69,8 +69,9 @@ TEST(FillAttendance, HomeGamesAndAverage) {
 // A club without away games fills every matchday column; the shorter rows
 // must not show, past the row header's columns, texts of an earlier view.
 TEST(FillAttendance, ShorterRowsLeaveNothingBehind) {
-    Season season(2, {"X", "Y", "Z"},
-                  {{1, "24/03/01", "X", "Y", 1, 0, 1000}, {2, "24/03/08", "X", "Z", 1, 0, 1234567}});
+    Season season(
+        2, {"X", "Y", "Z"},
+        {{1, "24/03/01", "X", "Y", 1, 0, 1000}, {2, "24/03/08", "X", "Z", 1, 0, 1234567}});
     GridModel& g = season.s.Target();
     for (int r = 1; r <= 3; ++r) g.SetCell(6, r, "stale");
     season.Show(100, FillAttendance);

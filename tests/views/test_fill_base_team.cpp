@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "views/fills.h"
 #include "tests/views/fill_season.h"
+#include "views/fills.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -15,10 +15,8 @@ namespace {
 // was called off. Standings: Alpha 6, Bravo 4, Charlie 1.
 std::vector<GameSpec> Games() {
     return {
-        {1, "24/03/01", "Alpha", "Bravo", 2, 0},
-        {2, "24/03/08", "Bravo", "Charlie", 1, 1},
-        {3, "24/04/10", "Charlie", "Alpha", 0, 3},
-        {4, "24/03/22", "Alpha", "Bravo"},
+        {1, "24/03/01", "Alpha", "Bravo", 2, 0},   {2, "24/03/08", "Bravo", "Charlie", 1, 1},
+        {3, "24/04/10", "Charlie", "Alpha", 0, 3}, {4, "24/03/22", "Alpha", "Bravo"},
         {5, "24/03/29", "Bravo", "Alpha", 2, 1},
     };
 }
@@ -138,8 +136,9 @@ TEST(FillBaseTeamResults, NoUsableBaseTeam) {
         season.s.BaseTeam = name;
         GridModel& g = season.Show(40, FillBaseTeamResults);
 
-        EXPECT_EQ(season.s.LabelMess.Text,
-                  " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
+        EXPECT_EQ(
+            season.s.LabelMess.Text,
+            " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
         EXPECT_EQ(season.s.LabelMess.FontColour, clRed);
         EXPECT_EQ(season.s.LabelMess.FontSize, 18);
         EXPECT_EQ(season.s.BaseRow1, 4);
@@ -148,8 +147,7 @@ TEST(FillBaseTeamResults, NoUsableBaseTeam) {
         EXPECT_EQ(g.Cell(4, 0), "01節H\n03/01");
         ExpectCells(g, {{2, 1, "6"}, {2, 2, "4"}, {2, 3, "1"}, {3, 1, ""}, {3, 2, ""}});
         for (int r = 1; r <= 3; ++r)
-            for (int c = 4; c <= 8; ++c)
-                EXPECT_EQ(g.Cell(c, r), "") << "cell " << c << "," << r;
+            for (int c = 4; c <= 8; ++c) EXPECT_EQ(g.Cell(c, r), "") << "cell " << c << "," << r;
     }
 }
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "views/fills.h"
 #include "tests/views/fill_season.h"
+#include "views/fills.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -15,10 +15,8 @@ namespace {
 // away. Charlie's home win on matchday 5 is a prediction.
 std::vector<GameSpec> Games() {
     return {
-        {1, "24/03/02", "Alpha", "Bravo", 2, 0},
-        {2, "24/04/20", "Alpha", "Charlie", 1, 1},
-        {3, "24/03/16", "Alpha", "Bravo", 0, 1},
-        {4, "24/03/23", "Alpha", "Charlie"},
+        {1, "24/03/02", "Alpha", "Bravo", 2, 0},         {2, "24/04/20", "Alpha", "Charlie", 1, 1},
+        {3, "24/03/16", "Alpha", "Bravo", 0, 1},         {4, "24/03/23", "Alpha", "Charlie"},
         {5, "24/03/30", "Charlie", "Bravo", 3, 0, 0, 1},
     };
 }
@@ -94,8 +92,7 @@ TEST(FillHomeAwayGoals, GoalLettersAndWideColumns) {
 }
 
 TEST(FillHomeAwayGoals, NoResultYet) {
-    Season season(2, {"X", "Y", "Z"},
-                  {{1, "24/03/01", "X", "Y"}, {2, "24/03/08", "Z", "X"}});
+    Season season(2, {"X", "Y", "Z"}, {{1, "24/03/01", "X", "Y"}, {2, "24/03/08", "Z", "X"}});
     GridModel& g = season.Show(51, FillHomeAwayGoals);
     ExpectRows(season, g,
                {

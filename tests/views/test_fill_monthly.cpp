@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "views/fills.h"
 #include "tests/views/fill_season.h"
+#include "views/fills.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -54,8 +54,7 @@ TEST(FillMonthly, OneColumnPerMonthWithResults) {
 }
 
 TEST(FillMonthly, NoResultYet) {
-    Season season(2, {"X", "Y", "Z"},
-                  {{1, "24/03/01", "X", "Y"}, {2, "24/03/08", "Z", "X"}});
+    Season season(2, {"X", "Y", "Z"}, {{1, "24/03/01", "X", "Y"}, {2, "24/03/08", "Z", "X"}});
     GridModel& g = season.s.Target();
     g.SetCell(4, 0, "earlier");
     season.Show(90, FillMonthly);
@@ -85,10 +84,22 @@ TEST(FillMonthly, MoreMonthsThanMatchdays) {
         const char* text;
     };
     const CellCase cases[] = {
-        {4, a, "1-0-0  1  0"}, {4, b, "0-0-1  0  1"}, {4, c, ""}, {4, d, ""},
-        {5, a, ""}, {5, b, ""}, {5, c, "1-0-0  1  0"}, {5, d, "0-0-1  0  1"},
-        {6, a, "1-0-0  1  0"}, {6, b, ""}, {6, c, "0-0-1  0  1"}, {6, d, ""},
-        {7, a, ""}, {7, b, "1-0-0  1  0"}, {7, c, ""}, {7, d, "0-0-1  0  1"},
+        {4, a, "1-0-0  1  0"},
+        {4, b, "0-0-1  0  1"},
+        {4, c, ""},
+        {4, d, ""},
+        {5, a, ""},
+        {5, b, ""},
+        {5, c, "1-0-0  1  0"},
+        {5, d, "0-0-1  0  1"},
+        {6, a, "1-0-0  1  0"},
+        {6, b, ""},
+        {6, c, "0-0-1  0  1"},
+        {6, d, ""},
+        {7, a, ""},
+        {7, b, "1-0-0  1  0"},
+        {7, c, ""},
+        {7, d, "0-0-1  0  1"},
     };
     for (const CellCase& k : cases)
         EXPECT_EQ(g.Cell(k.col, k.row), k.text) << "cell " << k.col << "," << k.row;

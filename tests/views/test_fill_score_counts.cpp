@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "views/fills.h"
 #include "tests/views/fill_season.h"
+#include "views/fills.h"
 
 namespace kicktab::filltest {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "views/fills.h"
 #include "tests/views/fill_season.h"
+#include "views/fills.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -25,7 +25,8 @@ const StreakCase kCases[] = {
     {"WWWWWW-", 0, {"3 ", "3 ", "3 ", "3 ", "3 ", "3 ", ""}, {"", "", "", "1", "", "", "", ""}},
     {"WDLL", 0, {"3", "1", "0 ", "0 "}, {"", "", "", "", "1", "", "", ""}},
     {"LWLW", 0, {"0", "3", "0", "3"}, {"", "", "", "", "", "", "", ""}},
-    {"WWWWLLLLL", 0,
+    {"WWWWLLLLL",
+     0,
      {"3 ", "3 ", "3 ", "3 ", "0 ", "0 ", "0 ", "0 ", "0 "},
      {"", "", "1", "", "", "", "", "1"}},
     // The postponed loss of matchday 2 is played last and ends no run.
@@ -75,8 +76,7 @@ TEST(FillStreakCounts, RunsCountedByLength) {
         GridModel& g = season.Show(61, FillStreakCounts);
         const int x = season.Row("X");
         ASSERT_GT(x, 0);
-        for (int c = 4; c <= 11; ++c)
-            EXPECT_EQ(g.Cell(c, x), k.counts[c - 4]) << "column " << c;
+        for (int c = 4; c <= 11; ++c) EXPECT_EQ(g.Cell(c, x), k.counts[c - 4]) << "column " << c;
         EXPECT_EQ(g.FixedCols(), 4);
         EXPECT_EQ(g.ColWidth(1), 0);
         EXPECT_EQ(season.s.LabelMess.Text, " 61 連勝および連敗の回数");
