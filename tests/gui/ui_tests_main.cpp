@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "test_grid_painting.h"
+#include "test_qt_pieces.h"
 #include "test_string_grid.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,10 @@ int main(int argc, char** argv) {
     }
     {
         kicktab::test::GridPaintingTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
+    {
+        kicktab::test::QtPiecesTest t;
         failed += QTest::qExec(&t, argc, argv);
     }
     return failed == 0 ? 0 : 1;
