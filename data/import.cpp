@@ -93,12 +93,15 @@ void FieldPass(SeasonData& data, const std::vector<const char*>& lineEnds) {
         AssignFitted(data.Category, game.Field[1] ? game.Field[1] : "", kCategoryBytes);
         const int32_t n = ReadMatchdayNumber(game.Field[2]);
         int64_t matchday = n;
-        if (twoStage && data.Category == "J1 1st") {
-            // Counting this line too: a stage whose last matchday has one
-            // game must still end at that matchday.
-            stageEnd = std::max({stageEnd, maxN, n});
-        } else if (twoStage && data.Category == "J1 2nd") {
-            matchday = static_cast<int64_t>(n) + stageEnd;
+        // A dropped line must not move the stage end either.
+        if (n >= 1 && n <= kMaxMatchdayNumber) {
+            if (twoStage && data.Category == "J1 1st") {
+                // Counting this line too: a stage whose last matchday has one
+                // game must still end at that matchday.
+                stageEnd = std::max({stageEnd, maxN, n});
+            } else if (twoStage && data.Category == "J1 2nd") {
+                matchday = static_cast<int64_t>(n) + stageEnd;
+            }
         }
         if (n < 1 || matchday > kMaxMatchdayNumber) {
             game.Matchday = 0;  // dropped below

@@ -156,6 +156,18 @@ TEST(TwoStageSeason, SecondStageFollowsTheFirst) {
     EXPECT_EQ(a->GameDate[6], "99/99/99");  // 未定
 }
 
+TEST(TwoStageSeason, DroppedFirstStageLineDoesNotMoveTheStageEnd) {
+    SeasonData data;
+    test::ImportUtf8(data, test::Game("2015", "J1 1st", 1, "15/03/07(土)", "A", "1-0", "B") +
+                               test::Game("2015", "J1 1st", 5000, "15/03/14(土)", "C", "1-0", "D") +
+                               test::Game("2015", "J1 1st", 0, "15/03/14(土)", "C", "1-0", "D") +
+                               test::Game("2015", "J1 2nd", 1, "15/07/11(土)", "B", "3-0", "A"));
+    ASSERT_EQ(data.GameL.size(), 2u);
+    EXPECT_EQ(data.GameL[1].Matchday, 2);
+    EXPECT_EQ(data.MaxMatchday, 2);
+    EXPECT_EQ(data.TeamL.size(), 2u);
+}
+
 TEST(TwoStageSeason, OtherDivisionIsNotShifted) {
     SeasonData data;
     ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "two_stage_2015.txt", nullptr), 0);
