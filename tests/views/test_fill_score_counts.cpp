@@ -50,5 +50,33 @@ TEST(FillScoreCounts, GamesByGoalsAndTotals) {
     EXPECT_EQ(g.ColWidth(8), 3 * 7 + 7);
 }
 
+// Alpha and Bravo are level on points, goal difference and goals scored: the
+// name decides, whatever the order of the list, and each row keeps its club.
+TEST(FillScoreCounts, LevelClubsOrderedByName) {
+    Season season(2, {"Bravo", "Alpha", "Charlie", "Delta"},
+                  {
+                      {1, "24/03/01", "Alpha", "Charlie", 1, 0},
+                      {1, "24/03/01", "Bravo", "Delta", 3, 2},
+                      {2, "24/03/08", "Alpha", "Delta", 2, 2},
+                      {2, "24/03/08", "Bravo", "Charlie", 0, 0},
+                  });
+    GridModel& g = season.Show(70, FillScoreCounts);
+    const struct {
+        int row;
+        const char* head;
+        const char* scored[5];  // columns 4 to 8
+    } rows[] = {
+        {1, "01 Alpha", {"0", "1", "1", "0", "0"}},
+        {2, "02 Bravo", {"1", "0", "0", "1", "0"}},
+        {3, "03 Delta", {"0", "0", "2", "0", "0"}},
+        {4, "04 Charlie", {"2", "0", "0", "0", "0"}},
+    };
+    for (const auto& k : rows) {
+        EXPECT_EQ(g.Cell(0, k.row), k.head);
+        for (int c = 4; c <= 8; ++c)
+            EXPECT_EQ(g.Cell(c, k.row), k.scored[c - 4]) << k.head << " column " << c;
+    }
+}
+
 }  // namespace
 }  // namespace kicktab::filltest
