@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <vector>
 
 #include "data/cp932.h"
@@ -124,8 +125,14 @@ void FieldPass(SeasonData& data, const std::vector<const char*>& lineEnds) {
 int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
                    MessageSink* messages) {
     ClearTables(data);
+    const std::filesystem::path path = FolderFile(folder, fileName);
+    // A season is a few hundred kilobytes; a file picked by mistake (a
+    // video, a disk image) must not fill the memory or overflow TextLen.
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    const bool tooLarge = !sizeError && size > kMaxResultFileBytes;
     std::string bytes;
-    if (fileName.empty() || !ReadWholeFile(FolderFile(folder, fileName), bytes).empty()) {
+    if (fileName.empty() || tooLarge || !ReadWholeFile(path, bytes).empty()) {
         if (messages) messages->ShowMessage("INP-OPEN出来ません", Cp932ToUtf8(fileName));
         return -1;
     }

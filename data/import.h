@@ -24,7 +24,9 @@ inline constexpr int32_t kMaxMatchdayNumber = 999;
 // Reads folder + fileName into data.TextBuf after ClearTables. fileName is
 // code page 932 (as DataFileName); folder is a path in the file system's
 // own encoding. Returns 0, or -1 after the message "INP-OPEN出来ません"
-// (caption: the file name) with the tables left empty.
+// (caption: the file name) with the tables left empty. A file larger than
+// kMaxResultFileBytes is refused the same way, before it is read.
+inline constexpr std::uintmax_t kMaxResultFileBytes = 256u << 20;
 int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
                    MessageSink* messages);
 

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "data/import.h"
 #include "tests/data/season_text.h"
+#include "tests/data/temp_folder.h"
 #include "views/view_framework.h"
 
 namespace kicktab {
@@ -179,6 +182,27 @@ TEST(BadImport, MatchdaysOutsideOneTo999AreNotKept) {
         EXPECT_EQ(s.Data.MaxMatchday, 2) << matchday;
         EXPECT_EQ(Club(s.Data, "C"), nullptr) << matchday;
     }
+}
+
+TEST(BadImport, FileFarLargerThanAnySeasonIsRefusedUnread) {
+    test::TempFolder dir;
+    const auto big = dir.path() / "video.KTG";
+    { std::ofstream(big) << Cp(Game("2026", "J1", 1, kDate, "A", "2-1", "B")); }
+    // Sparse: the test needs no disk space, and the reader must not try to
+    // hold it either.
+    std::filesystem::resize_file(big, kMaxResultFileBytes + 1);
+    SeasonData d;
+    test::RecordingMessages m;
+    EXPECT_EQ(ReadResultFile(d, dir.path().string(), "video.KTG", &m), -1);
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].first, "INP-OPEN出来ません");
+    EXPECT_EQ(m.shown[0].second, "video.KTG");
+    EXPECT_EQ(d.TextLen, 0);
+
+    std::filesystem::resize_file(big, 1000);  // the same file, now of a season's size
+    EXPECT_EQ(ReadResultFile(d, dir.path().string(), "video.KTG", &m), 0);
+    EXPECT_TRUE(ImportResultText(d, "J1", &m, nullptr));
+    EXPECT_EQ(m.shown.size(), 1u);
 }
 
 // Found by fuzz-import: a score of billions of goals was kept, and the goal
