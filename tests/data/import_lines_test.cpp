@@ -178,6 +178,33 @@ TEST(ImportLines, DoubleByteSecondByteBackslashSurvives) {
     EXPECT_EQ(Club(data, "表")->Opponent[1], Cp("ソレイユ表町"));
 }
 
+TEST(ImportLines, BufferWithoutItsZeroByteIsReadSafely) {
+    const std::string text = Cp(Game("2026", "J1", 1, kDate, "A", "1-0", "B"));
+    const struct {
+        const char* what;
+        int32_t textLen;
+    } cases[] = {{"TextLen at the end", static_cast<int32_t>(text.size())},
+                 {"TextLen beyond the end", 1 << 20},
+                 {"negative TextLen", -5}};
+    for (const auto& c : cases) {
+        SeasonData data;
+        data.TextBuf.assign(text.begin(), text.end());  // no zero byte behind it
+        data.TextLen = c.textLen;
+        ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr)) << c.what;
+        EXPECT_EQ(data.TextLen, static_cast<int32_t>(text.size())) << c.what;
+        EXPECT_EQ(Club(data, "A")->Points[1], 3) << c.what;
+    }
+}
+
+TEST(ImportLines, SecondImportOfTheSplitTextFindsNothingAndStaysSafe) {
+    SeasonData data;
+    test::RecordingMessages messages;
+    ASSERT_TRUE(test::ImportUtf8(data, Game("2026", "J1", 1, kDate, "A", "1-0", "B")));
+    EXPECT_FALSE(ImportResultText(data, "J1", &messages, nullptr));
+    EXPECT_EQ(messages.shown.size(), 1u);
+    EXPECT_TRUE(data.TeamL.empty());
+}
+
 TEST(ReadResultFile, MissingFileIsReportedAndTablesStayEmpty) {
     SeasonData data;
     test::ImportUtf8(data, Game("2026", "J1", 1, kDate, "A", "1-0", "B"));
