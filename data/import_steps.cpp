@@ -53,11 +53,14 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
     std::size_t j = i;
     while (j < text.size() && text[j] == ' ') ++j;
     if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    const bool negative = j > i && text[j - 1] == '-';
     const std::size_t digits = j;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+    int32_t n = 0;
+    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - digits < 9)
+        n = n * 10 + (text[j++] - '0');
     // More than nine digits would wrap in 32 bits and could look like a score.
-    if (j == digits || j - digits > 9) return false;
-    value = ReadNumber(text.substr(i, j - i));
+    if (j == digits || (j < text.size() && text[j] >= '0' && text[j] <= '9')) return false;
+    value = negative ? -n : n;
     i = j;
     return true;
 }
@@ -172,8 +175,15 @@ void FillTeamTables(SeasonData& data) {
     int32_t previous = -1;
     int32_t g = 0;
     ClubCache clubs;
+    std::string_view season;  // the season text of the line before, and whether it counts
+    bool seasonCounts = false;
     for (const GameRec& game : data.GameL) {
-        if (ReadNumber(FieldText(game, 0)) < 2000) continue;
+        const std::string_view text = FieldText(game, 0);
+        if (text != season) {
+            season = text;
+            seasonCounts = ReadNumber(text) >= 2000;
+        }
+        if (!seasonCounts) continue;
         const int32_t m = game.Matchday;
         if (m < 1 || m > data.MaxMatchday) continue;
         if (m != previous) {
