@@ -55,7 +55,7 @@ void FitColumnWidths(MainState& s) {
     }
 }
 
-void FillAllTeamsTable(MainState& s) {
+void FillHeadToHead(MainState& s) {
     WriteRowHeader(s);
     SeasonData& d = s.Data;
     GridModel& g = s.Target();

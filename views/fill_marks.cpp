@@ -18,7 +18,7 @@ std::string Repeat(char mark, int32_t count) {
 
 }  // namespace
 
-void FillGoalMarks(MainState& s) {
+void FillResultMarks(MainState& s) {
     WriteRowHeader(s);
     GridModel& g = s.Target();
     const auto& teams = s.Data.TeamL;

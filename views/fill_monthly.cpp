@@ -69,7 +69,7 @@ void CollectMonthRecords(SeasonData& d) {
 
 }  // namespace
 
-void FillMonthly(MainState& s) {
+void FillMonthlyRecord(MainState& s) {
     WriteRowHeader(s);
     SeasonData& d = s.Data;
     GridModel& g = s.Target();

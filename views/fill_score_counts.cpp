@@ -17,7 +17,7 @@ int GoalBucket(int32_t goals) { return std::clamp<int32_t>(goals, 0, 4); }
 
 }  // namespace
 
-void FillScoreCounts(MainState& s) {
+void FillGoalCounts(MainState& s) {
     WriteRowHeader(s);
     SeasonData& d = s.Data;
     GridModel& g = s.Target();

@@ -9,7 +9,7 @@
 
 namespace kicktab {
 
-void FillStandings(MainState& s) {
+void FillLatestStandings(MainState& s) {
     WriteRowHeader(s);
     GridModel& g = s.Target();
     const auto& teams = s.Data.TeamL;

@@ -52,7 +52,7 @@ RunCounts CountRuns(const PlayOrderList& games) {
 
 }  // namespace
 
-void FillStreakColours(MainState& s) {
+void FillPlayOrderPoints(MainState& s) {
     WriteRowHeader(s);
     SeasonData& d = s.Data;
     GridModel& g = s.Target();

@@ -60,7 +60,7 @@ void SetUpGrid(MainState& s) {
 void FillGrid(MainState& s) {
     switch (s.CurrentView) {
         case 10:
-            FillStandings(s);
+            FillLatestStandings(s);
             break;
         case 11:
             FillRankHistory(s);
@@ -72,7 +72,7 @@ void FillGrid(MainState& s) {
             FillCumulative(s);
             break;
         case 16:
-            FillGoalMarks(s);
+            FillResultMarks(s);
             break;
         case 20:
             FillWinLossList(s);
@@ -84,7 +84,7 @@ void FillGrid(MainState& s) {
             FillBaseTeamResults(s);
             break;
         case 41:
-            FillAllTeamsTable(s);
+            FillHeadToHead(s);
             break;
         case 50:
             FillHomeAwayMarks(s);
@@ -93,16 +93,16 @@ void FillGrid(MainState& s) {
             FillHomeAwayGoals(s);
             break;
         case 60:
-            FillStreakColours(s);
+            FillPlayOrderPoints(s);
             break;
         case 61:
             FillStreakCounts(s);
             break;
         case 70:
-            FillScoreCounts(s);
+            FillGoalCounts(s);
             break;
         case 90:
-            FillMonthly(s);
+            FillMonthlyRecord(s);
             break;
         case 100:
         case 101:

@@ -25,9 +25,9 @@ std::vector<GameSpec> Games() {
     };
 }
 
-TEST(FillAllTeamsTable, LayoutMarksAndCounts) {
+TEST(FillHeadToHead, LayoutMarksAndCounts) {
     Season season(10, {"Alpha", "Bravo", "Charlie", "Delta"}, Games());
-    GridModel& g = season.Show(41, FillAllTeamsTable);
+    GridModel& g = season.Show(41, FillHeadToHead);
 
     ASSERT_EQ(season.Row("Bravo"), 1);
     ASSERT_EQ(season.Row("Alpha"), 2);
@@ -56,7 +56,7 @@ TEST(FillAllTeamsTable, LayoutMarksAndCounts) {
 
 // Two clubs meeting twice: X at home first, then Y at home. Each case names
 // X's two results and where each club's pairing is counted.
-TEST(FillAllTeamsTable, PairingsOfTwoMeetings) {
+TEST(FillHeadToHead, PairingsOfTwoMeetings) {
     struct Case {
         int x1, y1, x2, y2;  // X's goals and Y's goals, first and second meeting
         const char* xText;
@@ -75,7 +75,7 @@ TEST(FillAllTeamsTable, PairingsOfTwoMeetings) {
         Season season(
             2, {"X", "Y"},
             {{1, "24/03/01", "X", "Y", k.x1, k.y1}, {2, "24/03/08", "Y", "X", k.y2, k.x2}});
-        GridModel& g = season.Show(41, FillAllTeamsTable);
+        GridModel& g = season.Show(41, FillHeadToHead);
         const int x = season.Row("X");
         const int y = season.Row("Y");
         ASSERT_GT(x, 0);
@@ -89,10 +89,10 @@ TEST(FillAllTeamsTable, PairingsOfTwoMeetings) {
     }
 }
 
-TEST(FillAllTeamsTable, OpponentOutsideTheListAddsNoClub) {
+TEST(FillHeadToHead, OpponentOutsideTheListAddsNoClub) {
     Season season(2, {"X", "Y", kUrawaCp932},
                   {{1, "24/03/01", "X", "Y", 1, 0}, {2, "24/03/08", "X", "Ghost", 2, 0}});
-    GridModel& g = season.Show(41, FillAllTeamsTable);
+    GridModel& g = season.Show(41, FillHeadToHead);
     EXPECT_EQ(season.s.Data.TeamL.size(), 3u);
     EXPECT_EQ(g.ColCount(), 12);
     const int x = season.Row("X");

@@ -20,9 +20,9 @@ struct FillCase {
 
 const std::vector<FillCase>& Fills() {
     static const std::vector<FillCase> fills = {
-        {40, FillBaseTeamResults}, {41, FillAllTeamsTable}, {50, FillHomeAwayMarks},
-        {51, FillHomeAwayGoals},   {60, FillStreakColours}, {61, FillStreakCounts},
-        {70, FillScoreCounts},     {90, FillMonthly},       {100, FillAttendance},
+        {40, FillBaseTeamResults}, {41, FillHeadToHead}, {50, FillHomeAwayMarks},
+        {51, FillHomeAwayGoals},   {60, FillPlayOrderPoints}, {61, FillStreakCounts},
+        {70, FillGoalCounts},     {90, FillMonthlyRecord},       {100, FillAttendance},
         {101, FillAttendance},
     };
     return fills;

@@ -22,10 +22,10 @@ std::vector<GameSpec> Games() {
     };
 }
 
-TEST(FillMonthly, OneColumnPerMonthWithResults) {
+TEST(FillMonthlyRecord, OneColumnPerMonthWithResults) {
     Season season(7, {"Alpha", "Bravo", "Charlie"}, Games());
     season.s.Target().SetCell(0, 0, "earlier");
-    GridModel& g = season.Show(90, FillMonthly);
+    GridModel& g = season.Show(90, FillMonthlyRecord);
 
     ASSERT_EQ(season.Row("Alpha"), 1);
     ASSERT_EQ(season.Row("Charlie"), 2);
@@ -53,11 +53,11 @@ TEST(FillMonthly, OneColumnPerMonthWithResults) {
     EXPECT_EQ(g.ColWidth(4), 11 * 7 + 7);
 }
 
-TEST(FillMonthly, NoResultYet) {
+TEST(FillMonthlyRecord, NoResultYet) {
     Season season(2, {"X", "Y", "Z"}, {{1, "24/03/01", "X", "Y"}, {2, "24/03/08", "Z", "X"}});
     GridModel& g = season.s.Target();
     g.SetCell(4, 0, "earlier");
-    season.Show(90, FillMonthly);
+    season.Show(90, FillMonthlyRecord);
     EXPECT_EQ(g.ColCount(), 5);
     EXPECT_EQ(g.Cell(4, 0), "earlier");
     for (int r = 1; r <= 3; ++r) EXPECT_EQ(g.Cell(4, r), "") << "row " << r;
@@ -65,7 +65,7 @@ TEST(FillMonthly, NoResultYet) {
 
 // Postponed games can spread a short season over more months than it has
 // matchdays; no month column may show what an earlier view left there.
-TEST(FillMonthly, MoreMonthsThanMatchdays) {
+TEST(FillMonthlyRecord, MoreMonthsThanMatchdays) {
     Season season(2, {"A", "B", "C", "D"},
                   {
                       {1, "24/03/02", "A", "B", 1, 0},
@@ -76,7 +76,7 @@ TEST(FillMonthly, MoreMonthsThanMatchdays) {
     GridModel& g = season.s.Target();
     for (int r = 1; r <= 4; ++r)
         for (int c = 4; c <= 8; ++c) g.SetCell(c, r, "stale");
-    season.Show(90, FillMonthly);
+    season.Show(90, FillMonthlyRecord);
     EXPECT_EQ(g.ColCount(), 8);
     const int a = season.Row("A"), b = season.Row("B"), c = season.Row("C"), d = season.Row("D");
     struct CellCase {

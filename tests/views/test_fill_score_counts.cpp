@@ -10,7 +10,7 @@
 namespace kicktab::filltest {
 namespace {
 
-TEST(FillScoreCounts, GamesByGoalsAndTotals) {
+TEST(FillGoalCounts, GamesByGoalsAndTotals) {
     // X against Y: 4-0, 1-2, 3-3, 0-5, 6-1, a game to play, and a predicted
     // 2-1, which counts like any result. Z has no game at all.
     Season season(7, {"X", "Y", "Z"},
@@ -23,7 +23,7 @@ TEST(FillScoreCounts, GamesByGoalsAndTotals) {
                       {6, "24/04/05", "Y", "X"},
                       {7, "24/04/12", "X", "Y", 2, 1, 0, 1},
                   });
-    GridModel& g = season.Show(70, FillScoreCounts);
+    GridModel& g = season.Show(70, FillGoalCounts);
 
     struct RowCase {
         const char* club;
@@ -52,7 +52,7 @@ TEST(FillScoreCounts, GamesByGoalsAndTotals) {
 
 // Alpha and Bravo are level on points, goal difference and goals scored: the
 // name decides, whatever the order of the list, and each row keeps its club.
-TEST(FillScoreCounts, LevelClubsOrderedByName) {
+TEST(FillGoalCounts, LevelClubsOrderedByName) {
     Season season(2, {"Bravo", "Alpha", "Charlie", "Delta"},
                   {
                       {1, "24/03/01", "Alpha", "Charlie", 1, 0},
@@ -60,7 +60,7 @@ TEST(FillScoreCounts, LevelClubsOrderedByName) {
                       {2, "24/03/08", "Alpha", "Delta", 2, 2},
                       {2, "24/03/08", "Bravo", "Charlie", 0, 0},
                   });
-    GridModel& g = season.Show(70, FillScoreCounts);
+    GridModel& g = season.Show(70, FillGoalCounts);
     const struct {
         int row;
         const char* head;

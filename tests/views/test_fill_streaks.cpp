@@ -54,11 +54,11 @@ std::vector<GameSpec> GamesOf(const StreakCase& k) {
 
 int MatchdaysOf(const StreakCase& k) { return static_cast<int>(std::string(k.results).size()); }
 
-TEST(FillStreakColours, PointsInPlayOrderWithRunsMarked) {
+TEST(FillPlayOrderPoints, PointsInPlayOrderWithRunsMarked) {
     for (const StreakCase& k : kCases) {
         SCOPED_TRACE(k.results);
         Season season(MatchdaysOf(k), {"X", "Y"}, GamesOf(k));
-        GridModel& g = season.Show(60, FillStreakColours);
+        GridModel& g = season.Show(60, FillPlayOrderPoints);
         const int x = season.Row("X");
         ASSERT_GT(x, 0);
         EXPECT_EQ(g.RowCount(), 3);
