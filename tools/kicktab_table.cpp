@@ -4,8 +4,14 @@
 //
 //   kicktab-table [OPTIONS] FILE
 //
+// With --predictions FILE the predicted games of a prediction file (*.jsm)
+// are counted as results first, as the prediction window's "前回予想FLを開く"
+// and "元画面に反映" would count them.
+//
 // Exit status: 0 done; 1 the file cannot be read or holds no line of the
-// division (the program's own message on standard error); 2 usage error.
+// division, or the prediction file cannot be read or belongs to another
+// season or division (the program's own message on standard error); 2 usage
+// error.
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +23,7 @@
 
 #include "data/cp932.h"
 #include "data/import.h"
+#include "data/prediction/apply_file.h"
 #include "data/text_field.h"
 #include "views/grid_text.h"
 #include "views/view_framework.h"
@@ -28,7 +35,7 @@ using namespace kicktab;
 constexpr const char* kUsage =
     "usage: kicktab-table [--division J1|J2|J3] [--view N] [--base NAME] [--matchday N]\n"
     "                     [--home-only] [--rui-disp N] [--cell-unit N]\n"
-    "                     [--encoding utf-8|cp932] FILE\n";
+    "                     [--encoding utf-8|cp932] [--predictions FILE] FILE\n";
 
 struct Options {
     std::string File;
@@ -41,6 +48,7 @@ struct Options {
     int RuiDisp = 0;
     int CellUnit = 7;
     TextEncoding Encoding = TextEncoding::Utf8;
+    std::optional<std::string> Predictions;
 };
 
 // Messages the windows would show in a box go to standard error, named
@@ -140,6 +148,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Encoding = v == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8;
              return v == "utf-8" || v == "cp932";
          }},
+        {"--predictions", true,
+         [](Options& o, const std::string& v) {
+             o.Predictions = v;
+             return !v.empty();
+         }},
     };
     return table;
 }
@@ -206,6 +219,11 @@ int Run(const Options& o) {
     if (!ImportResultText(s.Data, o.Division, &messages, nullptr)) return 1;
     s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.Edit1Text = *o.Matchday;
+    if (o.Predictions) {
+        // Its messages name the prediction file, not the result file.
+        StderrMessages predictionMessages(*o.Predictions);
+        if (ApplyPredictionFile(s, *o.Predictions, &predictionMessages) != 0) return 1;
+    }
 
     ChooseView(s, o.View, o.HomeOnly);
     const std::string text = GridToText(s.Grid1, o.Encoding);
