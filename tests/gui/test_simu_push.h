@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QObject>
+
+namespace kicktab::test {
+
+// "元画面に反映" and taking pushed predictions back out.
+class SimuPushTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void pushChangesTheStandings();
+    void secondPushAddsButDoesNotOverwrite();
+    void cancelRestoresTheStandings();
+};
+
+// Prediction files, the text copy and the picture copy.
+class SimuFilesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void saveAndReloadIntoANewerSeason();
+    void loadRefusesAnotherSeason();
+    void loadCancelledOrUnreadable();
+    void copyOneCellOrASelection();
+    void copyPicture();
+};
+
+}  // namespace kicktab::test
