@@ -38,8 +38,8 @@ void Colour(QWidget* w, const QColor& colour) {
     w->setAutoFillBackground(true);
 }
 
-QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                 int x, int y) {
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int x,
+                 int y) {
     auto* label = Named(new QLabel(text, parent), name);
     label->setFont(font);
     label->move(x, y);

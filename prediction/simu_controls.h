@@ -37,12 +37,12 @@ struct SimuControls {
 };
 
 struct SimuMenu {
-    QMenu* Process = nullptr;  // "処理"
-    QAction* N3 = nullptr;     // "前回予想FLを開く"
-    QAction* N6 = nullptr;     // "予想を保管"
-    QAction* N5 = nullptr;     // "元画面に反映"
-    QMenu* Operate = nullptr;  // "操作"
-    QAction* N9 = nullptr;     // "基準チームを勝にする"
+    QMenu* Process = nullptr;     // "処理"
+    QAction* N3 = nullptr;        // "前回予想FLを開く"
+    QAction* N6 = nullptr;        // "予想を保管"
+    QAction* N5 = nullptr;        // "元画面に反映"
+    QMenu* Operate = nullptr;     // "操作"
+    QAction* N9 = nullptr;        // "基準チームを勝にする"
     QAction* extCopy1 = nullptr;  // "コピー(&C)", Ctrl+C
     QAction* Copy1 = nullptr;     // "画像コピー(&G)", Ctrl+G
     QAction* Help1 = nullptr;

@@ -34,14 +34,15 @@ bool IsLetterKey(char32_t key) {
 
 void TSimuF::ConnectEntryHandlers() {
     StringGrid& grid = *c_.StringGrid1;
-    connect(&grid, &StringGrid::cellDoubleClicked, this, [this](int, int) { StringGrid1DblClick(); });
+    connect(&grid, &StringGrid::cellDoubleClicked, this,
+            [this](int, int) { StringGrid1DblClick(); });
     grid.setKeyHook([this](QKeyEvent* event) { return StringGrid1KeyPress(event); });
     // Refused characters must not reach a cell by other roads either: input
     // methods deliver text without key presses, and pasting needs no key.
     QLineEdit* editor = grid.editor();
     editor->setAttribute(Qt::WA_InputMethodEnabled, false);
-    editor->setValidator(new QRegularExpressionValidator(
-        QRegularExpression(QStringLiteral("[\\x{0}-9]*")), editor));
+    editor->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-9]*")), editor));
     connect(menu_.N9, &QAction::triggered, this, [this] { N9Click(); });
     connect(menu_.N5, &QAction::triggered, this, [this] { N5Click(); });
     connect(c_.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });

@@ -23,10 +23,8 @@ constexpr Colour kMemoColour = 0xFFFFC8;
 void TSimuF::ConnectShowHandlers() {
     connect(menu_.Help1, &QAction::triggered, this, [this] { Help1Click(); });
     connect(c_.Button2, &QPushButton::clicked, this, [this] { CloseSimuWindow(); });
-    c_.StringGrid1->setDrawCell(
-        [this](Canvas& canvas, int col, int row, const CellRect& rect, CellState) {
-            StringGrid1DrawCell(canvas, col, row, rect);
-        });
+    c_.StringGrid1->setDrawCell([this](Canvas& canvas, int col, int row, const CellRect& rect,
+                                       CellState) { StringGrid1DrawCell(canvas, col, row, rect); });
 }
 
 void TSimuF::FormShow() {

@@ -83,7 +83,8 @@ struct SimuFixture {
             return answer;
         };
         services.Clock = [] { return FileStamp{3, 15, 14, 35}; };
-        form = std::make_unique<TSimuF>(state, Folder(), [this] { ++mainShown; }, services);
+        form = std::make_unique<TSimuF>(
+            state, Folder(), [this] { ++mainShown; }, services);
     }
 
     std::filesystem::path Folder() const { return dir.path().toStdString(); }

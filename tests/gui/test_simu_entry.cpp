@@ -92,13 +92,18 @@ void SimuEntryTest::doubleClicksBuildScores() {
         int col;
         const char* expected;
     };
-    const Step steps[] = {{5, "1|0|Bravo"},   {5, "2|0|Bravo"},   {6, "2|1|Bravo"},
-                          {6, "2|2|引分け"}, {6, "2|3|Charlie"}};
+    const Step steps[] = {{5, "1|0|Bravo"},
+                          {5, "2|0|Bravo"},
+                          {6, "2|1|Bravo"},
+                          {6, "2|2|引分け"},
+                          {6, "2|3|Charlie"}};
     int n = 0;
     for (const Step& step : steps) {
         f.DoubleClick(step.col, 1);
-        QVERIFY2(f.Scores(1) == step.expected, qPrintable(QStringLiteral("step %1: %2").arg(n).arg(
-                                                   QString::fromStdString(f.Scores(1)))));
+        QVERIFY2(
+            f.Scores(1) == step.expected,
+            qPrintable(
+                QStringLiteral("step %1: %2").arg(n).arg(QString::fromStdString(f.Scores(1)))));
         ++n;
     }
     QCOMPARE(f.Scores(2), std::string("-|-|-"));
@@ -155,10 +160,10 @@ void SimuEntryTest::rejectedKeyKeepsTheCell_data() {
     QTest::addColumn<QString>("refused");
     QTest::addColumn<QString>("cell");
     QTest::newRow("x on an empty cell") << QString() << QStringLiteral("x") << QStringLiteral("-");
-    QTest::newRow("x while typing") << QStringLiteral("2") << QStringLiteral("x")
-                                    << QStringLiteral("2");
-    QTest::newRow("full-width digit") << QStringLiteral("4") << QStringLiteral("５")
-                                      << QStringLiteral("4");
+    QTest::newRow("x while typing")
+        << QStringLiteral("2") << QStringLiteral("x") << QStringLiteral("2");
+    QTest::newRow("full-width digit")
+        << QStringLiteral("4") << QStringLiteral("５") << QStringLiteral("4");
     QTest::newRow("colon") << QString() << QStringLiteral(":") << QStringLiteral("-");
 }
 

@@ -102,11 +102,12 @@ void SimuFilesTest::copyOneCellOrASelection() {
     f.grid().setCurrentCell(5, 1);
     f.form->Menu().extCopy1->trigger();
     QCOMPARE(Clipboard(),
-             QStringLiteral("\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r\n"
-                            "\"02節\"\t\"26/02/28\"\t\"Bravo\"\t\"Charlie\"\t\"Bravo\"\t\"1\"\t\"0\"\t\r\n"
-                            "\"02節\"\t\"26/02/28\"\t\"Delta\"\t\"Alpha\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"
-                            "\"03節\"\t\"26/03/07\"\t\"Alpha\"\t\"Charlie\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"
-                            "\"03節\"\t\"26/03/07\"\t\"Bravo\"\t\"Delta\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"));
+             QStringLiteral(
+                 "\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r\n"
+                 "\"02節\"\t\"26/02/28\"\t\"Bravo\"\t\"Charlie\"\t\"Bravo\"\t\"1\"\t\"0\"\t\r\n"
+                 "\"02節\"\t\"26/02/28\"\t\"Delta\"\t\"Alpha\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"
+                 "\"03節\"\t\"26/03/07\"\t\"Alpha\"\t\"Charlie\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"
+                 "\"03節\"\t\"26/03/07\"\t\"Bravo\"\t\"Delta\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"));
     f.grid().setSelection(GridSelection{5, 1, 6, 3});
     f.form->Menu().extCopy1->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("\"1\"\t\"0\"\t\r\n\"-\"\t\"-\"\t\r\n\"-\"\t\"-\"\t\r\n"));

@@ -19,9 +19,8 @@ std::string Slot(SimuFixture& f, const char* club, int m) {
 }
 
 // Standings of view 10 after matchday 1 alone.
-const char* const kFirstMatchday[] = {
-    "01 Alpha||1|3|2|0|2|1|0|0", "02 Charlie||1|3|2|1|1|1|0|0",
-    "03 Delta||1|0|1|2|-1|0|0|1", "04 Bravo||1|0|0|2|-2|0|0|1"};
+const char* const kFirstMatchday[] = {"01 Alpha||1|3|2|0|2|1|0|0", "02 Charlie||1|3|2|1|1|1|0|0",
+                                      "03 Delta||1|0|1|2|-1|0|0|1", "04 Bravo||1|0|0|2|-2|0|0|1"};
 
 void CompareStandings(SimuFixture& f, const char* const (&rows)[4]) {
     for (int r = 1; r <= 4; ++r) QCOMPARE(f.MainRow(r), std::string(rows[r - 1]));

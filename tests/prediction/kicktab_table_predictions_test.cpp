@@ -66,12 +66,10 @@ TEST(KicktabTablePredictions, PredictedAwayWinCountsInTheStandings) {
     const ToolRun run = RunWithPredictions("YYYY=2024\r\nL=J1\r\n4,1,Bravo,0,2\r\n");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out, Rows({"順.Team|色|Gm数|勝点|得点|失点|差|勝|分|敗",
-                             "01 Alpha||3|7|5|1|4|2|1|0",
-                             "02 Bravo||3|4|3|3|0|1|1|1",
-                             "03 Charlie||3|2|2|4|-2|0|2|1",
-                             "04 東京||1|1|1|1|0|0|1|0",
-                             "05 Delta||2|1|1|3|-2|0|1|1"}));
+    EXPECT_EQ(run.out,
+              Rows({"順.Team|色|Gm数|勝点|得点|失点|差|勝|分|敗", "01 Alpha||3|7|5|1|4|2|1|0",
+                    "02 Bravo||3|4|3|3|0|1|1|1", "03 Charlie||3|2|2|4|-2|0|2|1",
+                    "04 東京||1|1|1|1|0|0|1|0", "05 Delta||2|1|1|3|-2|0|1|1"}));
 }
 
 TEST(KicktabTablePredictions, AnotherSeasonIsRefused) {
