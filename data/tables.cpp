@@ -43,6 +43,10 @@ int32_t FindOrAddTeam(SeasonData& data, std::string_view name) {
     }
     const int32_t found = FindTeam(data, fitted);
     if (found >= 0) return found;
+    if (data.TeamL.size() >= kMaxClubs) {
+        data.CurrentTeam = nullptr;
+        return -1;
+    }
     data.TeamL.push_back(std::make_unique<TeamRec>(fitted, data.MaxMatchday));
     data.CurrentTeam = data.TeamL.back().get();
     return -1;

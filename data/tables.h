@@ -103,10 +103,16 @@ struct SeasonData {
     int32_t ShownMatchday = 0;
 };
 
+// At most this many clubs: a division has about twenty, and every club costs
+// one slot per matchday in every array, so a text naming thousands of clubs
+// would otherwise need gigabytes. Games of further clubs are not written.
+inline constexpr std::size_t kMaxClubs = 500;
+
 // Looks a club up by name (byte for byte) and creates it when absent.
 // Returns the 0-based index of the record found; -1 when the name is empty
-// (nothing created, no CurrentTeam) and also when it has just created it.
-// CurrentTeam is the record found or created.
+// or TeamL already holds kMaxClubs records (nothing created, no CurrentTeam)
+// and also when it has just created it. CurrentTeam is the record found or
+// created.
 int32_t FindOrAddTeam(SeasonData& data, std::string_view name);
 
 // The lookup half of FindOrAddTeam: 0-based index or -1; never creates.

@@ -114,6 +114,26 @@ TEST(BadImport, HugeLinesAndManyLines) {
     EXPECT_EQ(d.TeamL.size(), 7u);
 }
 
+TEST(BadImport, ThousandsOfClubsStayWithinTheClubLimit) {
+    // Every club holds 1,000 slots per array here: 6,000 clubs would take
+    // gigabytes from a text of a few hundred kilobytes.
+    std::string text = Game("2026", "J1", 1, kDate, "A", "2-1", "B");
+    for (int i = 0; i < 3000; ++i)
+        text += Game("2026", "J1", 999, kDate, "H" + std::to_string(i), "1-0", "V" + std::to_string(i));
+    MainState s;
+    test::LoadText(s.Data, Cp(text));
+    ASSERT_TRUE(ImportResultText(s.Data, "J1", nullptr, nullptr));
+    EXPECT_EQ(s.Data.TeamL.size(), kMaxClubs);
+    EXPECT_EQ(s.Data.MaxMatchday, 999);
+    EXPECT_EQ(Club(s.Data, "A")->Points[1], 3);
+    ASSERT_NE(Club(s.Data, "V248"), nullptr);  // the 500th club
+    EXPECT_EQ(Club(s.Data, "V248")->Points[999], 0);
+    EXPECT_EQ(Club(s.Data, "H249"), nullptr);
+    s.CellUnit = 7;
+    ChooseView(s, 41);
+    EXPECT_EQ(s.Grid1.RowCount(), static_cast<int>(kMaxClubs) + 1);
+}
+
 TEST(BadImport, OddShapedLinesKeepWhatTheyCan) {
     const std::string good = Game("2026", "J1", 1, kDate, "A", "2-1", "B");
     const struct {
