@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "mainwindow/desktop_services.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text_measure.h"
@@ -29,6 +30,8 @@ TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidg
     if (!services.Measure)
         services.Measure = (ownMeasure_ = std::make_unique<QtTextMeasure>(
                                 DesignedFont("ＭＳ 明朝", 12, true))).get();
+    if (!services.Desktop) services.Desktop = (ownDesktop_ = std::make_unique<QtDesktopServices>()).get();
+    desktop_ = services.Desktop;
     state_.Messages = services.Messages;
     state_.Busy = services.Busy;
     state_.Measure = services.Measure;
@@ -52,8 +55,10 @@ TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidg
     ConnectLifecycleHandlers();
     ConnectViewHandlers();
     ConnectLayoutHandlers();
-    // Later handler groups (grid interaction, paste and files, copy and
-    // capture, prediction) connect here, each from its own file.
+    ConnectInteractionHandlers();
+    ConnectFileHandlers();
+    ConnectCopyCaptureHandlers();
+    // Later handler groups (prediction) connect here, each from its own file.
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }

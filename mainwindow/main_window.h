@@ -3,7 +3,8 @@
 // Handler groups live in their own files: construction (main_window.cpp),
 // start-up and close (lifecycle.cpp), view commands and the matchday keys
 // (view_handlers.cpp), layouts (layout_handlers.cpp) and showing the state
-// (state_sync.cpp). A new group adds a file and one Connect... call.
+// (state_sync.cpp), grid interaction, result files and pasting, copy and
+// capture. A new group adds a file and one Connect... call.
 #pragma once
 
 #include <QMainWindow>
@@ -16,6 +17,8 @@
 
 namespace kicktab {
 
+class DesktopServices;
+
 // Desktop services of the main window; a null one is replaced by the
 // window's own Qt service. Tests pass recording ones. They must outlive the
 // window.
@@ -23,6 +26,7 @@ struct FormServices {
     MessageSink* Messages = nullptr;
     BusyCursor* Busy = nullptr;
     TextMeasure* Measure = nullptr;
+    DesktopServices* Desktop = nullptr;  // addresses, folders, the open dialog
 };
 
 class TForm1 : public QMainWindow {
@@ -58,6 +62,28 @@ public:
     void N3Click();
     void N4Click();
 
+    // Grid interaction (interaction_handlers.cpp); grid is 1 or 2.
+    void StringGrid1Click(int grid);
+    void StringGrid1FixedCellClick(int grid, int col, int row);
+    void StringGrid1DblClick(int grid);
+    void LineColorClick();
+    void N5Click();
+    void N15Click();
+    // Result files and pasting (file_handlers.cpp).
+    void Web1Click();
+    void Button1Click();
+    void Button2Click();
+    void F2inpClick();
+    void F2outClick();
+    void ComboBox2Click(int index);
+    // Copy, capture and info (copy_capture_handlers.cpp); kind 1 file, 2 clipboard.
+    void N9Click();
+    void HcopyFClick();
+    void HcopyCClick();
+    void CaptureWindow(int kind);
+    void Path1Click();
+    void EXEPath1Click();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -66,6 +92,9 @@ private:
     void ConnectViewHandlers();
     void ConnectLayoutHandlers();
     void ConnectLifecycleHandlers();
+    void ConnectInteractionHandlers();
+    void ConnectFileHandlers();
+    void ConnectCopyCaptureHandlers();
     void ApplyGridFont();
     void ArrangePanels(int index);
 
@@ -74,6 +103,8 @@ private:
     std::unique_ptr<MessageSink> ownMessages_;
     std::unique_ptr<BusyCursor> ownBusy_;
     std::unique_ptr<TextMeasure> ownMeasure_;
+    std::unique_ptr<DesktopServices> ownDesktop_;
+    DesktopServices* desktop_ = nullptr;
     MainControls c_;
     MainMenu menu_;
     Colour fixPColour_ = clBtnHighlight;

@@ -263,9 +263,7 @@ void MainWindowTest::menus() {
     QCOMPARE(m.Views.size(), names.size());
     for (const auto& [view, name] : names) QCOMPARE(m.Views.at(view)->objectName(), name);
     // Commands of later work are present but do nothing yet.
-    for (QAction* later : {m.Web1, m.F2inp, m.F2out, m.N5, m.HcopyF, m.HcopyC, m.N9, m.N14, m.N15,
-                           m.Path1, m.EXEPath1})
-        QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
+    for (QAction* later : {m.N14}) QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kicktab Jリーグ試合結果"));
     QCOMPARE(w.form->Controls().Edit1->toolTip(), QStringLiteral("F12：次節　F11：前節"));
 }

@@ -1,0 +1,18 @@
+#include "mainwindow/desktop_services.h"
+
+#include <QDesktopServices>
+#include <QFileDialog>
+
+namespace kicktab {
+
+void QtDesktopServices::OpenUrl(const QUrl& url) {
+    // The desktop's failure to open is not reported: the user sees no browser.
+    QDesktopServices::openUrl(url);
+}
+
+QString QtDesktopServices::OpenFileName(QWidget* parent, const QString& title,
+                                        const QString& folder, const QString& filter) {
+    return QFileDialog::getOpenFileName(parent, title, folder, filter);
+}
+
+}  // namespace kicktab

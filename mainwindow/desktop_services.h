@@ -1,0 +1,31 @@
+// The desktop's services that the main window's file and info commands use:
+// opening an address or a folder, and the open-file dialog. The window gets
+// the real ones; tests pass recording ones with prepared answers.
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+class QWidget;
+
+namespace kicktab {
+
+class DesktopServices {
+public:
+    virtual ~DesktopServices() = default;
+    // Hands the URL to the desktop (browser, file manager). No shell command
+    // line is built from it.
+    virtual void OpenUrl(const QUrl& url) = 0;
+    // The chosen file's full path, or an empty text when cancelled.
+    virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                                 const QString& filter) = 0;
+};
+
+class QtDesktopServices : public DesktopServices {
+public:
+    void OpenUrl(const QUrl& url) override;
+    QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
+                         const QString& filter) override;
+};
+
+}  // namespace kicktab

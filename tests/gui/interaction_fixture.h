@@ -1,0 +1,78 @@
+// A main window with recorded message boxes and desktop services (opened
+// addresses, a prepared answer for the open dialog), and small helpers to
+// click the real grids.
+#pragma once
+
+#include <QPoint>
+#include <QStringList>
+#include <QUrl>
+#include <QtTest>
+
+#include "mainwindow/desktop_services.h"
+#include "tests/gui/main_window_fixture.h"
+#include "ui/string_grid.h"
+
+namespace kicktab::test {
+
+struct RecordingDesktop : DesktopServices {
+    QList<QUrl> opened;
+    QString answer;  // the open dialog's answer; empty: cancelled
+    QStringList asked;  // title, folder, filter of the last dialog
+    void OpenUrl(const QUrl& url) override { opened << url; }
+    QString OpenFileName(QWidget*, const QString& title, const QString& folder,
+                         const QString& filter) override {
+        asked = {title, folder, filter};
+        return answer;
+    }
+};
+
+struct DesktopWindow {
+    TempFolder folder;
+    RecordingMessages messages;
+    RecordingBusy busy;
+    FixedWidthMeasure measure;
+    RecordingDesktop desktop;
+    std::unique_ptr<TForm1> form;
+
+    DesktopWindow()
+        : form(std::make_unique<TForm1>(folder.Program(),
+                                        FormServices{&messages, &busy, &measure, &desktop})) {}
+    std::filesystem::path Program() const { return folder.Program(); }
+    const MainControls& C() const { return form->Controls(); }
+    const MainMenu& M() const { return form->Menu(); }
+    MainState& S() { return form->State(); }
+
+    // Settings lines separated by '\n'; the small season as "2024KT.KTG".
+    void StartWithSeason(const std::string& settings = "FILE=2024KT.KTG") {
+        std::string text;
+        for (char ch : settings + "\n") text += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        WriteBytes(Program() / "Kicktab.ini", text);
+        WriteBytes(Program() / "2024KT.KTG", SmallSeasonText());
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form.get()));
+    }
+};
+
+inline int EntriesOutsideProgram(const DesktopWindow& w) {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(w.folder.Outside()))
+        if (entry.path().filename() != "program") ++n;
+    return n;
+}
+
+inline QPoint CellCentre(const StringGrid* grid, int col, int row) {
+    const CellRect r = grid->cellRect(col, row);
+    return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+}
+
+inline void ClickCell(StringGrid* grid, int col, int row) {
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
+}
+
+inline void DoubleClickCell(StringGrid* grid, int col, int row) {
+    // A real double click starts with a click, which activates the grid.
+    ClickCell(grid, col, row);
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
+}
+
+}  // namespace kicktab::test

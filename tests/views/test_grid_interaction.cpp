@@ -1,0 +1,168 @@
+// Clicks, double clicks, line marks and their clearing on the grids, as
+// plain routines over MainState, on the four-club season of the fixture.
+#include <gtest/gtest.h>
+
+#include "data/cp932.h"
+#include "tests/support/recording.h"
+#include "tests/views/main_actions_fixture.h"
+#include "views/grid_interaction.h"
+#include "views/layout.h"
+#include "views/startup.h"
+#include "views/view_framework.h"
+
+namespace kicktab {
+namespace {
+
+// The small season imported and shown in view 10 of grid <1>; standings
+// after matchday 2: 01 アルファ, 02 ベータ, 03 ガンマ, 04 デルタ.
+struct Shown {
+    test::TempFolder folder;
+    test::RecordingMessages messages;
+    test::FixedWidthMeasure measure;
+    MainState s;
+    Shown() {
+        s.Messages = &messages;
+        s.Measure = &measure;
+        test::WriteSettingsLines(folder.Program(), {"FILE=2024KT.KTG"});
+        test::WriteBytes(folder.Program() / "2024KT.KTG", test::SmallSeasonText());
+        FormShow(s, folder.Program());
+    }
+    // Two grids side by side, grid <1> showing view1 and grid <2> view2.
+    void TwoGrids(int view1, int view2) {
+        s.LayoutIndex = kLayoutSideBySide;
+        ApplyLayoutState(s);
+        s.ActiveGrid = 1;
+        ChooseView(s, view1);
+        s.ActiveGrid = 2;
+        ChooseView(s, view2);
+    }
+};
+
+struct CaptionCase {
+    int view;
+    int row;
+    const char* caption;
+};
+
+class LineColorCaptions : public testing::TestWithParam<CaptionCase> {};
+
+TEST_P(LineColorCaptions, NameTheRowOrRefuse) {
+    const CaptionCase& c = GetParam();
+    EXPECT_EQ(LineColorCaption(c.view, c.row), c.caption) << "view " << c.view;
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, LineColorCaptions,
+                         testing::Values(CaptionCase{10, 5, "5行に色を付ける"},
+                                         CaptionCase{41, 12, "12行に色を付ける"},
+                                         CaptionCase{20, 3, "***"}, CaptionCase{30, 1, "***"},
+                                         CaptionCase{40, 2, "***"}));
+
+TEST(GridClick, ActivatesTheGridAndShowsTheMatchdayBoxOnlyForView30) {
+    Shown t;
+    t.TwoGrids(30, 11);
+
+    EXPECT_EQ(GridClick(t.s, 2, 4), "4行に色を付ける");
+    EXPECT_EQ(t.s.ActiveGrid, 2);
+    EXPECT_EQ(t.s.TargetGrid, 2);
+    EXPECT_EQ(t.s.CurrentView, 11);
+    EXPECT_FALSE(t.s.Panel3Visible);
+    EXPECT_EQ(t.s.SubP2Colour, ActiveHeaderColour);
+    EXPECT_EQ(t.s.SubP1Colour, clBtnFace);
+
+    EXPECT_EQ(GridClick(t.s, 1, 2), "***");
+    EXPECT_EQ(t.s.ActiveGrid, 1);
+    EXPECT_EQ(t.s.CurrentView, 30);
+    EXPECT_TRUE(t.s.Panel3Visible);
+}
+
+TEST(GridFixedCellClick, LeavesTheMatchdayBoxAlone) {
+    Shown t;
+    t.TwoGrids(30, 10);
+    t.s.Panel3Visible = true;
+    EXPECT_EQ(GridFixedCellClick(t.s, 2, 3), "3行に色を付ける");
+    EXPECT_EQ(t.s.ActiveGrid, 2);
+    EXPECT_TRUE(t.s.Panel3Visible);
+}
+
+TEST(GridDblClick, RowOfView10ChoosesItsClub) {
+    Shown t;
+    ASSERT_EQ(t.s.Grid1.Cell(0, 2), "02 ベータ");
+    EXPECT_TRUE(GridDblClick(t.s, 1, 2));
+    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ベータ"));
+    EXPECT_EQ(t.s.LabelSeleTeam, "基準チーム： ベータ");
+    EXPECT_EQ(t.s.LabelMess.Text, " 10 2行目　基準チーム　選択完了");
+    EXPECT_EQ(t.s.LabelMess.FontColour, clBlue);
+    EXPECT_EQ(t.s.LabelMess.FontSize, 10);
+}
+
+TEST(GridDblClick, NothingInViews20And30OrOnRowsWithoutAClub) {
+    for (int view : {20, 30}) {
+        Shown t;
+        t.s.BaseTeam = Utf8ToCp932("ガンマ");
+        ChooseView(t.s, view);
+        const std::string label = t.s.LabelSeleTeam;
+        EXPECT_FALSE(GridDblClick(t.s, 1, 2)) << view;
+        EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ")) << view;
+        EXPECT_EQ(t.s.LabelSeleTeam, label) << view;
+    }
+    Shown t;
+    t.s.BaseTeam = "Non";
+    EXPECT_FALSE(GridDblClick(t.s, 1, 0));  // the header "順.Team"
+    EXPECT_FALSE(GridDblClick(t.s, 1, 9));  // below the last club
+    EXPECT_EQ(t.s.BaseTeam, "Non");
+}
+
+TEST(GridDblClick, ReadsTheClickedGridNotTheOther) {
+    Shown t;
+    t.TwoGrids(20, 10);
+    EXPECT_TRUE(GridDblClick(t.s, 2, 4));
+    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("デルタ"));
+    EXPECT_EQ(t.s.LabelMess.Text, " 10 4行目　基準チーム　選択完了");
+}
+
+TEST(GridDblClick, View40IsRebuiltForTheNewClub) {
+    Shown t;
+    ChooseView(t.s, 40);
+    EXPECT_EQ(t.s.Grid1.Cell(4, 3), "");  // no base team yet
+    EXPECT_TRUE(GridDblClick(t.s, 1, 3));  // 03 ガンマ
+    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ"));
+    EXPECT_EQ(t.s.BaseRow1, 3);
+    // ガンマ: 0-0 at home to デルタ, then 1-1 away at アルファ.
+    EXPECT_EQ(t.s.Grid1.Cell(4, 3), "△ 1");
+    EXPECT_EQ(t.s.Grid1.Cell(5, 3), "\n△ 2");
+    EXPECT_EQ(t.s.Grid1.Cell(4, 4), "△ 0-0");
+    EXPECT_EQ(t.s.Grid1.Cell(5, 1), "△ 1-1");
+}
+
+TEST(LineColorClick, MarksTheTargetRowUnlessRefused) {
+    Shown t;
+    EXPECT_FALSE(LineColorClick(t.s, "***", 2));
+    EXPECT_EQ(t.s.Grid1.Cell(1, 2), "");
+    EXPECT_TRUE(LineColorClick(t.s, "2行に色を付ける", 2));
+    EXPECT_EQ(t.s.Grid1.Cell(1, 2), "1");
+    EXPECT_EQ(t.s.Grid1.Cell(1, 3), "");
+    EXPECT_FALSE(LineColorClick(t.s, "9行に色を付ける", 9));
+    EXPECT_EQ(t.s.Grid1.RowCount(), 5);
+}
+
+TEST(ClearLineMarks, EmptiesColumn1OfTheActiveGridExceptInView30) {
+    Shown t;
+    t.TwoGrids(30, 10);
+    t.s.Grid1.SetCell(1, 2, "x");
+    t.s.Grid2.SetCell(1, 1, "1");
+    t.s.Grid2.SetCell(1, 4, "1");
+
+    t.s.ActiveGrid = 1;
+    ClearLineMarks(t.s);
+    EXPECT_EQ(t.s.TargetGrid, 1);
+    EXPECT_EQ(t.s.Grid1.Cell(1, 2), "x");
+
+    t.s.ActiveGrid = 2;
+    ClearLineMarks(t.s);
+    EXPECT_EQ(t.s.TargetGrid, 2);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.s.Grid2.Cell(1, r), "") << r;
+    EXPECT_EQ(t.s.Grid2.RowCount(), 5);
+}
+
+}  // namespace
+}  // namespace kicktab

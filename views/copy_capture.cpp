@@ -1,0 +1,49 @@
+#include "views/copy_capture.h"
+
+#include <cstdio>
+
+#include "data/program_folder.h"
+#include "views/grid_text.h"
+
+namespace kicktab {
+
+namespace {
+
+int SecondsSinceMidnight(const std::tm& now) {
+    return now.tm_hour * 3600 + now.tm_min * 60 + now.tm_sec;
+}
+
+}  // namespace
+
+std::string CopyAllCells(MainState& s) {
+    s.TargetGrid = s.ActiveGrid == 1 ? 1 : 2;
+    return GridToText(s.Target(), TextEncoding::Cp932);
+}
+
+std::string CaptureStamp(const std::tm& now) {
+    char stamp[48];
+    std::snprintf(stamp, sizeof stamp, "%04d%02d%02d_%d", now.tm_year + 1900, now.tm_mon + 1,
+                  now.tm_mday, SecondsSinceMidnight(now));
+    return stamp;
+}
+
+std::string CaptureMessage(const std::tm& now) {
+    char message[80];
+    std::snprintf(message, sizeof message, "出力File名   FormYYYYMMDD_%d%s",
+                  SecondsSinceMidnight(now), ".JPG");
+    return message;
+}
+
+std::filesystem::path CapturePath(const std::filesystem::path& folder, std::string_view stamp) {
+    return FolderFile(folder, "Form" + std::string(stamp) + ".jpg");
+}
+
+bool SaveCapture(MainState& s, const std::filesystem::path& path, std::string_view jpeg,
+                 const WriteFault* fault) {
+    const std::string error = WriteWholeFile(path, jpeg, fault);
+    if (error.empty()) return true;
+    if (s.Messages) s.Messages->ShowMessage("書込み出来ません\n" + error, path.string());
+    return false;
+}
+
+}  // namespace kicktab

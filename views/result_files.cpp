@@ -1,0 +1,98 @@
+#include "views/result_files.h"
+
+#include <cstdio>
+
+#include "data/cp932.h"
+#include "data/file_name.h"
+#include "data/import.h"
+#include "data/program_folder.h"
+#include "data/season_files.h"
+#include "views/startup.h"
+
+namespace kicktab {
+
+namespace {
+
+constexpr const char* kNoBaseTeam = "Non";
+
+void ShowFailure(MainState& s, const std::string& text, const std::filesystem::path& path) {
+    if (s.Messages) s.Messages->ShowMessage(text, path.string());
+}
+
+}  // namespace
+
+std::tm LocalNow() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    return local;
+}
+
+std::string DateText(const std::tm& when) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d%02d%02d", when.tm_year + 1900, when.tm_mon + 1,
+                  when.tm_mday);
+    return text;
+}
+
+PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
+                             std::u16string_view clipboardText, const WriteFault* workFault) {
+    const std::string text = PastedTextToCp932(clipboardText);
+    if (!WriteWorkFile(folder, text, s.Messages, workFault)) return PasteOutcome::WorkFileFailed;
+
+    SeasonData& d = s.Data;
+    ClearTables(d);
+    s.BaseTeam = kNoBaseTeam;
+    d.TextBuf.assign(text.begin(), text.end());
+    d.TextBuf.push_back('\0');
+    d.TextLen = static_cast<int32_t>(text.size());
+    return ImportAndShow(s, folder) ? PasteOutcome::Imported : PasteOutcome::NoGames;
+}
+
+bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
+                    const std::string& cp932Name) {
+    s.DataFileName = cp932Name;
+    s.BaseTeam = kNoBaseTeam;
+    bool imported = false;
+    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) == 0)
+        imported = ImportAndShow(s, folder);
+    // The import may have moved a waiting paste into its season file; the
+    // message and the label name the file the user chose.
+    const std::string name = Cp932ToUtf8(cp932Name);
+    s.LabelMess.Text = "  読込ファイル" + name;
+    s.Lflnm = name;
+    return imported;
+}
+
+bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index) {
+    s.DivisionIndex = index;
+    s.BaseTeam = kNoBaseTeam;
+    s.LabelSeleTeam = "基準チーム： Non";
+    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return false;
+    return ImportAndShow(s, folder);
+}
+
+std::string DatedCopyName(std::string_view season, std::string_view yyyymmdd) {
+    return SafeFileNamePart(season) + "KT_" + std::string(yyyymmdd) + ".KTG";
+}
+
+bool SaveDatedCopy(MainState& s, const std::filesystem::path& folder, std::string_view yyyymmdd,
+                   const WriteFault* fault) {
+    const std::filesystem::path source = FolderFile(folder, s.DataFileName);
+    const std::filesystem::path target = FolderFile(folder, DatedCopyName(s.Data.Season, yyyymmdd));
+    s.LabelMess.Text = "  出力ファイル名： " + target.string();
+
+    std::string bytes;
+    if (!ReadWholeFile(source, bytes).empty()) {
+        ShowFailure(s, "INP-OPEN出来ません", source);
+        return false;
+    }
+    const std::string error = WriteWholeFile(target, bytes, fault);
+    if (!error.empty()) {
+        ShowFailure(s, "書込み出来ません\n" + error, target);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kicktab
