@@ -8,12 +8,17 @@
 #include <set>
 #include <string>
 
+#include "data/cp932.h"
 #include "data/file_io.h"
+#include "data/import.h"
 #include "data/prediction/prediction_file.h"
 #include "data/season_files.h"
 #include "data/settings.h"
 #include "tests/data/temp_folder.h"
 #include "tests/support/recording.h"
+#include "views/copy_capture.h"
+#include "views/result_files.h"
+#include "views/startup.h"
 
 namespace kicktab {
 namespace {
@@ -40,7 +45,17 @@ struct Writer {
     std::string fileName;
     const char* message;  // the message box text begins with it
     std::function<bool(const fs::path& folder, const WriteFault*, MessageSink*)> write;
+    // Without its folder a copy fails on its source, before any write.
+    const char* messageWithoutFolder = nullptr;
 };
+
+MainState StateWith(MessageSink* m) {
+    MainState s;
+    s.Messages = m;
+    s.Data.Season = "2026";
+    s.DataFileName = SeasonFileName("2026");
+    return s;
+}
 
 const FileStamp kStamp{3, 15, 14, 35};
 
@@ -71,12 +86,24 @@ std::vector<Writer> Writers() {
              data.Category = "J1";
              return SavePredictions(simu, data, folder, kStamp, m, f) == 0;
          }},
+        {"dated copy", DatedCopyName("2026", "20260315"), "書込み出来ません",
+         [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
+             MainState s = StateWith(m);
+             if (fs::is_directory(folder)) WriteWholeFile(folder / s.DataFileName, kPaste);
+             return SaveDatedCopy(s, folder, "20260315", f);
+         },
+         "INP-OPEN出来ません"},
+        {"capture", CapturePath("/", "20260315_52500").filename().string(), "書込み出来ません",
+         [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
+             MainState s = StateWith(m);
+             return SaveCapture(s, CapturePath(folder, "20260315_52500"), "\xFF\xD8 jpeg \xFF\xD9", f);
+         }},
     };
 }
 
-void ExpectOneMessage(const test::RecordingMessages& m, const Writer& w) {
+void ExpectOneMessage(const test::RecordingMessages& m, const Writer& w, const char* message) {
     ASSERT_EQ(m.shown.size(), 1u) << w.name;
-    EXPECT_EQ(m.shown[0].first.rfind(w.message, 0), 0u)
+    EXPECT_EQ(m.shown[0].first.rfind(message, 0), 0u)
         << w.name << ": " << m.shown[0].first;
     EXPECT_FALSE(m.shown[0].second.empty()) << w.name << ": the caption names the file";
 }
@@ -97,7 +124,7 @@ TEST(WriteFaults, MissingFolderGivesAMessageAndCreatesNothing) {
         const fs::path missing = dir.path() / "gone";
         test::RecordingMessages m;
         EXPECT_FALSE(w.write(missing, nullptr, &m)) << w.name;
-        ExpectOneMessage(m, w);
+        ExpectOneMessage(m, w, w.messageWithoutFolder ? w.messageWithoutFolder : w.message);
         EXPECT_FALSE(fs::exists(missing)) << w.name;
         EXPECT_TRUE(Names(dir.path()).empty()) << w.name;
     }
@@ -134,14 +161,17 @@ TEST(WriteFaults, FailedWriteKeepsThePreviousFileWhole) {
             const std::set<std::string> before = Names(dir.path());
             test::RecordingMessages m;
             EXPECT_FALSE(w.write(dir.path(), &f.fault, &m)) << w.name << ", " << f.what;
-            ExpectOneMessage(m, w);
+            ExpectOneMessage(m, w, w.message);
             EXPECT_EQ(Content(target), kOld) << w.name << ", " << f.what;
-            // No temporary file left behind (the season file's work file was
-            // there before the write, so it is the only other name allowed).
+            // No temporary file left behind; the writer's own source (the
+            // work file, the result file in use) may have been put there.
             std::set<std::string> after = Names(dir.path());
-            after.erase(std::string(kWorkFileName));
             std::set<std::string> expected = before;
-            expected.erase(std::string(kWorkFileName));
+            for (const std::string source : {std::string(kWorkFileName), SeasonFileName("2026")}) {
+                if (source == w.fileName) continue;
+                after.erase(source);
+                expected.erase(source);
+            }
             EXPECT_EQ(after, expected) << w.name << ", " << f.what;
         }
     }
@@ -165,6 +195,28 @@ TEST(WriteFaults, FailedSeasonFileKeepsThePasteInTheWorkFile) {
     EXPECT_EQ(Content(dir.path() / saved), kPaste);
     EXPECT_EQ(Content(dir.path() / kWorkFileName), "");
     EXPECT_TRUE(m.shown.empty());
+}
+
+TEST(WriteFaults, FailedPasteKeepsTheSeasonShownAndTheEarlierPaste) {
+    test::TempFolder dir;
+    const std::string season = Utf8ToCp932("2026\tJ1\t第1節\t26/03/01(土)\t19:00\tA\t2-1\tB\tx\t1\r\n");
+    ASSERT_EQ(WriteWholeFile(dir.path() / SeasonFileName("2026"), season), "");
+    // A paste of another division that is still waiting for its import.
+    ASSERT_EQ(WriteWholeFile(dir.path() / kWorkFileName, kPaste), "");
+    test::RecordingMessages m;
+    MainState s = StateWith(&m);
+    ASSERT_EQ(ReadResultFile(s.Data, dir.path().string(), s.DataFileName, &m), 0);
+    ASSERT_TRUE(ImportResultText(s.Data, "J1", &m, nullptr));
+
+    const WriteFault halfWay{5, false};
+    EXPECT_EQ(PasteResultText(s, dir.path(), u"2026\tJ1\t第1節\t26/03/01\t19:00\tC\t0-0\tD\r\n", &halfWay),
+              PasteOutcome::WorkFileFailed);
+    ASSERT_EQ(m.shown.size(), 1u);
+    EXPECT_EQ(m.shown[0].first.rfind("書込み出来ません", 0), 0u);
+    ASSERT_EQ(s.Data.TeamL.size(), 2u);
+    EXPECT_EQ(s.Data.TeamL[0]->Name, "A");
+    EXPECT_EQ(Content(dir.path() / kWorkFileName), kPaste);
+    EXPECT_EQ(Content(dir.path() / SeasonFileName("2026")), season);
 }
 
 TEST(WriteFaults, UnreadableWorkFileIsNotReplaced) {
