@@ -1,0 +1,39 @@
+// The main window's commands on the grids, result files, copy and capture,
+// as Qt Test classes run by interaction_tests_main.cpp.
+#pragma once
+
+#include <QObject>
+
+namespace kicktab::test {
+
+class InteractionTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void doubleClickChoosesTheBaseTeam();
+    void doubleClickRebuildsView40();
+    void doubleClickIsIgnoredInView20();
+    void popupMarksAndClears();
+    void fixedCellClickMakesTheRowCurrent();
+    void cancelPredictionsRestoresTheData();
+    void copyAllCellsOfTheActiveGrid();
+    void captureToAJpegFile();
+    void captureToTheClipboard();
+    void infoItems();
+};
+
+class ResultFilesTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void webOpensOnlyWebPages_data();
+    void webOpensOnlyWebPages();
+    void pasteImportsAndSaves();
+    void pasteOfAHostileSeasonStaysInTheFolder();
+    void failedSeasonWriteKeepsEverything();
+    void cancelHidesThePanel();
+    void openAnotherFile();
+    void divisionBoxReimports();
+};
+
+}  // namespace kicktab::test
