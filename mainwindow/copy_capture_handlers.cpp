@@ -26,7 +26,7 @@ constexpr int kJpegQuality = 90;
 // Shows the division label and the product name for the length of one
 // capture, and puts the combo boxes back on every way out.
 class CaptureDress {
-public:
+  public:
     explicit CaptureDress(const MainControls& c) : c_(c) {
         c_.L123->setText(c_.ComboBox2->currentText());
         c_.L123->adjustSize();
@@ -49,7 +49,7 @@ public:
     CaptureDress(const CaptureDress&) = delete;
     CaptureDress& operator=(const CaptureDress&) = delete;
 
-private:
+  private:
     const MainControls& c_;
 };
 
@@ -126,8 +126,8 @@ void TForm1::Path1Click() {
 }
 
 void TForm1::EXEPath1Click() {
-    const std::string text = QCoreApplication::applicationFilePath().toStdString() +
-                             " \n  Ver " + KICKTAB_PRODUCT_VERSION;
+    const std::string text = QCoreApplication::applicationFilePath().toStdString() + " \n  Ver " +
+                             KICKTAB_PRODUCT_VERSION;
     if (state_.Messages) state_.Messages->ShowMessage(text, "Info");
 }
 

@@ -11,7 +11,7 @@ class QWidget;
 namespace kicktab {
 
 class DesktopServices {
-public:
+  public:
     virtual ~DesktopServices() = default;
     // Hands the URL to the desktop (browser, file manager). No shell command
     // line is built from it.
@@ -22,7 +22,7 @@ public:
 };
 
 class QtDesktopServices : public DesktopServices {
-public:
+  public:
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;

@@ -16,7 +16,6 @@
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
 #include "views/result_files.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 

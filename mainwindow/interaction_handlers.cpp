@@ -34,7 +34,10 @@ void TForm1::StringGrid1Click(int grid) {
     ShowState();
 }
 
-void TForm1::StringGrid1FixedCellClick(int grid, int /*col*/, int row) {
+void TForm1::StringGrid1FixedCellClick(int grid, int col, int row) {
+    // Only the fixed columns (the row headers) answer; the header row does not.
+    const GridModel* model = c_.Grid(grid)->model();
+    if (!model || col >= model->FixedCols()) return;
     const std::string caption = GridFixedCellClick(state_, grid, row);
     menu_.LineColor->setText(QString::fromStdString(caption));
     c_.Grid(grid)->setRow(row);

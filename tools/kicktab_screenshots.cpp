@@ -16,7 +16,7 @@
 namespace {
 
 class PrintedMessages : public kicktab::MessageSink {
-public:
+  public:
     void ShowMessage(std::string_view text, std::string_view caption) override {
         std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(caption.size()), caption.data(),
                      static_cast<int>(text.size()), text.data());

@@ -20,9 +20,9 @@ std::tm LocalNow();
 std::string DateText(const std::tm& when);
 
 enum class PasteOutcome {
-    Imported,         // games found: grids redisplayed, season file written
-    NoGames,          // "登録がゼロ件です。": the work file keeps the text
-    WorkFileFailed,   // reported; nothing else changed, old data still shown
+    Imported,        // games found: grids redisplayed, season file written
+    NoGames,         // "登録がゼロ件です。": the work file keeps the text
+    WorkFileFailed,  // reported; nothing else changed, old data still shown
 };
 
 // "貼付け" with the clipboard's text: half-width, code page 932 (characters

@@ -16,7 +16,7 @@ namespace kicktab::test {
 
 struct RecordingDesktop : DesktopServices {
     QList<QUrl> opened;
-    QString answer;  // the open dialog's answer; empty: cancelled
+    QString answer;     // the open dialog's answer; empty: cancelled
     QStringList asked;  // title, folder, filter of the last dialog
     void OpenUrl(const QUrl& url) override { opened << url; }
     QString OpenFileName(QWidget*, const QString& title, const QString& folder,
@@ -45,7 +45,8 @@ struct DesktopWindow {
     // Settings lines separated by '\n'; the small season as "2024KT.KTG".
     void StartWithSeason(const std::string& settings = "FILE=2024KT.KTG") {
         std::string text;
-        for (char ch : settings + "\n") text += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
+        for (char ch : settings + "\n")
+            text += ch == '\n' ? std::string("\r\n") : std::string(1, ch);
         WriteBytes(Program() / "Kicktab.ini", text);
         WriteBytes(Program() / "2024KT.KTG", SmallSeasonText());
         form->show();

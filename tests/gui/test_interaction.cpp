@@ -1,21 +1,22 @@
 // Grid interaction, copy, capture and info of the main window, driven
 // through the real widgets on the offscreen platform. Message boxes and
 // opened addresses are recorded.
+#include "tests/gui/test_interaction.h"
+
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QComboBox>
 #include <QtTest>
 
 #include "data/cp932.h"
 #include "data/prediction/push.h"
 #include "data/standings.h"
 #include "tests/gui/interaction_fixture.h"
-#include "tests/gui/test_interaction.h"
 
 namespace kicktab::test {
 
@@ -151,7 +152,9 @@ void InteractionTest::captureToAJpegFile() {
     const QStringList files =
         QDir(QString::fromStdString(w.Program().string())).entryList({QStringLiteral("Form*.jpg")});
     QCOMPARE(files.size(), 1);
-    QVERIFY(QRegularExpression(QStringLiteral("^Form\\d{8}_\\d{1,5}\\.jpg$")).match(files[0]).hasMatch());
+    QVERIFY(QRegularExpression(QStringLiteral("^Form\\d{8}_\\d{1,5}\\.jpg$"))
+                .match(files[0])
+                .hasMatch());
     QImage picture;
     QVERIFY(picture.load(QString::fromStdString(w.Program().string()) + "/" + files[0], "JPEG"));
     QCOMPARE(picture.size(), w.form->frameGeometry().size());
@@ -172,7 +175,8 @@ void InteractionTest::captureToTheClipboard() {
     w.M().HcopyC->trigger();
     const QImage picture = QGuiApplication::clipboard()->image();
     QCOMPARE(picture.size(), w.form->frameGeometry().size());
-    QCOMPARE(w.C().LabelMess->text(), QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
+    QCOMPARE(w.C().LabelMess->text(),
+             QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
     QVERIFY(w.C().L123->isHidden());
 }
 

@@ -85,8 +85,8 @@ void ResultFilesTest::pasteOfAHostileSeasonStaysInTheFolder() {
     DesktopWindow w;
     w.StartWithSeason();
     w.M().Web1->trigger();
-    QGuiApplication::clipboard()->setText(
-        QStringLiteral("../x\tJ1\t第1節第1日\t25/03/01(土)\t14:00\tA\t1-0\tB\t競技場\t1\t配信\r\n"));
+    QGuiApplication::clipboard()->setText(QStringLiteral(
+        "../x\tJ1\t第1節第1日\t25/03/01(土)\t14:00\tA\t1-0\tB\t競技場\t1\t配信\r\n"));
     QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
     QCOMPARE(w.S().DataFileName, std::string("___xKT.KTG"));
     QVERIFY(std::filesystem::is_regular_file(w.Program() / "___xKT.KTG"));

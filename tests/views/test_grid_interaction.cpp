@@ -123,7 +123,7 @@ TEST(GridDblClick, ReadsTheClickedGridNotTheOther) {
 TEST(GridDblClick, View40IsRebuiltForTheNewClub) {
     Shown t;
     ChooseView(t.s, 40);
-    EXPECT_EQ(t.s.Grid1.Cell(4, 3), "");  // no base team yet
+    EXPECT_EQ(t.s.Grid1.Cell(4, 3), "");   // no base team yet
     EXPECT_TRUE(GridDblClick(t.s, 1, 3));  // 03 ガンマ
     EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ"));
     EXPECT_EQ(t.s.BaseRow1, 3);

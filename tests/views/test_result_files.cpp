@@ -34,7 +34,8 @@ struct Program {
 // score column, an emoji code page 932 cannot hold in the stadium column,
 // and no line end after the last line.
 const std::u16string kPasted =
-    u"2024\tJ1\t第1節第1日\t24/03/01(金)\t19:00\tアルファ\t２－１\tベータ\t競技場😀\t10,000\t配信\r\n"
+    u"2024\tJ1\t第1節第1日\t24/03/"
+    u"01(金)\t19:00\tアルファ\t２－１\tベータ\t競技場😀\t10,000\t配信\r\n"
     u"2024\tJ1\t第2節第1日\t24/03/08(金)\t19:00\tベータ\t3-0\tアルファ\t競技場\t9,000\t配信";
 
 TEST(PasteResultText, FullWidthScoresBecomeNumbersAndTheSeasonFileTakesTheText) {
@@ -186,11 +187,13 @@ TEST_P(CaptureNames, DateAndSecondsSinceMidnight) {
 }
 
 // 14:35:09 is 14*3600 + 35*60 + 9 = 52509; 23:59:59 is 82800 + 3540 + 59 = 86399.
-INSTANTIATE_TEST_SUITE_P(
-    Times, CaptureNames,
-    testing::Values(StampCase{2026, 3, 15, 14, 35, 9, "20260315_52509", "出力File名   FormYYYYMMDD_52509.JPG"},
-                    StampCase{2026, 1, 2, 0, 0, 5, "20260102_5", "出力File名   FormYYYYMMDD_5.JPG"},
-                    StampCase{2025, 12, 31, 23, 59, 59, "20251231_86399", "出力File名   FormYYYYMMDD_86399.JPG"}));
+INSTANTIATE_TEST_SUITE_P(Times, CaptureNames,
+                         testing::Values(StampCase{2026, 3, 15, 14, 35, 9, "20260315_52509",
+                                                   "出力File名   FormYYYYMMDD_52509.JPG"},
+                                         StampCase{2026, 1, 2, 0, 0, 5, "20260102_5",
+                                                   "出力File名   FormYYYYMMDD_5.JPG"},
+                                         StampCase{2025, 12, 31, 23, 59, 59, "20251231_86399",
+                                                   "出力File名   FormYYYYMMDD_86399.JPG"}));
 
 TEST(SaveCapture, WritesWholeOrKeepsTheEarlierFile) {
     Program t;
