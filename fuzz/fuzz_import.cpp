@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101};
+constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20,  30, 40,
+                          41, 50, 51, 60, 61, 70, 90, 100, 101};
 constexpr std::string_view kDivisions[] = {"J1", "J2", "J3", "J1 1st"};
 
 void PaintAll(kicktab::MainState& s, kicktab::GridModel& grid, kicktab::Canvas& canvas) {
@@ -29,8 +30,10 @@ void PaintAll(kicktab::MainState& s, kicktab::GridModel& grid, kicktab::Canvas& 
     for (int r = 0; r < grid.RowCount(); ++r) {
         int left = 0;
         for (int c = 0; c < grid.ColCount(); ++c) {
-            const kicktab::CellRect rect{left, top, left + grid.ColWidth(c), top + grid.RowHeight(r)};
-            const kicktab::CellState state{false, false, c < grid.FixedCols() || r < grid.FixedRows()};
+            const kicktab::CellRect rect{left, top, left + grid.ColWidth(c),
+                                         top + grid.RowHeight(r)};
+            const kicktab::CellState state{false, false,
+                                           c < grid.FixedCols() || r < grid.FixedRows()};
             kicktab::DrawCellDefault(canvas, grid, c, r, rect, state);
             kicktab::DrawGridCell(s, grid, canvas, c, r, rect, state);
             left = rect.Right;

@@ -20,10 +20,16 @@ namespace {
 // Six clubs (two with 0x5C as a second byte: ソ, 表), ten matchdays, the
 // first six played.
 std::string FixedSeasonText() {
-    static const char* const kClubs[] = {"\x83\x5C\x83\x8C\x83\x62\x83\x5C", "\x95\x5C\x8E\x52",
-                                         "Alpha", "Bravo", "\x8E\x44\x96\x79", "Delta"};
-    static const int kRounds[5][3][2] = {{{0, 1}, {2, 3}, {4, 5}}, {{0, 2}, {1, 4}, {3, 5}},
-                                         {{0, 3}, {1, 5}, {2, 4}}, {{0, 4}, {1, 3}, {2, 5}},
+    static const char* const kClubs[] = {"\x83\x5C\x83\x8C\x83\x62\x83\x5C",
+                                         "\x95\x5C\x8E\x52",
+                                         "Alpha",
+                                         "Bravo",
+                                         "\x8E\x44\x96\x79",
+                                         "Delta"};
+    static const int kRounds[5][3][2] = {{{0, 1}, {2, 3}, {4, 5}},
+                                         {{0, 2}, {1, 4}, {3, 5}},
+                                         {{0, 3}, {1, 5}, {2, 4}},
+                                         {{0, 4}, {1, 3}, {2, 5}},
                                          {{0, 5}, {1, 2}, {3, 4}}};
     std::string text;
     for (int m = 1; m <= 10; ++m) {
@@ -31,10 +37,12 @@ std::string FixedSeasonText() {
             const int* pair = kRounds[(m - 1) % 5][k];
             const int home = m > 5 ? pair[1] : pair[0];
             const int away = m > 5 ? pair[0] : pair[1];
-            const std::string score = m <= 6 ? std::to_string((m + k) % 4) + "-" + std::to_string(k % 3) : "VS";
-            text += "2026\tJ1\t\x91\xE6" + std::to_string(m) + "\x90\xDF\t26/0" + std::to_string(3 + m / 4) +
-                    "/1" + std::to_string(m % 10) + "(\x93\x79)\t14:00\t" + kClubs[home] + "\t" + score +
-                    "\t" + kClubs[away] + "\tX\t1,234\r\n";
+            const std::string score =
+                m <= 6 ? std::to_string((m + k) % 4) + "-" + std::to_string(k % 3) : "VS";
+            text += "2026\tJ1\t\x91\xE6" + std::to_string(m) + "\x90\xDF\t26/0" +
+                    std::to_string(3 + m / 4) + "/1" + std::to_string(m % 10) +
+                    "(\x93\x79)\t14:00\t" + kClubs[home] + "\t" + score + "\t" + kClubs[away] +
+                    "\tX\t1,234\r\n";
         }
     }
     return text;
@@ -48,8 +56,8 @@ Slots ResultSlots(const kicktab::SeasonData& d) {
     Slots s;
     for (const auto& t : d.TeamL)
         for (std::size_t m = 0; m < t->Points.size(); ++m)
-            s.values.insert(s.values.end(), {t->Points[m], t->GoalsFor[m], t->GoalsAgainst[m],
-                                             t->ResultSource[m]});
+            s.values.insert(s.values.end(),
+                            {t->Points[m], t->GoalsFor[m], t->GoalsAgainst[m], t->ResultSource[m]});
     return s;
 }
 

@@ -18,7 +18,7 @@ namespace {
 
 // The file lives in memory: the reader opens it through /proc like any path.
 class MemoryFile {
-public:
+  public:
     MemoryFile() : fd_(::memfd_create("kicktab-settings", 0)) {
         if (fd_ < 0) std::abort();
         path_ = "/proc/self/fd/" + std::to_string(fd_);
@@ -29,7 +29,7 @@ public:
         return path_;
     }
 
-private:
+  private:
     int fd_;
     std::filesystem::path path_;
 };
@@ -51,7 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     // What start-up relies on: a usable font, box indexes the boxes have,
     // texts that fit their fields.
-    if (read.FontSize < kicktab::kMinFontSize || read.FontSize > kicktab::kMaxFontSize) std::abort();
+    if (read.FontSize < kicktab::kMinFontSize || read.FontSize > kicktab::kMaxFontSize)
+        std::abort();
     if (read.LayoutIndex < 0 || read.LayoutIndex > 2) std::abort();
     if (read.DivisionIndex < 0 || read.DivisionIndex > 2) std::abort();
     if (read.DataFileName.size() > kicktab::kDataFileNameBytes) std::abort();
@@ -63,7 +64,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kicktab::Settings again;
     again.FontSize = 0;  // every key is written, so no start value may survive
     again.SW = -1;
-    if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again, &messages)) std::abort();
+    if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again, &messages))
+        std::abort();
     if (!Same(read, again)) std::abort();
     return 0;
 }

@@ -38,10 +38,14 @@ struct NullCanvas : Canvas {
     void TextAt(const CellRect& /*rect*/, int /*x*/, int /*y*/, std::string_view text) override {
         touched += Walk(text);
     }
-    void TextLines(const CellRect& /*rect*/, std::string_view text) override { touched += Walk(text); }
+    void TextLines(const CellRect& /*rect*/, std::string_view text) override {
+        touched += Walk(text);
+    }
     void VLine(int /*x*/, int /*y1*/, int /*y2*/) override {}
     void HLine(int /*y*/, int /*x1*/, int /*x2*/) override {}
-    int TextWidth(std::string_view text) override { return Walk(text) >= 0 ? static_cast<int>(text.size()) * 7 : 0; }
+    int TextWidth(std::string_view text) override {
+        return Walk(text) >= 0 ? static_cast<int>(text.size()) * 7 : 0;
+    }
     int TextHeight(std::string_view /*text*/) override { return 12; }
 };
 

@@ -21,7 +21,8 @@ using test::Cp;
 using test::Game;
 using test::Line;
 
-constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101};
+constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20,  30, 40,
+                          41, 50, 51, 60, 61, 70, 90, 100, 101};
 const std::string kDate = "26/03/01(土)";
 
 // Imports cp932 text as the paste does, then sets up and fills every view
@@ -71,8 +72,16 @@ TEST(BadImport, ArbitraryBytesAndInvalidCp932) {
     } cases[] = {
         {"noise", noise, false},
         {"noise around a game", noise + "\n" + good + noise, true},
-        {"lone lead bytes in names", "2026\tJ1\t\x91\xE6" "1\t26/03/01\t19:00\t\x83\tx-y\t\xFC\xFC\xFC\r\n" + good, true},
-        {"bytes no code page holds", "2026\tJ1\t\x91\xE6" "2\t\xFF\xFE(\t\x80\t1-1\t\xA0\xFD\t\t\xEF\xBF\xBD\r\n" + good, true},
+        {"lone lead bytes in names",
+         "2026\tJ1\t\x91\xE6"
+         "1\t26/03/01\t19:00\t\x83\tx-y\t\xFC\xFC\xFC\r\n" +
+             good,
+         true},
+        {"bytes no code page holds",
+         "2026\tJ1\t\x91\xE6"
+         "2\t\xFF\xFE(\t\x80\t1-1\t\xA0\xFD\t\t\xEF\xBF\xBD\r\n" +
+             good,
+         true},
     };
     for (const auto& c : cases) {
         MainState s;
@@ -119,7 +128,8 @@ TEST(BadImport, ThousandsOfClubsStayWithinTheClubLimit) {
     // gigabytes from a text of a few hundred kilobytes.
     std::string text = Game("2026", "J1", 1, kDate, "A", "2-1", "B");
     for (int i = 0; i < 3000; ++i)
-        text += Game("2026", "J1", 999, kDate, "H" + std::to_string(i), "1-0", "V" + std::to_string(i));
+        text +=
+            Game("2026", "J1", 999, kDate, "H" + std::to_string(i), "1-0", "V" + std::to_string(i));
     MainState s;
     test::LoadText(s.Data, Cp(text));
     ASSERT_TRUE(ImportResultText(s.Data, "J1", nullptr, nullptr));
@@ -141,15 +151,20 @@ TEST(BadImport, OddShapedLinesKeepWhatTheyCan) {
         std::string line;
     } cases[] = {
         {"TAB-only lines", "\t\t\t\t\t\t\t\t\t\t\t\r\n\t\r\n"},
-        {"more than twenty fields", Line({"2026", "J1", "第2節", kDate, "19:00", "A", "1-1", "B", "s", "1,000",
-                                          "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m", "n"})},
+        {"more than twenty fields",
+         Line({"2026", "J1", "第2節", kDate, "19:00", "A", "1-1", "B", "s", "1,000", "a", "b",
+               "c",    "d",  "e",     "f",   "g",     "h", "i",   "j", "k", "l",     "m", "n"})},
         {"fewer than ten fields", Line({"2026", "J1", "第2節", kDate, "19:00", "A", "1-1", "B"})},
         {"three fields", Line({"2026", "J1", "第2節"})},
-        {"date without '('", Line({"2026", "J1", "第2節", "2026-03-08 Sunday evening", "19:00", "A", "1-1", "B"})},
-        {"empty club names", Line({"2026", "J1", "第2節", kDate, "19:00", "", "1-1", "", "s", "1"})},
-        {"one empty club name", Line({"2026", "J1", "第2節", kDate, "19:00", "", "1-1", "B", "s", "1"})},
-        {"forty-byte names", Line({"2026", "J1", "第2節", kDate, "19:00", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD",
-                                   "1-1", "あいうえおかきくけこさしすせそたちつてと"})},
+        {"date without '('",
+         Line({"2026", "J1", "第2節", "2026-03-08 Sunday evening", "19:00", "A", "1-1", "B"})},
+        {"empty club names",
+         Line({"2026", "J1", "第2節", kDate, "19:00", "", "1-1", "", "s", "1"})},
+        {"one empty club name",
+         Line({"2026", "J1", "第2節", kDate, "19:00", "", "1-1", "B", "s", "1"})},
+        {"forty-byte names",
+         Line({"2026", "J1", "第2節", kDate, "19:00", "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789ABCD",
+               "1-1", "あいうえおかきくけこさしすせそたちつてと"})},
     };
     for (const auto& c : cases) {
         MainState s;
@@ -172,10 +187,18 @@ TEST(BadImport, ScoresThatAreNoScores) {
         int32_t home;
         int32_t away;
     } cases[] = {
-        {"3-", -1, -1},           {"-1-2", -1, -1},    {"99999999999-1", -1, -1},
-        {"1-99999999999", -1, -1}, {"4294967298-0", -1, -1}, {"1000-0", -1, -1},
-        {"999-0", 999, 0},        {" 2-3", 2, 3},      {"-", -1, -1},
-        {"", -1, -1},             {"vS", -1, -1},      {"2-1x", 2, 1},
+        {"3-", -1, -1},
+        {"-1-2", -1, -1},
+        {"99999999999-1", -1, -1},
+        {"1-99999999999", -1, -1},
+        {"4294967298-0", -1, -1},
+        {"1000-0", -1, -1},
+        {"999-0", 999, 0},
+        {" 2-3", 2, 3},
+        {"-", -1, -1},
+        {"", -1, -1},
+        {"vS", -1, -1},
+        {"2-1x", 2, 1},
     };
     for (const auto& c : cases) {
         MainState s;
@@ -191,8 +214,9 @@ TEST(BadImport, ScoresThatAreNoScores) {
 }
 
 TEST(BadImport, MatchdaysOutsideOneTo999AreNotKept) {
-    const char* const bad[] = {"第0節", "第-3節", "第1000節", "第99999999999節", "第4294967297節",
-                               "第+4294967297節", "第2147483648節", "x"};
+    const char* const bad[] = {
+        "第0節",          "第-3節",          "第1000節",       "第99999999999節",
+        "第4294967297節", "第+4294967297節", "第2147483648節", "x"};
     for (const char* matchday : bad) {
         MainState s;
         const std::string text = Game("2026", "J1", 2, kDate, "A", "1-0", "B") +

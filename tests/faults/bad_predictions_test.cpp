@@ -36,14 +36,17 @@ void ImportSeason(SeasonData& d) {
 // The row of game n of matchday m.
 int RowOf(const GridModel& g, int m, int n) {
     for (int r = 1; r < g.RowCount(); ++r)
-        if (ReadNumber(g.Cell(kSimuColMatchdayNo, r)) == m && ReadNumber(g.Cell(kSimuColSeq, r)) == n) return r;
+        if (ReadNumber(g.Cell(kSimuColMatchdayNo, r)) == m &&
+            ReadNumber(g.Cell(kSimuColSeq, r)) == n)
+            return r;
     return -1;
 }
 
 std::string Prediction(const GridModel& g, int m, int n) {
     const int r = RowOf(g, m, n);
     if (r < 0) return "<no row>";
-    return g.Cell(kSimuColWinner, r) + " " + g.Cell(kSimuColHomeGoals, r) + "-" + g.Cell(kSimuColAwayGoals, r);
+    return g.Cell(kSimuColWinner, r) + " " + g.Cell(kSimuColHomeGoals, r) + "-" +
+           g.Cell(kSimuColAwayGoals, r);
 }
 
 TEST(BadPredictions, BadLinesAreSkippedOneByOne) {
@@ -55,20 +58,21 @@ TEST(BadPredictions, BadLinesAreSkippedOneByOne) {
 
     const std::string text =
         "YYYY=2026\r\nL=J1\r\n"
-        "2,2\r\n"                        // missing fields
-        ",,,,,,,,\r\n"                   // nothing but separators
-        "2,2,B,99999999999,0\r\n"        // wraps in 32 bits
-        "2,2,B,1000,0\r\n"               // no score has that many goals
-        "2,2,B,-1,0\r\n"                 // negative goals
-        "2,2,B,1,4294967297\r\n"         // wraps to 1
-        "99999999999,2,B,1,0\r\n"        // matchday wraps
-        "-2147483648,1,A,1,0\r\n"        // the smallest number
-        "3,1,\x83,1,0\r\n"               // half a character as the winner
-        "3,1,E,1,0\r\n"                  // a club that does not play it
-        "\xFF\xFE\x01\x83\r\n"           // bytes no code page holds
+        "2,2\r\n"                  // missing fields
+        ",,,,,,,,\r\n"             // nothing but separators
+        "2,2,B,99999999999,0\r\n"  // eleven digits
+        "2,2,B,1000,0\r\n"         // no score has that many goals
+        "2,2,B,-1,0\r\n"           // negative goals
+        "2,2,B,1,4294967297\r\n"   // beyond 32 bits
+        "99999999999,2,B,1,0\r\n"  // a matchday of eleven digits
+        "-2147483648,1,A,1,0\r\n"  // the smallest number
+        "3,1,\x83,1,0\r\n"         // half a character as the winner
+        "3,1,E,1,0\r\n"            // a club that does not play it
+        "\xFF\xFE\x01\x83\r\n"     // bytes no code page holds
         + std::string(100000, ',') + "\r\n" + std::string(5000, '7') + "\r\n" +
-        "2,1,A,2,0\n"                    // good, LF alone
-        "3,2," + Cp("引分け") + ",1,1";  // good, last line without an end
+        "2,1,A,2,0\n"  // good, LF alone
+        "3,2," +
+        Cp("引分け") + ",1,1";  // good, last line without an end
     test::RecordingMessages m;
     EXPECT_EQ(LoadPredictionText(simu.Grid, d, text, &m), PredictionLoad::Loaded);
     EXPECT_TRUE(m.shown.empty());
@@ -98,7 +102,8 @@ TEST(BadPredictions, FileOfAnotherSeasonChangesNothing) {
         {"other season", "YYYY=2025\r\nL=J1\r\n2,1,A,2,0\r\n"},
         {"other division", "YYYY=2026\r\nL=J2\r\n2,1,A,2,0\r\n"},
         {"season with a zero byte", std::string(kZero, sizeof kZero - 1)},
-        {"division longer than a line", "YYYY=2026\r\nL=J1" + std::string(300, ' ') + "\r\nL=J2\r\n2,1,A,2,0\r\n"},
+        {"division longer than a line",
+         "YYYY=2026\r\nL=J1" + std::string(300, ' ') + "\r\nL=J2\r\n2,1,A,2,0\r\n"},
     };
     for (const auto& c : cases) {
         SimuState simu;

@@ -30,9 +30,9 @@ TEST(BadSettings, FontSizeOutsideSixToSeventyTwoFallsBackToTheDesignedSize) {
         const char* line;
         int32_t size;
     } cases[] = {
-        {"Font=0", 9},       {"Font=10000", 9},         {"Font=-7", 9},   {"Font=5", 9},
-        {"Font=73", 9},      {"Font=6", 6},             {"Font=72", 72},  {"Font=", 9},
-        {"Font=abc", 9},     {"Font=4294967302", 9},    {"font= 12pt", 12},
+        {"Font=0", 9},   {"Font=10000", 9},      {"Font=-7", 9},     {"Font=5", 9},
+        {"Font=73", 9},  {"Font=6", 6},          {"Font=72", 72},    {"Font=", 9},
+        {"Font=abc", 9}, {"Font=4294967302", 9}, {"font= 12pt", 12},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadText(std::string(c.line) + "\r\n").FontSize, c.size) << c.line;
@@ -61,8 +61,9 @@ TEST(BadSettings, LongAndBrokenTextsAreCutToTheirFields) {
     std::string sonyo;
     for (int i = 0; i < 200; ++i) sonyo += "\x83\x5C";
     const std::string zeroInNumber("SW=\0 20\r\n", 9);
-    const Settings s = ReadText("FILE=" + sonyo + "\r\nWeb=" + std::string(100000, 'w') + "\nTeam=" +
-                                sonyo + "\r\n" + zeroInNumber + std::string(3u << 20, '=') + "\r\n");
+    const Settings s =
+        ReadText("FILE=" + sonyo + "\r\nWeb=" + std::string(100000, 'w') + "\nTeam=" + sonyo +
+                 "\r\n" + zeroInNumber + std::string(3u << 20, '=') + "\r\n");
     EXPECT_EQ(s.DataFileName, sonyo.substr(0, 254));
     EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
     EXPECT_EQ(s.BaseTeam, sonyo.substr(0, 14));
@@ -75,9 +76,10 @@ TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
                              "FILE=2026KT.KTG\r\nFont=10000\r\nSW=12345\r\nCBOX=-7\r\nCateg=-7\r\n"
                              "Team=\x83\r\n"),
               "");
-    ASSERT_EQ(WriteWholeFile(dir.path() / "2026KT.KTG",
-                             test::Cp(test::Game("2026", "J1", 1, "26/03/01(土)", "A", "2-1", "B"))),
-              "");
+    ASSERT_EQ(
+        WriteWholeFile(dir.path() / "2026KT.KTG",
+                       test::Cp(test::Game("2026", "J1", 1, "26/03/01(土)", "A", "2-1", "B"))),
+        "");
     MainState s;
     test::RecordingMessages messages;
     test::FixedWidthMeasure measure;
@@ -92,7 +94,8 @@ TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
     EXPECT_TRUE(messages.shown.empty());
     // An unknown view writes no cell.
     for (int r = 0; r < s.Grid1.RowCount(); ++r)
-        for (int c = 0; c < s.Grid1.ColCount(); ++c) EXPECT_EQ(s.Grid1.Cell(c, r), "") << c << "," << r;
+        for (int c = 0; c < s.Grid1.ColCount(); ++c)
+            EXPECT_EQ(s.Grid1.Cell(c, r), "") << c << "," << r;
 
     // Close writes a file the next start reads back to the same values.
     ASSERT_TRUE(WriteSettingsAtClose(s, dir.path()));

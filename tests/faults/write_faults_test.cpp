@@ -96,15 +96,15 @@ std::vector<Writer> Writers() {
         {"capture", CapturePath("/", "20260315_52500").filename().string(), "書込み出来ません",
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
              MainState s = StateWith(m);
-             return SaveCapture(s, CapturePath(folder, "20260315_52500"), "\xFF\xD8 jpeg \xFF\xD9", f);
+             return SaveCapture(s, CapturePath(folder, "20260315_52500"), "\xFF\xD8 jpeg \xFF\xD9",
+                                f);
          }},
     };
 }
 
 void ExpectOneMessage(const test::RecordingMessages& m, const Writer& w, const char* message) {
     ASSERT_EQ(m.shown.size(), 1u) << w.name;
-    EXPECT_EQ(m.shown[0].first.rfind(message, 0), 0u)
-        << w.name << ": " << m.shown[0].first;
+    EXPECT_EQ(m.shown[0].first.rfind(message, 0), 0u) << w.name << ": " << m.shown[0].first;
     EXPECT_FALSE(m.shown[0].second.empty()) << w.name << ": the caption names the file";
 }
 
@@ -199,7 +199,8 @@ TEST(WriteFaults, FailedSeasonFileKeepsThePasteInTheWorkFile) {
 
 TEST(WriteFaults, FailedPasteKeepsTheSeasonShownAndTheEarlierPaste) {
     test::TempFolder dir;
-    const std::string season = Utf8ToCp932("2026\tJ1\t第1節\t26/03/01(土)\t19:00\tA\t2-1\tB\tx\t1\r\n");
+    const std::string season =
+        Utf8ToCp932("2026\tJ1\t第1節\t26/03/01(土)\t19:00\tA\t2-1\tB\tx\t1\r\n");
     ASSERT_EQ(WriteWholeFile(dir.path() / SeasonFileName("2026"), season), "");
     // A paste of another division that is still waiting for its import.
     ASSERT_EQ(WriteWholeFile(dir.path() / kWorkFileName, kPaste), "");
@@ -209,7 +210,8 @@ TEST(WriteFaults, FailedPasteKeepsTheSeasonShownAndTheEarlierPaste) {
     ASSERT_TRUE(ImportResultText(s.Data, "J1", &m, nullptr));
 
     const WriteFault halfWay{5, false};
-    EXPECT_EQ(PasteResultText(s, dir.path(), u"2026\tJ1\t第1節\t26/03/01\t19:00\tC\t0-0\tD\r\n", &halfWay),
+    EXPECT_EQ(PasteResultText(s, dir.path(), u"2026\tJ1\t第1節\t26/03/01\t19:00\tC\t0-0\tD\r\n",
+                              &halfWay),
               PasteOutcome::WorkFileFailed);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].first.rfind("書込み出来ません", 0), 0u);
