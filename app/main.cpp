@@ -29,7 +29,7 @@ public:
 int main(int argc, char* argv[]) {
     KicktabApplication app(argc, argv);
     kicktab::TForm1 form1(kicktab::ProgramFolder());
-    // The prediction window is created here, hidden, once it exists.
+    // The prediction window is created hidden by the main window, which owns it.
     form1.show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/desktop_services.h"
+#include "prediction/simu_form.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text_measure.h"
@@ -58,13 +59,14 @@ TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidg
     ConnectInteractionHandlers();
     ConnectFileHandlers();
     ConnectCopyCaptureHandlers();
-    // Later handler groups (prediction) connect here, each from its own file.
+    ConnectPredictionHandlers();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 TForm1::~TForm1() {
     // The grids paint from the state; detach them before it goes.
+    simuF_.reset();
     for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
 }
 

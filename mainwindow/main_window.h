@@ -18,6 +18,7 @@
 namespace kicktab {
 
 class DesktopServices;
+class TSimuF;
 
 // Desktop services of the main window; a null one is replaced by the
 // window's own Qt service. Tests pass recording ones. They must outlive the
@@ -83,6 +84,9 @@ public:
     void CaptureWindow(int kind);
     void Path1Click();
     void EXEPath1Click();
+    // The prediction window (prediction_handlers.cpp).
+    void N14Click();
+    TSimuF* SimuF() { return simuF_.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -95,6 +99,7 @@ private:
     void ConnectInteractionHandlers();
     void ConnectFileHandlers();
     void ConnectCopyCaptureHandlers();
+    void ConnectPredictionHandlers();
     void ApplyGridFont();
     void ArrangePanels(int index);
 
@@ -109,6 +114,8 @@ private:
     MainMenu menu_;
     Colour fixPColour_ = clBtnHighlight;
     bool shown_ = false;
+    // Declared after state_: the prediction window reads the state until it goes.
+    std::unique_ptr<TSimuF> simuF_;
 };
 
 }  // namespace kicktab

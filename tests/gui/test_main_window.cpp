@@ -13,6 +13,7 @@
 
 #include "data/cp932.h"
 #include "data/season_files.h"
+#include "prediction/simu_form.h"
 #include "mainwindow/main_window.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/colours.h"
@@ -262,8 +263,13 @@ void MainWindowTest::menus() {
         {101, "S101"}};
     QCOMPARE(m.Views.size(), names.size());
     for (const auto& [view, name] : names) QCOMPARE(m.Views.at(view)->objectName(), name);
-    // Commands of later work are present but do nothing yet.
-    for (QAction* later : {m.N14}) QVERIFY2(!later->isEnabled(), qPrintable(later->objectName()));
+    // The prediction window exists from the start, hidden; "予想画面表示" opens it.
+    QVERIFY(w.form->SimuF() != nullptr);
+    QVERIFY(!w.form->SimuF()->isVisible());
+    QVERIFY(m.N14->isEnabled());
+    m.N14->trigger();
+    QVERIFY(w.form->SimuF()->isVisible());
+    QVERIFY(w.form->SimuF()->isWindow());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kicktab Jリーグ試合結果"));
     QCOMPARE(w.form->Controls().Edit1->toolTip(), QStringLiteral("F12：次節　F11：前節"));
 }

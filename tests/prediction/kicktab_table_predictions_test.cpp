@@ -30,7 +30,9 @@ std::string ReadAll(const fs::path& path) {
 }
 
 fs::path Folder() {
-    const fs::path folder = fs::path(testing::TempDir()) / "kicktab_table_predictions";
+    // One folder per test: ctest runs the cases of this file side by side.
+    const fs::path folder = fs::path(testing::TempDir()) / "kicktab_table_predictions" /
+                            testing::UnitTest::GetInstance()->current_test_info()->name();
     fs::create_directories(folder);
     return folder;
 }
