@@ -1,5 +1,6 @@
 // The per-line and per-game steps of the import.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -37,6 +38,14 @@ void AssignCut(std::string& dst, std::string_view text, std::size_t maxBytes) {
         AssignFitted(dst, text, maxBytes);
 }
 
+// Equality of short texts without a library call.
+bool SameBytes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i) {
@@ -65,9 +74,9 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
     return true;
 }
 
-void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view opponent,
+void WriteSide(TeamRec& t, int32_t m, std::string_view date, std::string_view opponent,
                std::string_view kickOff, char homeAway, int32_t own, int32_t other, int32_t g) {
-    t.GameDate[m] = date;
+    t.GameDate[m].assign(date.data(), date.size());
     AssignCut(t.Opponent[m], opponent, kTeamNameBytes);
     AssignCut(t.KickOff[m], kickOff, kMatchdayTextBytes);
     t.HomeAway[m] = homeAway;
@@ -82,29 +91,98 @@ void WriteSide(TeamRec& t, int32_t m, const std::string& date, std::string_view 
 
 // The clubs met so far, by their name as the text spells it: a season
 // names each club hundreds of times, and TeamL's lookup compares whole
-// names one record after another.
+// names one record after another. An open-addressing table keyed by the
+// name's length and its first and last bytes; for a name of at most 16
+// bytes those two words hold every byte, so equal keys mean equal names.
 class ClubCache {
   public:
+    ClubCache() : slots_(64) {}
+
     TeamRec* Find(SeasonData& data, std::string_view name) {
-        for (const Entry& e : entries_) {
-            if (e.name.size() == name.size() && e.name[0] == name[0] &&
-                std::memcmp(e.name.data(), name.data(), name.size()) == 0) {
-                data.CurrentTeam = e.team;
-                return e.team;
+        if (name.empty()) {
+            FindOrAddTeam(data, name);
+            return data.CurrentTeam;
+        }
+        const Key key = MakeKey(name);
+        std::size_t i = SlotOf(key);
+        for (; slots_[i].team != nullptr; i = (i + 1) & (slots_.size() - 1)) {
+            const Slot& s = slots_[i];
+            if (s.key.size == key.size && s.key.head == key.head && s.key.tail == key.tail &&
+                (key.size <= 16 || std::memcmp(s.name, name.data(), name.size()) == 0)) {
+                data.CurrentTeam = s.team;
+                return s.team;
             }
         }
         FindOrAddTeam(data, name);
-        if (data.CurrentTeam) entries_.push_back({name, data.CurrentTeam});
+        if (data.CurrentTeam) {
+            slots_[i] = {key, name.data(), data.CurrentTeam};
+            if (++count_ * 2 > slots_.size()) Grow();
+        }
         return data.CurrentTeam;
     }
 
   private:
-    struct Entry {
-        std::string_view name;
-        TeamRec* team;
+    struct Key {
+        std::size_t size = 0;
+        uint64_t head = 0;
+        uint64_t tail = 0;
     };
-    std::vector<Entry> entries_;
+    struct Slot {
+        Key key;
+        const char* name = nullptr;
+        TeamRec* team = nullptr;  // nullptr: the slot is free
+    };
+
+    static Key MakeKey(std::string_view name) {
+        const char* p = name.data();
+        const std::size_t n = name.size();
+        Key k;
+        k.size = n;
+        if (n >= 8) {
+            std::memcpy(&k.head, p, 8);
+            std::memcpy(&k.tail, p + n - 8, 8);
+        } else if (n >= 4) {
+            uint32_t a, b;
+            std::memcpy(&a, p, 4);
+            std::memcpy(&b, p + n - 4, 4);
+            k.head = a;
+            k.tail = b;
+        } else {
+            k.head = static_cast<unsigned char>(p[0]) |
+                     (static_cast<uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8) |
+                     (static_cast<uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16);
+        }
+        return k;
+    }
+
+    std::size_t SlotOf(const Key& k) const {
+        const uint64_t h =
+            (k.head ^ (k.tail * 0x9E3779B97F4A7C15ull) ^ k.size) * 0xD6E8FEB86659FD93ull;
+        return static_cast<std::size_t>(h >> 32) & (slots_.size() - 1);
+    }
+
+    void Grow() {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        for (const Slot& s : old) {
+            if (s.team == nullptr) continue;
+            std::size_t i = SlotOf(s.key);
+            while (slots_[i].team != nullptr) i = (i + 1) & (slots_.size() - 1);
+            slots_[i] = s;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t count_ = 0;
 };
+
+// ReadGameDate without building a string: "99/99/99", or a piece of text.
+std::string_view GameDateText(std::string_view text) {
+    if (text == kUndecided) return "99/99/99";
+    // '(' is never the second byte of a double-byte character.
+    const std::string_view date = text.substr(0, text.find('('));
+    return date.substr(0, FitLength(date, kMatchdayTextBytes));
+}
 
 }  // namespace
 
@@ -139,14 +217,21 @@ bool IsSelectedCategory(const SeasonData& data, std::string_view choice) {
     return choice == data.Category;
 }
 
-std::string ReadGameDate(std::string_view text) {
-    if (text == kUndecided) return "99/99/99";
-    // '(' is never the second byte of a double-byte character.
-    const std::size_t paren = text.find('(');
-    return FitField(text.substr(0, paren), kMatchdayTextBytes);
-}
+std::string ReadGameDate(std::string_view text) { return std::string(GameDateText(text)); }
 
 int32_t ReadAttendance(std::string_view text) {
+    // Plain digits and commas (nearly every text) need no copy.
+    int32_t plain = 0;
+    int plainDigits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && i < 19 && text[i] != '\0'; ++i) {
+        const char c = text[i];
+        if (c == ' ' || c == ',') continue;
+        if (c < '0' || c > '9' || ++plainDigits > 9) break;
+        plain = plain * 10 + (c - '0');
+    }
+    if (i == text.size() || i == 19 || text[i] == '\0') return plain;
+
     char digits[20];
     std::size_t n = 0;
     for (std::size_t i = 0; i < text.size() && i < 19; ++i) {
@@ -179,7 +264,7 @@ void FillTeamTables(SeasonData& data) {
     bool seasonCounts = false;
     for (const GameRec& game : data.GameL) {
         const std::string_view text = FieldText(game, 0);
-        if (text != season) {
+        if (!SameBytes(text, season)) {
             season = text;
             seasonCounts = ReadNumber(text) >= 2000;
         }
@@ -191,7 +276,7 @@ void FillTeamTables(SeasonData& data) {
             previous = m;
         }
         const Score score = ReadScore(FieldText(game, 6));
-        const std::string date = ReadGameDate(FieldText(game, 3));
+        const std::string_view date = GameDateText(FieldText(game, 3));
         const std::string_view home = FieldText(game, 5);
         const std::string_view away = FieldText(game, 7);
         const std::string_view kickOff = FieldText(game, 4);

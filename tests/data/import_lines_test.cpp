@@ -158,6 +158,47 @@ TEST(ImportLines, SeasonIsTheGamesSeasonNotTheFooters) {
     EXPECT_EQ(data.Season, "2016.17");
 }
 
+TEST(ImportLines, SeasonAndDivisionAreReadAgainWhereTheyChange) {
+    SeasonData data;
+    const std::string text = Game("2025", "J1", 1, kDate, "A", "1-0", "B") +
+                             Game("2025", "J1", 2, kDate, "B", "2-0", "A") +
+                             Game("2025", "J2", 1, kDate, "C", "1-0", "D") + Line({"2025", "J1"}) +
+                             Game("2026", "J1", 3, kDate, "A", "0-0", "B") +
+                             Game("2027", "J2", 1, kDate, "E", "1-0", "F");
+    ASSERT_TRUE(test::ImportUtf8(data, text));
+    EXPECT_EQ(data.GameL.size(), 3u);
+    EXPECT_EQ(data.Season, "2026");  // the last kept line's, not the last line's
+    EXPECT_EQ(data.Category, "J1");
+    EXPECT_EQ(data.TeamL.size(), 2u);
+    EXPECT_EQ(Club(data, "C"), nullptr);
+    EXPECT_EQ(Club(data, "A")->Points[3], 1);
+}
+
+TEST(ImportLines, LongNamesAlikeAtBothEndsStayApart) {
+    SeasonData data;
+    // Same length, same first and last eight bytes; cut to 15 bytes they
+    // still differ. The last two differ only beyond the cut: one club.
+    const std::string text = Game("2026", "J1", 1, kDate, "ABCDEFGH1234WXYZwxyz", "1-0", "B") +
+                             Game("2026", "J1", 2, kDate, "ABCDEFGH5678WXYZwxyz", "2-0", "B") +
+                             Game("2026", "J1", 3, kDate, "ABCDEFGHIJKLMNOPQ1", "0-1", "B") +
+                             Game("2026", "J1", 4, kDate, "ABCDEFGHIJKLMNOPQ2", "3-3", "B");
+    ASSERT_TRUE(test::ImportUtf8(data, text));
+    ASSERT_EQ(data.TeamL.size(), 4u);
+    const TeamRec* first = Club(data, "ABCDEFGH1234WXY");
+    const TeamRec* second = Club(data, "ABCDEFGH5678WXY");
+    const TeamRec* cut = Club(data, "ABCDEFGHIJKLMNO");
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    ASSERT_NE(cut, nullptr);
+    EXPECT_EQ(first->HomeAway[1], 'H');
+    EXPECT_EQ(first->HomeAway[2], '0');
+    EXPECT_EQ(second->HomeAway[1], '0');
+    EXPECT_EQ(second->GoalsFor[2], 2);
+    EXPECT_EQ(cut->Points[3], 0);
+    EXPECT_EQ(cut->Points[4], 1);
+    EXPECT_EQ(Club(data, "B")->Opponent[2], second->Name);
+}
+
 TEST(ImportLines, SeasonBelow2000StaysInGameLButWritesNothing) {
     SeasonData data;
     const std::string text = Game("1999", "J1", 7, kDate, "Old", "1-0", "Older") +
