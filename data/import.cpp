@@ -7,7 +7,6 @@
 
 #include "data/cp932.h"
 #include "data/file_io.h"
-#include "data/numbers.h"
 #include "data/program_folder.h"
 #include "data/standings.h"
 #include "data/text_field.h"
@@ -18,42 +17,6 @@ namespace {
 // The 2015 and 2016 J1 seasons were played in two stages whose matchdays
 // both start at 1; the import joins them into one season.
 bool IsTwoStageSeason(const std::string& season) { return season == "2015" || season == "2016"; }
-
-// Line pass: every line end becomes a zero byte and each line of the chosen
-// division becomes a GameRec whose Field[0] is the line's start. lineEnds
-// gets each kept line's end, for the field pass.
-void LinePass(SeasonData& data, std::string_view choice, std::vector<const char*>& lineEnds) {
-    char* const buf = data.TextBuf.data();
-    const std::size_t len = static_cast<std::size_t>(data.TextLen);
-    const char* lastKept = nullptr;
-    std::size_t start = 0;
-    // A results page line takes about a hundred bytes.
-    data.GameL.reserve(len / 64 + 1);
-    lineEnds.reserve(len / 64 + 1);
-    while (start < len) {
-        char* lf = static_cast<char*>(std::memchr(buf + start, '\n', len - start));
-        const std::size_t end = lf ? static_cast<std::size_t>(lf - buf) : len;
-        if (lf) *lf = '\0';
-        // Only a CR directly before the LF belongs to the line end.
-        std::size_t lineEnd = end;
-        if (end > start && buf[end - 1] == '\r') buf[--lineEnd] = '\0';
-        if (buf[start] != '\0' || lf) {
-            ReadSeasonAndCategory(data, buf + start);
-            if (IsSelectedCategory(data, choice)) {
-                GameRec game;
-                game.Field[0] = buf + start;
-                game.LineNo = static_cast<int32_t>(data.GameL.size()) + 1;
-                data.GameL.push_back(game);
-                lineEnds.push_back(buf + lineEnd);
-                lastKept = buf + start;
-            }
-        }
-        start = end + 1;
-    }
-    // The season of the games, not of whatever text follows the table: it
-    // names the season file and decides the stage joining.
-    if (lastKept) ReadSeasonAndCategory(data, lastKept);
-}
 
 // Splits a kept line at its TABs, up to kMaxFields fields; the rest of a
 // longer line stays joined to the last field.
@@ -68,6 +31,72 @@ void SplitFields(GameRec& game, const char* lineEnd) {
     }
 }
 
+// The bytes of a line up to and including its second TAB, as ReadSeasonAndCategory
+// finds them; empty when the line has fewer TABs.
+std::string_view SeasonAndCategoryPrefix(const char* line) {
+    const char* tab1 = std::strchr(line, '\t');
+    const char* tab2 = tab1 ? std::strchr(tab1 + 1, '\t') : nullptr;
+    return tab2 ? std::string_view(line, static_cast<std::size_t>(tab2 + 1 - line))
+                : std::string_view();
+}
+
+// Line pass: every line end becomes a zero byte and each line of the chosen
+// division becomes a GameRec split at its TABs.
+void LinePass(SeasonData& data, std::string_view choice) {
+    static const GameRec kNoFields;
+    char* const buf = data.TextBuf.data();
+    const std::size_t len = static_cast<std::size_t>(data.TextLen);
+    // Season and division repeat on line after line: they are read again
+    // only when the line's start up to its second TAB differs from the last
+    // one read (copied, since a kept line's TABs become zero bytes).
+    std::string readPrefix;
+    bool selected = false;
+    bool kept = false;
+    bool keptCopyStale = true;
+    std::string keptSeason, keptCategory;
+    std::size_t start = 0;
+    // A results page line takes about a hundred bytes.
+    data.GameL.reserve(len / 64 + 1);
+    while (start < len) {
+        char* lf = static_cast<char*>(std::memchr(buf + start, '\n', len - start));
+        const std::size_t end = lf ? static_cast<std::size_t>(lf - buf) : len;
+        if (lf) *lf = '\0';
+        // Only a CR directly before the LF belongs to the line end.
+        std::size_t lineEnd = end;
+        if (end > start && buf[end - 1] == '\r') buf[--lineEnd] = '\0';
+        char* const line = buf + start;
+        if (line[0] != '\0' || lf) {
+            if (readPrefix.empty() || lineEnd - start < readPrefix.size() ||
+                std::memcmp(line, readPrefix.data(), readPrefix.size()) != 0) {
+                ReadSeasonAndCategory(data, line);
+                selected = IsSelectedCategory(data, choice);
+                readPrefix.assign(SeasonAndCategoryPrefix(line));
+                keptCopyStale = true;
+            }
+            if (selected) {
+                if (keptCopyStale) {
+                    keptSeason = data.Season;
+                    keptCategory = data.Category;
+                    keptCopyStale = false;
+                }
+                kept = true;
+                data.GameL.push_back(kNoFields);
+                GameRec& game = data.GameL.back();
+                game.Field[0] = line;
+                game.LineNo = static_cast<int32_t>(data.GameL.size());
+                SplitFields(game, buf + lineEnd);
+            }
+        }
+        start = end + 1;
+    }
+    // The season of the games, not of whatever text follows the table: it
+    // names the season file and decides the stage joining.
+    if (kept) {
+        data.Season = keptSeason;
+        data.Category = keptCategory;
+    }
+}
+
 // The number behind the matchday text's first character ("第12節第1日").
 int32_t ReadMatchdayNumber(const char* field) {
     if (field == nullptr) return 0;
@@ -75,23 +104,35 @@ int32_t ReadMatchdayNumber(const char* field) {
     while (skip < 2 && field[skip] != '\0') ++skip;
     // A number of more than nine digits would wrap in 32 bits and could land
     // inside 1..999; it is no matchday, and 0 drops the line.
+    // Read as ReadNumber reads it; nine digits cannot overflow.
     const char* p = field + skip;
     while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+    const bool negative = *p == '-';
     if (*p == '+' || *p == '-') ++p;
-    if (std::strspn(p, "0123456789") > 9) return 0;
-    return ReadNumber(field + skip);
+    int32_t value = 0;
+    for (int digits = 0; *p >= '0' && *p <= '9'; ++p) {
+        if (++digits > 9) return 0;
+        value = value * 10 + (*p - '0');
+    }
+    return negative ? -value : value;
 }
 
 // Field pass: fields, Category, matchdays with the stages joined, and
 // MaxMatchday. Games whose matchday lies outside 1..999 are dropped.
-void FieldPass(SeasonData& data, const std::vector<const char*>& lineEnds) {
+void FieldPass(SeasonData& data) {
     const bool twoStage = IsTwoStageSeason(data.Season);
     int32_t maxN = 0;
     int32_t stageEnd = 0;
+    // Category ends as the last game's division; only the stage joining
+    // needs each game's own.
+    if (!twoStage) {
+        const GameRec& last = data.GameL.back();
+        AssignFitted(data.Category, last.Field[1] ? last.Field[1] : "", kCategoryBytes);
+    }
     for (std::size_t i = 0; i < data.GameL.size(); ++i) {
         GameRec& game = data.GameL[i];
-        SplitFields(game, lineEnds[i]);
-        AssignFitted(data.Category, game.Field[1] ? game.Field[1] : "", kCategoryBytes);
+        if (twoStage)
+            AssignFitted(data.Category, game.Field[1] ? game.Field[1] : "", kCategoryBytes);
         const int32_t n = ReadMatchdayNumber(game.Field[2]);
         int64_t matchday = n;
         // A dropped line must not move the stage end either.
@@ -163,9 +204,8 @@ bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* 
         data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
     }
 
-    std::vector<const char*> lineEnds;
-    LinePass(data, choice, lineEnds);
-    if (!data.GameL.empty()) FieldPass(data, lineEnds);
+    LinePass(data, choice);
+    if (!data.GameL.empty()) FieldPass(data);
     if (data.GameL.empty()) {
         data.MaxMatchday = 0;
         if (messages) messages->ShowMessage("登録がゼロ件です。", "GameL->Count");
