@@ -16,6 +16,22 @@ int CompareBytes(const std::string& a, const std::string& b) {
     return CompareInt(static_cast<int32_t>(a.size()), static_cast<int32_t>(b.size()));
 }
 
+// Insertion sort: stable, and the standings of one matchday are nearly
+// those of the one before, so it runs in about one pass.
+template <typename Compare>
+void InsertionSort(TeamList& list, Compare compare) {
+    for (std::size_t i = 1; i < list.size(); ++i) {
+        if (compare(*list[i - 1], *list[i]) <= 0) continue;
+        std::unique_ptr<TeamRec> moving = std::move(list[i]);
+        std::size_t j = i;
+        while (j > 0 && compare(*list[j - 1], *moving) > 0) {
+            list[j] = std::move(list[j - 1]);
+            --j;
+        }
+        list[j] = std::move(moving);
+    }
+}
+
 void AddResult(TeamRec& t, int32_t points) {
     ++t.Played;
     if (points == 3) ++t.Wins;
@@ -70,7 +86,8 @@ void ComputeRanks(SeasonData& data) {
             t.CumGoalDiff[0] = t.CumGoalDiff[m];
             t.CumGoalsFor[0] = t.CumGoalsFor[m];
         }
-        SortTeams(data, CompareStandings);
+        InsertionSort(data.TeamL,
+                      [](const TeamRec& a, const TeamRec& b) { return CompareStandings(a, b); });
         int32_t position = 0;
         for (auto& team : data.TeamL) team->Rank[m] = ++position;
     }
@@ -95,19 +112,7 @@ int CompareGames(const GameRec& a, const GameRec& b) {
 }
 
 void SortTeams(SeasonData& data, int (*compare)(const TeamRec&, const TeamRec&)) {
-    // Insertion sort: stable, and the standings of one matchday are nearly
-    // those of the one before, so it runs in about one pass.
-    TeamList& list = data.TeamL;
-    for (std::size_t i = 1; i < list.size(); ++i) {
-        if (compare(*list[i - 1], *list[i]) <= 0) continue;
-        std::unique_ptr<TeamRec> moving = std::move(list[i]);
-        std::size_t j = i;
-        while (j > 0 && compare(*list[j - 1], *moving) > 0) {
-            list[j] = std::move(list[j - 1]);
-            --j;
-        }
-        list[j] = std::move(moving);
-    }
+    InsertionSort(data.TeamL, compare);
 }
 
 }  // namespace kicktab
