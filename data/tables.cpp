@@ -4,24 +4,40 @@
 
 namespace kicktab {
 
-TeamRec::TeamRec(std::string_view name, int32_t maxMatchday) : Name(FitField(name, kTeamNameBytes)) {
-    const std::size_t n = static_cast<std::size_t>(maxMatchday < 0 ? 0 : maxMatchday) + 1;
-    GameDate.assign(n, std::string());
-    GameNo.assign(n, 0);
-    Opponent.assign(n, std::string());
-    HomeAway.assign(n, '0');
-    KickOff.assign(n, std::string());
-    Points.assign(n, -1);
-    GoalsFor.assign(n, -1);
-    GoalsAgainst.assign(n, -1);
-    Attendance.assign(n, 0);
-    Rank.assign(n, -1);
-    CumPoints.assign(n, 0);
-    CumGoalsFor.assign(n, 0);
-    CumGoalsAgainst.assign(n, 0);
-    CumGoalDiff.assign(n, 0);
-    ResultSource.assign(n, -1);
+namespace {
+
+std::size_t SlotCount(int32_t maxMatchday) {
+    return static_cast<std::size_t>(maxMatchday < 0 ? 0 : maxMatchday) + 1;
 }
+
+// Bytes of all fifteen arrays, each start rounded up for its alignment.
+std::size_t BlockBytes(int32_t maxMatchday) {
+    const std::size_t n = SlotCount(maxMatchday);
+    const auto round = [](std::size_t bytes) { return (bytes + 7) & ~std::size_t{7}; };
+    return 3 * round(n * sizeof(std::string)) + 11 * round(n * sizeof(int32_t)) + round(n);
+}
+
+}  // namespace
+
+TeamRec::TeamRec(std::string_view name, int32_t maxMatchday)
+    : Name(FitField(name, kTeamNameBytes)),
+      block_(std::make_unique_for_overwrite<std::byte[]>(BlockBytes(maxMatchday))),
+      arrays_(block_.get(), BlockBytes(maxMatchday)),
+      GameDate(SlotCount(maxMatchday), &arrays_),
+      GameNo(SlotCount(maxMatchday), 0, &arrays_),
+      Opponent(SlotCount(maxMatchday), &arrays_),
+      HomeAway(SlotCount(maxMatchday), '0', &arrays_),
+      KickOff(SlotCount(maxMatchday), &arrays_),
+      Points(SlotCount(maxMatchday), -1, &arrays_),
+      GoalsFor(SlotCount(maxMatchday), -1, &arrays_),
+      GoalsAgainst(SlotCount(maxMatchday), -1, &arrays_),
+      Attendance(SlotCount(maxMatchday), 0, &arrays_),
+      Rank(SlotCount(maxMatchday), -1, &arrays_),
+      CumPoints(SlotCount(maxMatchday), 0, &arrays_),
+      CumGoalsFor(SlotCount(maxMatchday), 0, &arrays_),
+      CumGoalsAgainst(SlotCount(maxMatchday), 0, &arrays_),
+      CumGoalDiff(SlotCount(maxMatchday), 0, &arrays_),
+      ResultSource(SlotCount(maxMatchday), -1, &arrays_) {}
 
 int32_t FindTeam(SeasonData& data, std::string_view name) {
     if (name.empty()) return -1;

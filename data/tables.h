@@ -8,8 +8,10 @@
 // (see text_field.h), never in the middle of a double-byte character.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -36,24 +38,35 @@ struct GameRec {
 // belongs to matchday m. Index 0 of Rank, GameNo and the four cumulative
 // arrays is a working slot holding the values of the matchday by which
 // TeamL is sorted next; the comparators read slot 0 only.
+//
+// The record owns one block that holds all fifteen arrays (an import makes
+// every club's arrays at once); the arrays are indexed like any vector.
 struct TeamRec {
+    template <typename T>
+    using Slots = std::pmr::vector<T>;
+
     std::string Name;  // at most kTeamNameBytes
 
-    std::vector<std::string> GameDate;  // "yy/mm/dd", "99/99/99" undecided, "" no game
-    std::vector<int32_t> GameNo;        // position within its matchday, 0 no game
-    std::vector<std::string> Opponent;  // "" no game
-    std::vector<char> HomeAway;         // 'H', 'A', '0' no game
-    std::vector<std::string> KickOff;   // "" no game
-    std::vector<int32_t> Points;        // 3 / 1 / 0, -1 no result
-    std::vector<int32_t> GoalsFor;      // -1 no result
-    std::vector<int32_t> GoalsAgainst;  // -1 no result
-    std::vector<int32_t> Attendance;    // home games with a result only, else 0
-    std::vector<int32_t> Rank;          // 1 = first, -1 until computed
-    std::vector<int32_t> CumPoints;
-    std::vector<int32_t> CumGoalsFor;
-    std::vector<int32_t> CumGoalsAgainst;
-    std::vector<int32_t> CumGoalDiff;
-    std::vector<int32_t> ResultSource;  // -1 none, 0 from the data, 1 predicted
+  private:
+    std::unique_ptr<std::byte[]> block_;
+    std::pmr::monotonic_buffer_resource arrays_;  // hands out block_, then the heap
+
+  public:
+    Slots<std::string> GameDate;  // "yy/mm/dd", "99/99/99" undecided, "" no game
+    Slots<int32_t> GameNo;        // position within its matchday, 0 no game
+    Slots<std::string> Opponent;  // "" no game
+    Slots<char> HomeAway;         // 'H', 'A', '0' no game
+    Slots<std::string> KickOff;   // "" no game
+    Slots<int32_t> Points;        // 3 / 1 / 0, -1 no result
+    Slots<int32_t> GoalsFor;      // -1 no result
+    Slots<int32_t> GoalsAgainst;  // -1 no result
+    Slots<int32_t> Attendance;    // home games with a result only, else 0
+    Slots<int32_t> Rank;          // 1 = first, -1 until computed
+    Slots<int32_t> CumPoints;
+    Slots<int32_t> CumGoalsFor;
+    Slots<int32_t> CumGoalsAgainst;
+    Slots<int32_t> CumGoalDiff;
+    Slots<int32_t> ResultSource;  // -1 none, 0 from the data, 1 predicted
 
     int32_t Played = 0;
     int32_t Wins = 0;
