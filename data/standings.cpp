@@ -79,19 +79,25 @@ void ComputeRanks(SeasonData& data) {
     if (last < 1) return;
     for (const auto& team : data.TeamL)
         if (team->Rank.size() <= static_cast<std::size_t>(last)) return;
+    // Each matchday is sorted by its own totals where they lie; slot 0 gets
+    // the last matchday's once, as copying them every time would leave it.
     for (int32_t m = 1; m <= last; ++m) {
-        for (auto& team : data.TeamL) {
-            TeamRec& t = *team;
-            t.CumPoints[0] = t.CumPoints[m];
-            t.CumGoalDiff[0] = t.CumGoalDiff[m];
-            t.CumGoalsFor[0] = t.CumGoalsFor[m];
-        }
-        InsertionSort(data.TeamL,
-                      [](const TeamRec& a, const TeamRec& b) { return CompareStandings(a, b); });
+        InsertionSort(data.TeamL, [m](const TeamRec& a, const TeamRec& b) {
+            if (int c = CompareInt(b.CumPoints[m], a.CumPoints[m])) return c;
+            if (int c = CompareInt(b.CumGoalDiff[m], a.CumGoalDiff[m])) return c;
+            if (int c = CompareInt(b.CumGoalsFor[m], a.CumGoalsFor[m])) return c;
+            return CompareBytes(a.Name, b.Name);
+        });
         int32_t position = 0;
         for (auto& team : data.TeamL) team->Rank[m] = ++position;
     }
-    for (auto& team : data.TeamL) team->Rank[0] = team->Rank[last];
+    for (auto& team : data.TeamL) {
+        TeamRec& t = *team;
+        t.CumPoints[0] = t.CumPoints[last];
+        t.CumGoalDiff[0] = t.CumGoalDiff[last];
+        t.CumGoalsFor[0] = t.CumGoalsFor[last];
+        t.Rank[0] = t.Rank[last];
+    }
 }
 
 int CompareStandings(const TeamRec& a, const TeamRec& b) {
