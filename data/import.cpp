@@ -212,7 +212,10 @@ bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* 
         return false;
     }
     // The results page lists the games by matchday already; sort only when not.
-    auto before = [](const GameRec& a, const GameRec& b) { return CompareGames(a, b) < 0; };
+    // CompareGames' order: matchday, then line.
+    auto before = [](const GameRec& a, const GameRec& b) {
+        return a.Matchday != b.Matchday ? a.Matchday < b.Matchday : a.LineNo < b.LineNo;
+    };
     if (!std::is_sorted(data.GameL.begin(), data.GameL.end(), before))
         std::sort(data.GameL.begin(), data.GameL.end(), before);
     FillTeamTables(data);

@@ -74,8 +74,9 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
     return true;
 }
 
-void WriteSide(TeamRec& t, int32_t m, std::string_view date, std::string_view opponent,
-               std::string_view kickOff, char homeAway, int32_t own, int32_t other, int32_t g) {
+inline void WriteSide(TeamRec& t, int32_t m, std::string_view date, std::string_view opponent,
+                      std::string_view kickOff, char homeAway, int32_t own, int32_t other,
+                      int32_t g) {
     t.GameDate[m].assign(date.data(), date.size());
     AssignCut(t.Opponent[m], opponent, kTeamNameBytes);
     AssignCut(t.KickOff[m], kickOff, kMatchdayTextBytes);
