@@ -222,22 +222,26 @@ std::string ReadGameDate(std::string_view text) { return std::string(GameDateTex
 
 int32_t ReadAttendance(std::string_view text) {
     // Plain digits and commas (nearly every text) need no copy.
+    const std::size_t scan = std::min<std::size_t>(text.size(), 19);
     int32_t plain = 0;
     int plainDigits = 0;
     std::size_t i = 0;
-    for (; i < text.size() && i < 19 && text[i] != '\0'; ++i) {
-        const char c = text[i];
-        if (c == ' ' || c == ',') continue;
-        if (c < '0' || c > '9' || ++plainDigits > 9) break;
-        plain = plain * 10 + (c - '0');
+    for (; i < scan; ++i) {
+        const unsigned digit = static_cast<unsigned char>(text[i]) - unsigned{'0'};
+        if (digit <= 9) {
+            if (++plainDigits > 9) break;
+            plain = plain * 10 + static_cast<int32_t>(digit);
+        } else if (text[i] != ',' && text[i] != ' ') {
+            break;
+        }
     }
-    if (i == text.size() || i == 19 || text[i] == '\0') return plain;
+    if (i == scan || text[i] == '\0') return plain;
 
     char digits[20];
     std::size_t n = 0;
-    for (std::size_t i = 0; i < text.size() && i < 19; ++i) {
-        if (text[i] == '\0') break;
-        if (text[i] != ' ' && text[i] != ',') digits[n++] = text[i];
+    for (std::size_t j = 0; j < text.size() && j < 19; ++j) {
+        if (text[j] == '\0') break;
+        if (text[j] != ' ' && text[j] != ',') digits[n++] = text[j];
     }
     return ReadNumber(std::string_view(digits, n));
 }
