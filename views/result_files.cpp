@@ -54,8 +54,7 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
     s.DataFileName = cp932Name;
     s.BaseTeam = kNoBaseTeam;
     bool imported = false;
-    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) == 0)
-        imported = ImportAndShow(s, folder);
+    if (ReadResultFile(s, folder) == 0) imported = ImportAndShow(s, folder);
     // The import may have moved a waiting paste into its season file; the
     // message and the label name the file the user chose.
     const std::string name = Cp932ToUtf8(cp932Name);
@@ -68,7 +67,7 @@ bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index
     s.DivisionIndex = index;
     s.BaseTeam = kNoBaseTeam;
     s.LabelSeleTeam = "基準チーム： Non";
-    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return false;
+    if (ReadResultFile(s, folder) != 0) return false;
     return ImportAndShow(s, folder);
 }
 

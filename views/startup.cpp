@@ -50,9 +50,7 @@ void SetStartValues(MainState& s) {
     s.RuiDispSW = 0;
 }
 
-std::string DivisionText(int index) {
-    return index >= 0 && index < 3 ? kDivisions[index] : "";
-}
+std::string DivisionText(int index) { return index >= 0 && index < 3 ? kDivisions[index] : ""; }
 
 bool FormShow(MainState& s, const std::filesystem::path& folder) {
     SetStartValues(s);
@@ -74,14 +72,19 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
     s.ActiveGrid = 1;
     ApplyLayoutState(s);
 
-    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return false;
+    if (ReadResultFile(s, folder) != 0) return false;
     ImportAndShow(s, folder);
     return true;
 }
 
+int ReadResultFile(MainState& s, const std::filesystem::path& folder) {
+    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return -1;
+    s.Lflnm = Cp932ToUtf8(s.DataFileName);
+    return 0;
+}
+
 bool ImportAndShow(MainState& s, const std::filesystem::path& folder) {
-    if (!ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Messages, s.Busy))
-        return false;
+    if (!ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Messages, s.Busy)) return false;
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
     ReDispClick(s);

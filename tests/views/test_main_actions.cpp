@@ -97,6 +97,8 @@ TEST(FormShow, StandingsOfTheStartViewAreFilled) {
     EXPECT_EQ(t.s.Grid1.Cell(3, 1), "4");
     EXPECT_EQ(t.s.Grid1.Cell(0, 4), "04 デルタ");
     EXPECT_EQ(t.s.Grid1.Cell(3, 4), "1");
+    // The file label names the result file read at start.
+    EXPECT_EQ(t.s.Lflnm, "2024KT.KTG");
 }
 
 TEST(FormShow, DivisionWithoutGamesLeavesTheLabelsAlone) {
@@ -108,6 +110,7 @@ TEST(FormShow, DivisionWithoutGamesLeavesTheLabelsAlone) {
     EXPECT_EQ(t.messages.shown, (Shown{{"登録がゼロ件です。", "GameL->Count"}}));
     EXPECT_EQ(t.s.Lseason, "");
     EXPECT_EQ(t.s.Edit1Text, "");
+    EXPECT_EQ(t.s.Lflnm, "2024KT.KTG");
     EXPECT_EQ(t.s.Grid1.Cell(0, 1), "");
 }
 
