@@ -14,24 +14,6 @@
 
 namespace kicktab {
 
-namespace {
-
-bool IsLetterKey(char32_t key) {
-    switch (key) {
-        case U'H':
-        case U'h':
-        case U'A':
-        case U'a':
-        case U'D':
-        case U'd':
-            return true;
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 void TSimuF::ConnectEntryHandlers() {
     StringGrid& grid = *c_.StringGrid1;
     connect(&grid, &StringGrid::cellDoubleClicked, this,
@@ -67,7 +49,7 @@ bool TSimuF::StringGrid1KeyPress(QKeyEvent* event) {
         key = text.front();
     }
     StringGrid& grid = *c_.StringGrid1;
-    if (key == kSimuEnterKey || IsLetterKey(key)) {
+    if (key == kSimuEnterKey || IsResultLetter(key)) {
         TakeCurrentCell();
     } else {
         // A refused key leaves a running edit as it is.

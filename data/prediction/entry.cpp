@@ -58,6 +58,20 @@ void SimuDblClick(SimuState& s) {
     SetWinner(g, s.Row);
 }
 
+bool IsResultLetter(char32_t key) {
+    switch (key) {
+        case U'H':
+        case U'h':
+        case U'A':
+        case U'a':
+        case U'D':
+        case U'd':
+            return true;
+        default:
+            return false;
+    }
+}
+
 SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
     GridModel& g = s.Grid;
     const bool rowOk = IsDataRow(g, s.Row) && IsScoreCol(s.Col);

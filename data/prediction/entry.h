@@ -35,6 +35,9 @@ enum class SimuKeyAction {
 // Before Enter the window must have put the editor's text into the cell.
 SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages);
 
+// H, A and D in either case: the keys that set a whole result at once.
+bool IsResultLetter(char32_t key);
+
 // "基準チームを勝にする": every unpredicted row where the base team (code
 // page 932) plays becomes 1-0 at home or 0-1 away with it as winner. Without
 // a base team ("Non") shows "基準チームが指定されていません" / "Non" and changes
