@@ -75,35 +75,27 @@ bool IsResultLetter(char32_t key) {
 SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
     GridModel& g = s.Grid;
     const bool rowOk = IsDataRow(g, s.Row) && IsScoreCol(s.Col);
-    switch (key) {
-        case U'H':
-        case U'h':
-        case U'A':
-        case U'a':
-        case U'D':
-        case U'd':
-            if (!rowOk) return SimuKeyAction::Handled;
-            if (key == U'H' || key == U'h')
-                SetScores(g, s.Row, "1", "0", kSimuColHome);
-            else if (key == U'A' || key == U'a')
-                SetScores(g, s.Row, "0", "1", kSimuColAway);
-            else
-                SetScores(g, s.Row, "0", "0", -1);
+    if (IsResultLetter(key)) {
+        if (!rowOk) return SimuKeyAction::Handled;
+        if (key == U'H' || key == U'h')
+            SetScores(g, s.Row, "1", "0", kSimuColHome);
+        else if (key == U'A' || key == U'a')
+            SetScores(g, s.Row, "0", "1", kSimuColAway);
+        else
+            SetScores(g, s.Row, "0", "0", -1);
+        MoveToNextRow(s);
+        return SimuKeyAction::Handled;
+    }
+    if (key == kSimuEnterKey) {
+        if (!rowOk) return SimuKeyAction::Handled;
+        const int other = OtherScoreCol(s.Col);
+        if (g.Cell(other, s.Row) == kSimuUnpredicted) g.SetCell(other, s.Row, "0");
+        SetWinner(g, s.Row);
+        if (s.Col == kSimuColHomeGoals)
+            s.Col = kSimuColAwayGoals;
+        else
             MoveToNextRow(s);
-            return SimuKeyAction::Handled;
-        case kSimuEnterKey: {
-            if (!rowOk) return SimuKeyAction::Handled;
-            const int other = OtherScoreCol(s.Col);
-            if (g.Cell(other, s.Row) == kSimuUnpredicted) g.SetCell(other, s.Row, "0");
-            SetWinner(g, s.Row);
-            if (s.Col == kSimuColHomeGoals)
-                s.Col = kSimuColAwayGoals;
-            else
-                MoveToNextRow(s);
-            return SimuKeyAction::Handled;
-        }
-        default:
-            break;
+        return SimuKeyAction::Handled;
     }
     if (key > U'9') {
         if (messages) messages->ShowMessage("数値が入力されませんでした", "入力エラー");
