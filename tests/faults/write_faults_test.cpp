@@ -167,7 +167,7 @@ TEST(WriteFaults, FailedWriteKeepsThePreviousFileWhole) {
             // work file, the result file in use) may have been put there.
             std::set<std::string> after = Names(dir.path());
             std::set<std::string> expected = before;
-            for (const std::string source : {std::string(kWorkFileName), SeasonFileName("2026")}) {
+            for (const std::string& source : {std::string(kWorkFileName), SeasonFileName("2026")}) {
                 if (source == w.fileName) continue;
                 after.erase(source);
                 expected.erase(source);
