@@ -89,13 +89,16 @@ void QtCanvas::TextAt(const CellRect& rect, int x, int y, std::string_view text)
 void QtCanvas::TextLines(const CellRect& rect, std::string_view text) {
     Flush();
     if (text.empty() || IsEmpty(rect)) return;
-    const int lineHeight = metrics_.height();
+    // Every line is drawn. Where the cell is lower than the font's lines
+    // (two lines of the grid fonts ask more than a tall row gives), the
+    // lines share its height and each is clipped to the cell.
+    const int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    const int pitch = std::max(1, std::min(metrics_.height(), rect.Height() / lines));
     const QColor colour = Resolve(FontColour());
     int y = rect.Top;
     size_t start = 0;
-    for (int i = 0; start <= text.size(); ++i, y += lineHeight) {
+    for (int i = 0; i < lines; ++i, y += pitch) {
         const size_t end = std::min(text.find('\n', start), text.size());
-        if (i > 0 && y + lineHeight > rect.Bottom) break;
         if (end > start)
             Draw(rect, rect.Left, y, cache_.Get(text.substr(start, end - start), Bold()), colour,
                  Bold());

@@ -43,8 +43,9 @@ class Canvas {
     // line with its top-left corner at (x, y), clipped to the rectangle.
     virtual void TextAt(const CellRect& rect, int x, int y, std::string_view text) = 0;
     // Draws the text with its line feeds as separate lines, left-aligned from
-    // the rectangle's top-left corner, clipped to it. A line after the first
-    // that does not fit completely is not drawn. Does not fill.
+    // the rectangle's top-left corner, clipped to it. Every line is drawn:
+    // where the rectangle is lower than the lines, they share its height
+    // evenly. Does not fill.
     virtual void TextLines(const CellRect& rect, std::string_view text) = 0;
     // Pen lines: x from y1 up to (not including) y2, and y from x1 up to x2.
     // A wide pen is centred on the line.

@@ -22,7 +22,10 @@ struct Window {
     FixedWidthMeasure measure;
     std::unique_ptr<TForm1> form;
 
-    Window() : form(std::make_unique<TForm1>(folder.Program(), FormServices{&messages, &busy, &measure})) {}
+    // realFonts: the window measures its grid font itself, as the program does.
+    explicit Window(bool realFonts = false)
+        : form(std::make_unique<TForm1>(
+              folder.Program(), FormServices{&messages, &busy, realFonts ? nullptr : &measure})) {}
     std::filesystem::path Program() const { return folder.Program(); }
 
     // Lines separated by '\n' become the settings file's CR LF lines.
@@ -47,7 +50,9 @@ struct Window {
     }
 };
 
-inline QColor Background(const QWidget* widget) { return widget->palette().color(QPalette::Window); }
+inline QColor Background(const QWidget* widget) {
+    return widget->palette().color(QPalette::Window);
+}
 
 inline QStringList ActionNames(const QMenu* menu) {
     QStringList names;

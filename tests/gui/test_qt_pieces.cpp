@@ -64,12 +64,12 @@ void QtPiecesTest::designedFacesMapToInstalledFonts() {
     QVERIFY(font.bold());
 }
 
-void QtPiecesTest::textLinesDropALastLineThatDoesNotFit() {
+void QtPiecesTest::textLinesDrawEveryLineWithinTheCell() {
     const QFont font = DesignedFont(QStringLiteral("ＭＳ ゴシック"), 12);
     const int lineHeight = QFontMetrics(font).height();
     TextCache cache;
     for (const bool tall : {false, true}) {
-        // Room for one and a half lines, or for both.
+        // Room for one and a half lines, or for both: each line has its share.
         const int height = tall ? 2 * lineHeight : lineHeight + lineHeight / 2;
         QImage image(60, 2 * lineHeight + 4, QImage::Format_RGB32);
         image.fill(Qt::white);
@@ -79,8 +79,11 @@ void QtPiecesTest::textLinesDropALastLineThatDoesNotFit() {
             canvas.SetFontColour(clBlack);
             canvas.TextLines(CellRect{0, 0, 60, height}, "WW\nWW");
         }
-        QVERIFY2(HasInk(image, 0, lineHeight), tall ? "tall: first line" : "short: first line");
-        QCOMPARE(HasInk(image, lineHeight + 1, image.height()), tall);
+        const int half = height / 2;
+        QVERIFY2(HasInk(image, 0, half), tall ? "tall: first line" : "short: first line");
+        QVERIFY2(HasInk(image, half + 1, height),
+                 tall ? "tall: second line" : "short: second line");
+        QVERIFY2(!HasInk(image, height, image.height()), "nothing below the cell");
     }
 }
 

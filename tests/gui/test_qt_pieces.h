@@ -12,7 +12,7 @@ class QtPiecesTest : public QObject {
     void coloursResolve();
     void designedFacesMapToInstalledFonts_data();
     void designedFacesMapToInstalledFonts();
-    void textLinesDropALastLineThatDoesNotFit();
+    void textLinesDrawEveryLineWithinTheCell();
     void busyCursorNestsAndIgnoresStrayEnds();
 };
 
