@@ -125,7 +125,19 @@ std::u16string ToHalfWidth(std::u16string_view text) {
 }
 
 std::string PastedTextToCp932(std::u16string_view clipboardText) {
-    return Utf16ToCp932(ToHalfWidth(clipboardText));
+    return WithCrLf(Utf16ToCp932(ToHalfWidth(clipboardText)));
+}
+
+std::string WithCrLf(std::string_view text) {
+    // LF and CR are single bytes that never occur inside a double-byte
+    // character, so a plain byte scan is safe on code page 932.
+    std::string out;
+    out.reserve(text.size() + text.size() / 32);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n' && (i == 0 || text[i - 1] != '\r')) out += '\r';
+        out += text[i];
+    }
+    return out;
 }
 
 }  // namespace kicktab

@@ -29,7 +29,12 @@ inline constexpr char kCp932Substitute = '?';
 // marks: ガ -> ｶﾞ), as the paste of a results table needs.
 std::u16string ToHalfWidth(std::u16string_view text);
 
-// The paste's text step: desktop text to half-width, then to code page 932.
+// The paste's text step: desktop text to half-width, then to code page 932,
+// with CR LF line ends as result files have them (browsers on X11 put
+// LF-only text on the clipboard).
 std::string PastedTextToCp932(std::u16string_view clipboardText);
+
+// Every LF that has no CR before it gets one; CR LF stays as it is.
+std::string WithCrLf(std::string_view text);
 
 }  // namespace kicktab

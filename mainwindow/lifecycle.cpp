@@ -32,8 +32,8 @@ void TForm1::FormShow() {
     ShowState();
 }
 
-bool TForm1::ImportAndShow() {
-    const bool found = kicktab::ImportAndShow(state_, folder_);
+bool TForm1::ImportAndShow(TextSource source) {
+    const bool found = kicktab::ImportAndShow(state_, folder_, source);
     ShowState();
     return found;
 }

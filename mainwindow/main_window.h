@@ -14,6 +14,7 @@
 #include "mainwindow/controls.h"
 #include "mainwindow/menus.h"
 #include "views/main_state.h"
+#include "views/startup.h"
 
 namespace kicktab {
 
@@ -33,7 +34,7 @@ struct FormServices {
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // programFolder: where the settings, work, season and prediction files lie.
     explicit TForm1(std::filesystem::path programFolder, FormServices services = {},
                     QWidget* parent = nullptr);
@@ -50,7 +51,7 @@ public:
 
     // The import of TextBuf and what follows it, for every command that
     // brings new result text (start, paste, open, division change).
-    bool ImportAndShow();
+    bool ImportAndShow(TextSource source);
 
     // Handlers.
     void FormShow();
@@ -88,11 +89,11 @@ public:
     void N14Click();
     TSimuF* SimuF() { return simuF_.get(); }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void ConnectViewHandlers();
     void ConnectLayoutHandlers();
     void ConnectLifecycleHandlers();

@@ -46,7 +46,8 @@ PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
     d.TextBuf.assign(text.begin(), text.end());
     d.TextBuf.push_back('\0');
     d.TextLen = static_cast<int32_t>(text.size());
-    return ImportAndShow(s, folder) ? PasteOutcome::Imported : PasteOutcome::NoGames;
+    return ImportAndShow(s, folder, TextSource::Paste) ? PasteOutcome::Imported
+                                                       : PasteOutcome::NoGames;
 }
 
 bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
@@ -54,9 +55,7 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
     s.DataFileName = cp932Name;
     s.BaseTeam = kNoBaseTeam;
     bool imported = false;
-    if (ReadResultFile(s, folder) == 0) imported = ImportAndShow(s, folder);
-    // The import may have moved a waiting paste into its season file; the
-    // message and the label name the file the user chose.
+    if (ReadResultFile(s, folder) == 0) imported = ImportAndShow(s, folder, TextSource::ResultFile);
     const std::string name = Cp932ToUtf8(cp932Name);
     s.LabelMess.Text = "  読込ファイル" + name;
     s.Lflnm = name;
@@ -68,7 +67,7 @@ bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index
     s.BaseTeam = kNoBaseTeam;
     s.LabelSeleTeam = "基準チーム： Non";
     if (ReadResultFile(s, folder) != 0) return false;
-    return ImportAndShow(s, folder);
+    return ImportAndShow(s, folder, TextSource::ResultFile);
 }
 
 std::string DatedCopyName(std::string_view season, std::string_view yyyymmdd) {
@@ -82,7 +81,7 @@ bool SaveDatedCopy(MainState& s, const std::filesystem::path& folder, std::strin
     s.LabelMess.Text = "  出力ファイル名： " + target.string();
 
     std::string bytes;
-    if (!ReadWholeFile(source, bytes).empty()) {
+    if (!ReadWholeFile(source, bytes, kMaxResultFileBytes).empty()) {
         ShowFailure(s, "INP-OPEN出来ません", source);
         return false;
     }

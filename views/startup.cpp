@@ -21,7 +21,9 @@ void ApplySettings(MainState& s, const Settings& settings) {
     s.GridFontSize = settings.FontSize;
     s.DivisionIndex = settings.DivisionIndex;
     s.RuiDispSW = settings.RuiDispSW;
-    s.SW = settings.SW;
+    // A start view that names no view (an older file, a hand edit) starts
+    // with the latest standings instead of an empty grid.
+    s.SW = IsView(settings.SW) ? settings.SW : 10;
 }
 
 Settings CurrentSettings(const MainState& s) {
@@ -73,7 +75,7 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
     ApplyLayoutState(s);
 
     if (ReadResultFile(s, folder) != 0) return false;
-    ImportAndShow(s, folder);
+    ImportAndShow(s, folder, TextSource::ResultFile);
     return true;
 }
 
@@ -83,13 +85,13 @@ int ReadResultFile(MainState& s, const std::filesystem::path& folder) {
     return 0;
 }
 
-bool ImportAndShow(MainState& s, const std::filesystem::path& folder) {
+bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource source) {
     if (!ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Messages, s.Busy)) return false;
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
     ReDispClick(s);
     s.Lseason = Cp932ToUtf8(s.Data.Season) + "年";
-    SaveSeasonFile(s, folder);
+    if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }
 

@@ -32,12 +32,17 @@ int ReadResultFile(MainState& s, const std::filesystem::path& folder);
 // The text of the division box for its index ("J1", "J2", "J3").
 std::string DivisionText(int index);
 
+// Where the text in TextBuf came from. Only a paste's own import moves the
+// work file into a season file: a later import of a result file must never
+// carry a paste that found no games over a season file.
+enum class TextSource { ResultFile, Paste };
+
 // Import of TextBuf for the chosen division, then the steps that follow a
-// successful import: matchday box, redisplay, season label, season file.
-// Returns false (nothing redisplayed, no season file) when no game of the
-// division was found. Used at start, after a paste, an open and a division
-// change.
-bool ImportAndShow(MainState& s, const std::filesystem::path& folder);
+// successful import: matchday box, redisplay, season label and, for a
+// paste, the season file. Returns false (nothing redisplayed, no season
+// file) when no game of the division was found. Used at start, after a
+// paste, an open and a division change.
+bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource source);
 
 // Moves a pasted text from the work file into the season file of the
 // imported season; on success the season file is the result file in use.

@@ -75,6 +75,21 @@ TEST(ToHalfWidth, MapsFullWidthFormsToHalfWidth) {
         EXPECT_EQ(ToHalfWidth(c.full), c.half) << Cp932ToUtf8(Utf16ToCp932(c.full));
 }
 
+TEST(PastedTextToCp932, LineEndsBecomeCrLf) {
+    struct Case {
+        std::u16string_view pasted;
+        std::string_view stored;
+    } const cases[] = {
+        {u"a\nb\n", "a\r\nb\r\n"},      // LF only, as browsers on X11 copy
+        {u"a\r\nb\r\n", "a\r\nb\r\n"},  // CR LF stays
+        {u"a\r\n\nb", "a\r\n\r\nb"},    // an empty line
+        {u"\n", "\r\n"},
+        {u"表\n表", "\x95\x5C\r\n\x95\x5C"},  // second bytes 0x5C beside the line end
+        {u"a\rb", "a\rb"},                    // a lone CR is not a line end of ours
+    };
+    for (const Case& c : cases) EXPECT_EQ(PastedTextToCp932(c.pasted), c.stored);
+}
+
 TEST(PastedTextToCp932, FullWidthScoreBecomesAsciiDigits) {
     EXPECT_EQ(PastedTextToCp932(u"２－１\tＶＳ"), "2-1\tVS");
     EXPECT_EQ(PastedTextToCp932(u"ガ"), "\xB6\xDE");

@@ -13,8 +13,8 @@
 
 #include "data/cp932.h"
 #include "data/season_files.h"
-#include "prediction/simu_form.h"
 #include "mainwindow/main_window.h"
+#include "prediction/simu_form.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
@@ -25,7 +25,7 @@ using namespace kicktab::test;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startWithoutFiles();
     void startFromSettings_data();
     void startFromSettings();
@@ -60,8 +60,8 @@ void MainWindowTest::startFromSettings_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<QString>("title");
     QTest::newRow("standings") << "FILE=2024KT.KTG" << 10 << "最新順位";
-    QTest::newRow("rank history, stacked saved") << "FILE=2024KT.KTG\nCBOX=2\nSW=11" << 11
-                                                  << "順位推移";
+    QTest::newRow("rank history, stacked saved")
+        << "FILE=2024KT.KTG\nCBOX=2\nSW=11" << 11 << "順位推移";
     QTest::newRow("side by side saved") << "FILE=2024KT.KTG\nCBOX=1\nSW=20" << 20 << "勝敗一覧";
 }
 
@@ -200,7 +200,7 @@ void MainWindowTest::pastedSeasonIsSaved() {
     w.messages.shown.clear();
     const std::string text = SmallSeasonText();
     w.Paste(text);
-    QVERIFY(w.form->ImportAndShow());
+    QVERIFY(w.form->ImportAndShow(TextSource::Paste));
     QCOMPARE(ReadBytes(w.Program() / "2024KT.KTG"), text);
     QCOMPARE(ReadBytes(w.Program() / "KicktabWORK.KTG"), std::string());
     const MainControls& c = w.form->Controls();
@@ -217,7 +217,7 @@ void MainWindowTest::hostileSeasonStaysInTheFolder() {
     w.Start();
     const std::string text = SmallSeasonText("../../x");
     w.Paste(text);
-    QVERIFY(w.form->ImportAndShow());
+    QVERIFY(w.form->ImportAndShow(TextSource::Paste));
     QCOMPARE(w.form->Controls().Lflnm->text(), QStringLiteral("______xKT.KTG"));
     QCOMPARE(ReadBytes(w.Program() / "______xKT.KTG"), text);
     QCOMPARE(EntriesOutsideProgram(w), 0);
@@ -232,7 +232,7 @@ void MainWindowTest::failedSeasonWriteKeepsThePaste() {
     w.messages.shown.clear();
     const std::string text = SmallSeasonText();
     w.Paste(text);
-    QVERIFY(w.form->ImportAndShow());
+    QVERIFY(w.form->ImportAndShow(TextSource::Paste));
     QCOMPARE(ReadBytes(w.Program() / "KicktabWORK.KTG"), text);
     QCOMPARE(ReadBytes(w.Program() / "2024KT.KTG" / "kept"), std::string("previous"));
     QCOMPARE(w.messages.shown.size(), size_t{1});
@@ -246,7 +246,7 @@ void MainWindowTest::menus() {
     Window w;
     const MainMenu& m = w.form->Menu();
     QCOMPARE(ActionNames(m.N2), QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC", "FitSize",
-                                              "N9", "N7", "ReDisp", "N8"}));
+                                             "N9", "N7", "ReDisp", "N8"}));
     QCOMPARE(m.HcopyF->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F")));
     QCOMPARE(m.HcopyC->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
     QCOMPARE(m.FitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
@@ -256,11 +256,11 @@ void MainWindowTest::menus() {
     QCOMPARE(ActionNames(m.N13), QStringList({"N14", "N15"}));
     QCOMPARE(ActionNames(m.Info1), QStringList({"Path1", "EXEPath1"}));
     // Every view number has its item, by its designer name.
-    const std::map<int, QString> names{
-        {10, "S10"}, {11, "S11"}, {12, "S12"}, {13, "S13"}, {14, "S14"},  {15, "S15"},
-        {16, "S16"}, {20, "N020"}, {30, "N30"}, {40, "S40"}, {41, "S41"}, {50, "S50"},
-        {51, "S51"}, {60, "S60"}, {61, "S61"}, {70, "N80"}, {90, "N90"}, {100, "S100"},
-        {101, "S101"}};
+    const std::map<int, QString> names{{10, "S10"}, {11, "S11"},   {12, "S12"},  {13, "S13"},
+                                       {14, "S14"}, {15, "S15"},   {16, "S16"},  {20, "N020"},
+                                       {30, "N30"}, {40, "S40"},   {41, "S41"},  {50, "S50"},
+                                       {51, "S51"}, {60, "S60"},   {61, "S61"},  {70, "N80"},
+                                       {90, "N90"}, {100, "S100"}, {101, "S101"}};
     QCOMPARE(m.Views.size(), names.size());
     for (const auto& [view, name] : names) QCOMPARE(m.Views.at(view)->objectName(), name);
     // The prediction window exists from the start, hidden; "予想画面表示" opens it.

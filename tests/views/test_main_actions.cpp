@@ -82,10 +82,14 @@ TEST_P(FormShowStartView, ShowsTheSavedViewInOneGrid) {
 
 INSTANTIATE_TEST_SUITE_P(
     Settings, FormShowStartView,
-    testing::Values(StartCase{"Standings", {"FILE=2024KT.KTG"}, 10, "最新順位"},
-                    StartCase{"Matchday", {"FILE=2024KT.KTG", "CBOX=2", "SW=30"}, 30, "対戦結果　第2節"},
-                    StartCase{"LowerCaseKeys", {"file=2024KT.KTG", "cbox=1", "sw=11"}, 11,
-                              "順位推移"}),
+    testing::Values(
+        StartCase{"Standings", {"FILE=2024KT.KTG"}, 10, "最新順位"},
+        StartCase{"Matchday", {"FILE=2024KT.KTG", "CBOX=2", "SW=30"}, 30, "対戦結果　第2節"},
+        StartCase{"LowerCaseKeys", {"file=2024KT.KTG", "cbox=1", "sw=11"}, 11, "順位推移"},
+        // Numbers that name no view: an empty grid <2>'s 0, a
+        // number kept for a view never built.
+        StartCase{"NoView", {"FILE=2024KT.KTG", "SW=0"}, 10, "最新順位"},
+        StartCase{"ReservedView", {"FILE=2024KT.KTG", "SW=52"}, 10, "最新順位"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FormShow, StandingsOfTheStartViewAreFilled) {
@@ -128,8 +132,7 @@ TEST(WriteSettingsAtClose, WritesAllEightLinesWithTheFontSteps) {
     EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
     EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
               "FILE=2024KT.KTG\r\nWeb=https://example.jp/results\r\nCBOX=2\r\nTeam=" +
-                  Utf8ToCp932("アルファ") +
-                  "\r\nFont=11\r\nCateg=1\r\nRuiDispSW=1\r\nSW=30\r\n");
+                  Utf8ToCp932("アルファ") + "\r\nFont=11\r\nCateg=1\r\nRuiDispSW=1\r\nSW=30\r\n");
 }
 
 TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
@@ -152,7 +155,7 @@ TEST(ImportAndShow, PasteMovesTheWorkFileIntoTheSeasonFile) {
     Started t;
     const std::string text = SmallSeasonText();
     Paste(t, text);
-    EXPECT_TRUE(ImportAndShow(t.s, t.Program()));
+    EXPECT_TRUE(ImportAndShow(t.s, t.Program(), TextSource::Paste));
     EXPECT_EQ(ReadBytes(t.Program() / "2024KT.KTG"), text);
     EXPECT_EQ(ReadBytes(t.Program() / "KicktabWORK.KTG"), "");
     EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
@@ -167,7 +170,7 @@ TEST(ImportAndShow, PasteWithoutGamesOfTheDivisionKeepsTheWorkFile) {
     t.s.DivisionIndex = 2;  // J3; the text holds J1 only
     const std::string text = SmallSeasonText();
     Paste(t, text);
-    EXPECT_FALSE(ImportAndShow(t.s, t.Program()));
+    EXPECT_FALSE(ImportAndShow(t.s, t.Program(), TextSource::Paste));
     EXPECT_EQ(ReadBytes(t.Program() / "KicktabWORK.KTG"), text);
     EXPECT_FALSE(std::filesystem::exists(t.Program() / "2024KT.KTG"));
     EXPECT_EQ(t.s.DataFileName, "");
@@ -177,7 +180,7 @@ TEST(ImportAndShow, SeasonTextWithDotsWritesNothingOutsideTheProgramFolder) {
     Started t;
     const std::string text = SmallSeasonText("../../x");
     Paste(t, text);
-    EXPECT_TRUE(ImportAndShow(t.s, t.Program()));
+    EXPECT_TRUE(ImportAndShow(t.s, t.Program(), TextSource::Paste));
     // ".." components and slashes become underscores, byte for byte.
     EXPECT_EQ(t.s.DataFileName, "______xKT.KTG");
     EXPECT_EQ(ReadBytes(t.Program() / "______xKT.KTG"), text);
