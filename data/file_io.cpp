@@ -39,6 +39,12 @@ std::string WriteAll(int fd, std::string_view bytes, const WriteFault* fault,
 
 std::string WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
                            const WriteFault* fault) {
+    struct stat existing {};
+    const bool replacing = ::stat(target.c_str(), &existing) == 0;
+    if (replacing && S_ISREG(existing.st_mode) &&
+        ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return Failure("cannot write", target, errno);
+
     // mkstemp in the target's own folder, so that rename stays within one
     // file system and is atomic.
     std::string pattern = target.string() + ".tmpXXXXXX";
@@ -48,10 +54,17 @@ std::string WriteWholeFile(const std::filesystem::path& target, std::string_view
     if (fd < 0) return Failure("cannot create", target, errno);
     const std::filesystem::path tmp(name.data());
 
-    // mkstemp makes the file private; give it the usual permissions.
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // mkstemp makes the file private: give it the target's own bits, or the
+    // usual ones for a new file.
+    mode_t mode = 0;
+    if (replacing && S_ISREG(existing.st_mode)) {
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
 
     std::string error = WriteAll(fd, bytes, fault, tmp);
     if (::close(fd) != 0 && error.empty()) error = Failure("close failed:", tmp, errno);
@@ -65,16 +78,24 @@ std::string WriteWholeFile(const std::filesystem::path& target, std::string_view
     return error;
 }
 
-std::string ReadWholeFile(const std::filesystem::path& source, std::string& out) {
+std::string ReadWholeFile(const std::filesystem::path& source, std::string& out,
+                          std::size_t maxBytes) {
     out.clear();
-    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
+    // below like any file that is not a regular one.
+    const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return Failure("cannot open", source, errno);
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        return Failure("cannot read", source, EISDIR);
+        return Failure("not a regular file:", source, err);
     }
-    if (st.st_size > 0) out.reserve(static_cast<std::size_t>(st.st_size));
+    if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
+        ::close(fd);
+        return Failure("too large:", source, EFBIG);
+    }
+    out.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
     for (;;) {
         const ssize_t n = ::read(fd, chunk, sizeof chunk);
@@ -87,6 +108,12 @@ std::string ReadWholeFile(const std::filesystem::path& source, std::string& out)
             return Failure("cannot read", source, err);
         }
         out.append(chunk, static_cast<std::size_t>(n));
+        // A file that grows while it is read is held to the same bound.
+        if (out.size() > maxBytes) {
+            ::close(fd);
+            out.clear();
+            return Failure("too large:", source, EFBIG);
+        }
     }
     ::close(fd);
     return {};

@@ -168,12 +168,10 @@ int ReadResultFile(SeasonData& data, const std::string& folder, const std::strin
     ClearTables(data);
     const std::filesystem::path path = FolderFile(folder, fileName);
     // A season is a few hundred kilobytes; a file picked by mistake (a
-    // video, a disk image) must not fill the memory or overflow TextLen.
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    const bool tooLarge = !sizeError && size > kMaxResultFileBytes;
+    // video, a disk image, a device) must not fill the memory or overflow
+    // TextLen.
     std::string bytes;
-    if (fileName.empty() || tooLarge || !ReadWholeFile(path, bytes).empty()) {
+    if (fileName.empty() || !ReadWholeFile(path, bytes, kMaxResultFileBytes).empty()) {
         if (messages) messages->ShowMessage("INP-OPEN出来ません", Cp932ToUtf8(fileName));
         return -1;
     }

@@ -25,7 +25,8 @@ inline constexpr int32_t kMaxMatchdayNumber = 999;
 // code page 932 (as DataFileName); folder is a path in the file system's
 // own encoding. Returns 0, or -1 after the message "INP-OPEN出来ません"
 // (caption: the file name) with the tables left empty. A file larger than
-// kMaxResultFileBytes is refused the same way, before it is read.
+// kMaxResultFileBytes, or one that is not a regular file, is refused the
+// same way, before it is read.
 inline constexpr std::uintmax_t kMaxResultFileBytes = 256u << 20;
 int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
                    MessageSink* messages);

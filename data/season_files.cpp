@@ -2,14 +2,15 @@
 
 #include "data/cp932.h"
 #include "data/file_name.h"
+#include "data/import.h"
 #include "data/program_folder.h"
 
 namespace kicktab {
 
 namespace {
 
-bool WriteReported(const std::filesystem::path& path, std::string_view bytes,
-                   MessageSink* messages, const WriteFault* fault = nullptr) {
+bool WriteReported(const std::filesystem::path& path, std::string_view bytes, MessageSink* messages,
+                   const WriteFault* fault = nullptr) {
     const std::string error = WriteWholeFile(path, bytes, fault);
     if (error.empty()) return true;
     if (messages) messages->ShowMessage("書込み出来ません\n" + error, path.string());
@@ -18,9 +19,7 @@ bool WriteReported(const std::filesystem::path& path, std::string_view bytes,
 
 }  // namespace
 
-std::string SeasonFileName(std::string_view season) {
-    return SafeFileNamePart(season) + "KT.KTG";
-}
+std::string SeasonFileName(std::string_view season) { return SafeFileNamePart(season) + "KT.KTG"; }
 
 bool WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
                    MessageSink* messages, const WriteFault* fault) {
@@ -32,7 +31,7 @@ SeasonSave SaveSeasonFile(const std::filesystem::path& folder, std::string_view 
                           const WriteFault* seasonFault) {
     const std::filesystem::path workPath = FolderFile(folder, kWorkFileName);
     std::string text;
-    if (!ReadWholeFile(workPath, text).empty()) {
+    if (!ReadWholeFile(workPath, text, kMaxResultFileBytes).empty()) {
         std::error_code ignored;
         if (std::filesystem::exists(workPath, ignored)) {
             // There but unreadable: it may hold a paste, so it is not replaced.

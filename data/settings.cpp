@@ -1,5 +1,7 @@
 #include "data/settings.h"
 
+#include <algorithm>
+
 #include "data/numbers.h"
 #include "data/tables.h"
 #include "data/text_field.h"
@@ -36,8 +38,12 @@ void ApplyLine(std::string_view line, Settings& s) {
     } else if (StartsWithIgnoringCase(line, "Team=")) {
         s.BaseTeam = FitField(value("Team="), kTeamNameBytes);
     } else if (StartsWithIgnoringCase(line, "Font=")) {
-        const int32_t size = ReadNumber(value("Font="));
-        s.FontSize = (size >= kMinFontSize && size <= kMaxFontSize) ? size : kDesignedFontSize;
+        // A size out of range (one font step too many) is held at the nearest
+        // size; only a value with no number at all gives the designed size.
+        const std::string_view text = value("Font=");
+        s.FontSize = StartsWithNumber(text)
+                         ? std::clamp(ReadNumber(text), kMinFontSize, kMaxFontSize)
+                         : kDesignedFontSize;
     } else if (StartsWithIgnoringCase(line, "Categ=")) {
         s.DivisionIndex = BoxIndex(value("Categ="));
     } else if (StartsWithIgnoringCase(line, "RuiDispSW=")) {
@@ -51,7 +57,7 @@ void ApplyLine(std::string_view line, Settings& s) {
 
 bool ReadSettings(const std::filesystem::path& path, Settings& settings, MessageSink* messages) {
     std::string text;
-    if (!ReadWholeFile(path, text).empty()) {
+    if (!ReadWholeFile(path, text, kMaxSettingsFileBytes).empty()) {
         if (messages) messages->ShowMessage("OPEN不可", path.string());
         return false;
     }

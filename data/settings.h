@@ -17,6 +17,9 @@ inline constexpr int32_t kMinFontSize = 6;
 inline constexpr int32_t kMaxFontSize = 72;
 inline constexpr std::size_t kDataFileNameBytes = 255;
 inline constexpr std::size_t kWebAddressBytes = 199;
+// Eight short lines; a larger file is not a settings file and is refused
+// like one that cannot be opened.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
 
 // The user's choices. Texts are code page 932. The values here are the
 // start values; a key absent from the file leaves its field alone.
@@ -33,9 +36,9 @@ struct Settings {
 
 // Reads the file at path into settings. Keys are matched ignoring letter
 // case; a key given twice takes its last line; texts are cut to their
-// fields. A font size outside 6..72 points gives the designed 9, a box
-// index outside 0..2 gives 0. Returns false, after "OPEN不可" captioned
-// with the path, when the file cannot be read; settings keep their values.
+// fields. A font size outside 6..72 points is held at 6 or 72 (a value
+// without a number gives the designed 9), a box index outside 0..2 gives 0. Returns false, after
+// "OPEN不可" captioned with the path, when the file cannot be read; settings keep their values.
 bool ReadSettings(const std::filesystem::path& path, Settings& settings, MessageSink* messages);
 
 // The eight lines, CR LF each, as the file's whole new content.

@@ -108,7 +108,7 @@ PredictionLoad LoadPredictionText(GridModel& grid, const SeasonData& data, std::
 PredictionLoad LoadPredictionFile(GridModel& grid, const SeasonData& data,
                                   const std::filesystem::path& path, MessageSink* messages) {
     std::string text;
-    if (!ReadWholeFile(path, text).empty()) {
+    if (!ReadWholeFile(path, text, kMaxPredictionFileBytes).empty()) {
         if (messages) messages->ShowMessage("DATA-FL  OPEN不可", path.string());
         return PredictionLoad::OpenFailed;
     }

@@ -13,6 +13,10 @@
 
 namespace kicktab {
 
+// A prediction file holds one line per game of a season: a few kilobytes.
+// Anything larger is not one and is refused like a file that cannot be opened.
+inline constexpr std::size_t kMaxPredictionFileBytes = 1u << 20;
+
 // The open-file dialog of "前回予想FLを開く" (UTF-8).
 inline constexpr char kPredictionDialogTitle[] = "保管済み予想ファイルを指定";
 inline constexpr char kPredictionDialogFilter[] = "jsm|*.jsm|全てのファイル|*.*";

@@ -20,10 +20,10 @@ TEST(WriteWholeFile, WritesAndReadsBack) {
     const std::string bytes("line\r\n\x83\x5C\0end", 11);
     EXPECT_EQ(WriteWholeFile(file, bytes), "");
     std::string back;
-    EXPECT_EQ(ReadWholeFile(file, back), "");
+    EXPECT_EQ(ReadWholeFile(file, back, 1u << 30), "");
     EXPECT_EQ(back, bytes);
     EXPECT_EQ(WriteWholeFile(file, "short"), "");  // replaces, never appends
-    ReadWholeFile(file, back);
+    ReadWholeFile(file, back, 1u << 30);
     EXPECT_EQ(back, "short");
     EXPECT_EQ(FilesIn(dir.path()), 1u);
 }
@@ -43,7 +43,7 @@ TEST(WriteWholeFile, FailureLeavesTheOldFileAndNoTemporary) {
         ASSERT_EQ(WriteWholeFile(file, "old content"), "");
         EXPECT_NE(WriteWholeFile(file, "new content that fails", &c.fault), "") << c.what;
         std::string back;
-        EXPECT_EQ(ReadWholeFile(file, back), "") << c.what;
+        EXPECT_EQ(ReadWholeFile(file, back, 1u << 30), "") << c.what;
         EXPECT_EQ(back, "old content") << c.what;
         EXPECT_EQ(FilesIn(dir.path()), 1u) << c.what;
     }
@@ -57,9 +57,9 @@ TEST(WriteWholeFile, MissingFolderIsAnError) {
 TEST(ReadWholeFile, MissingFileOrFolderIsAnError) {
     test::TempFolder dir;
     std::string out = "stale";
-    EXPECT_NE(ReadWholeFile(dir.path() / "missing.txt", out), "");
+    EXPECT_NE(ReadWholeFile(dir.path() / "missing.txt", out, 1u << 30), "");
     EXPECT_EQ(out, "");
-    EXPECT_NE(ReadWholeFile(dir.path(), out), "");
+    EXPECT_NE(ReadWholeFile(dir.path(), out, 1u << 30), "");
 }
 
 }  // namespace

@@ -54,8 +54,8 @@ TEST(ReadSettings, ValuesAreReadSanely) {
         {"RuiDispSW=abc", &Settings::RuiDispSW, 0},  // no number gives 0
         {"SW= 30x", &Settings::SW, 30},
         {"SW=10\r\nSW=41", &Settings::SW, 41},  // the last line wins
-        {"Font=5", &Settings::FontSize, 9},     // below 6 points: the designed size
-        {"Font=73", &Settings::FontSize, 9},
+        {"Font=5", &Settings::FontSize, 6},     // one step below 6 points stays at 6
+        {"Font=73", &Settings::FontSize, 72},
         {"Font=72", &Settings::FontSize, 72},
         {"Font=6", &Settings::FontSize, 6},
         {"Categ=3", &Settings::DivisionIndex, 0},  // no fourth division
@@ -101,7 +101,7 @@ TEST(WriteSettings, EightLinesWithCrLfThatReadBack) {
     s.SW = 40;
     ASSERT_TRUE(WriteSettings(file, s, nullptr));
     std::string text;
-    ASSERT_EQ(ReadWholeFile(file, text), "");
+    ASSERT_EQ(ReadWholeFile(file, text, 1u << 30), "");
     EXPECT_EQ(text, "FILE=" + std::string(255, 'n') +
                         "\r\nWeb=https://example.com/\r\nCBOX=0\r\nTeam=Non\r\nFont=11\r\n"
                         "Categ=0\r\nRuiDispSW=0\r\nSW=40\r\n");
@@ -123,7 +123,7 @@ TEST(WriteSettings, FailedWriteKeepsTheOldFileAndTellsThePath) {
     EXPECT_EQ(messages.shown[0].first, "OPEN不可");
     EXPECT_EQ(messages.shown[0].second, file.string());
     std::string text;
-    ReadWholeFile(file, text);
+    ReadWholeFile(file, text, 1u << 30);
     EXPECT_EQ(text, "SW=20\r\n");
 }
 

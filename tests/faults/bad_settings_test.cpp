@@ -25,14 +25,14 @@ Settings ReadText(const std::string& text) {
     return s;
 }
 
-TEST(BadSettings, FontSizeOutsideSixToSeventyTwoFallsBackToTheDesignedSize) {
+TEST(BadSettings, FontSizeOutsideSixToSeventyTwoIsHeldAtTheNearestSize) {
     const struct {
         const char* line;
         int32_t size;
     } cases[] = {
-        {"Font=0", 9},   {"Font=10000", 9},      {"Font=-7", 9},     {"Font=5", 9},
-        {"Font=73", 9},  {"Font=6", 6},          {"Font=72", 72},    {"Font=", 9},
-        {"Font=abc", 9}, {"Font=4294967302", 9}, {"font= 12pt", 12},
+        {"Font=0", 6},   {"Font=10000", 72},      {"Font=-7", 6},     {"Font=5", 6},
+        {"Font=73", 72}, {"Font=6", 6},           {"Font=72", 72},    {"Font=", 9},
+        {"Font=abc", 9}, {"Font=4294967302", 72}, {"font= 12pt", 12}, {"Font=-", 9},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadText(std::string(c.line) + "\r\n").FontSize, c.size) << c.line;
@@ -63,7 +63,7 @@ TEST(BadSettings, LongAndBrokenTextsAreCutToTheirFields) {
     const std::string zeroInNumber("SW=\0 20\r\n", 9);
     const Settings s =
         ReadText("FILE=" + sonyo + "\r\nWeb=" + std::string(100000, 'w') + "\nTeam=" + sonyo +
-                 "\r\n" + zeroInNumber + std::string(3u << 20, '=') + "\r\n");
+                 "\r\n" + zeroInNumber + std::string(512u << 10, '=') + "\r\n");
     EXPECT_EQ(s.DataFileName, sonyo.substr(0, 254));
     EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
     EXPECT_EQ(s.BaseTeam, sonyo.substr(0, 14));
@@ -86,24 +86,21 @@ TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
     s.Messages = &messages;
     s.Measure = &measure;
     ASSERT_TRUE(FormShow(s, dir.path()));
-    EXPECT_EQ(s.GridFontSize, 9);
+    EXPECT_EQ(s.GridFontSize, 72);
     EXPECT_EQ(s.CellUnit, measure.unit);
     EXPECT_EQ(s.DivisionIndex, 0);
-    EXPECT_EQ(s.sw1, 12345);
+    EXPECT_EQ(s.sw1, 10);  // no such view: the latest standings
     EXPECT_EQ(s.Data.TeamL.size(), 2u);
     EXPECT_TRUE(messages.shown.empty());
-    // An unknown view writes no cell.
-    for (int r = 0; r < s.Grid1.RowCount(); ++r)
-        for (int c = 0; c < s.Grid1.ColCount(); ++c)
-            EXPECT_EQ(s.Grid1.Cell(c, r), "") << c << "," << r;
+    EXPECT_EQ(s.Grid1.Cell(0, 1), "01 A");
 
     // Close writes a file the next start reads back to the same values.
     ASSERT_TRUE(WriteSettingsAtClose(s, dir.path()));
     MainState next;
     next.Messages = &messages;
     ASSERT_TRUE(FormShow(next, dir.path()));
-    EXPECT_EQ(next.sw1, 12345);
-    EXPECT_EQ(next.GridFontSize, 9);
+    EXPECT_EQ(next.sw1, 10);
+    EXPECT_EQ(next.GridFontSize, 72);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -3,6 +3,7 @@
 // The user must get a message, the previous file must stay whole and the
 // work file must keep a paste that has not reached its season file.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <functional>
 #include <set>
@@ -16,6 +17,7 @@
 #include "data/settings.h"
 #include "tests/data/temp_folder.h"
 #include "tests/support/recording.h"
+#include "tests/support/unprivileged.h"
 #include "views/copy_capture.h"
 #include "views/result_files.h"
 #include "views/startup.h"
@@ -36,7 +38,7 @@ std::set<std::string> Names(const fs::path& folder) {
 
 std::string Content(const fs::path& file) {
     std::string text;
-    return ReadWholeFile(file, text).empty() ? text : "<unreadable>";
+    return ReadWholeFile(file, text, 1u << 30).empty() ? text : "<unreadable>";
 }
 
 // One writer of the program: the file it writes in `folder`, and the write.
@@ -174,6 +176,44 @@ TEST(WriteFaults, FailedWriteKeepsThePreviousFileWhole) {
             }
             EXPECT_EQ(after, expected) << w.name << ", " << f.what;
         }
+    }
+}
+
+mode_t ModeOf(const fs::path& file) {
+    struct stat st {};
+    return ::stat(file.c_str(), &st) == 0 ? (st.st_mode & 07777) : 0;
+}
+
+TEST(WriteFaults, ReadOnlyFileIsKeptWithItsModeAndReported) {
+    for (const Writer& w : Writers()) {
+        test::TempFolder dir;
+        const fs::path target = dir.path() / w.fileName;
+        ASSERT_EQ(WriteWholeFile(target, kOld), "");
+        ::chmod(target.c_str(), 0444);
+        // The user's own folder and file: only the file's mode forbids the write.
+        test::GiveToRunner(dir.path());
+        test::GiveToRunner(target);
+        // 0: refused with the writer's message; 1: written; 2: another message.
+        const int outcome = test::RunUnprivileged([&] {
+            test::RecordingMessages m;
+            if (w.write(dir.path(), nullptr, &m)) return 1;
+            return m.shown.size() == 1 && m.shown[0].first.rfind(w.message, 0) == 0 ? 0 : 2;
+        });
+        EXPECT_EQ(outcome, 0) << w.name;
+        EXPECT_EQ(Content(target), kOld) << w.name;
+        EXPECT_EQ(ModeOf(target), 0444u) << w.name;
+    }
+}
+
+TEST(WriteFaults, ReplacedFileKeepsItsPermissionBits) {
+    for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
+        test::TempFolder dir;
+        const fs::path target = dir.path() / kSettingsFileName;
+        ASSERT_EQ(WriteWholeFile(target, kOld), "");
+        ::chmod(target.c_str(), mode);
+        EXPECT_EQ(WriteWholeFile(target, "new\r\n"), "");
+        EXPECT_EQ(Content(target), "new\r\n");
+        EXPECT_EQ(ModeOf(target), mode);
     }
 }
 

@@ -81,7 +81,7 @@ TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
     EXPECT_TRUE(s.Panel2Visible);
     EXPECT_FALSE(s.Button1Enabled);
     std::string bytes;
-    ASSERT_EQ(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes), "");
+    ASSERT_EQ(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30), "");
     EXPECT_EQ(bytes, PredictionFileText(s.Grid, "2026", "J1"));
     ConfirmSavedName(s);
     EXPECT_FALSE(s.Panel2Visible);
@@ -102,7 +102,7 @@ TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
         EXPECT_EQ(msgs.shown[0].first, "予想ファイル　OPEN不可");
         EXPECT_EQ(msgs.shown[0].second, target.string());
         std::string bytes;
-        ASSERT_EQ(ReadWholeFile(target, bytes), "");
+        ASSERT_EQ(ReadWholeFile(target, bytes, 1u << 30), "");
         EXPECT_EQ(bytes, "old") << "fault after " << fault.failAfterBytes;
     }
 }
