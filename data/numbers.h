@@ -11,4 +11,8 @@ namespace kicktab {
 // gives INT32_MAX or INT32_MIN, as atol saturates (it never traps).
 int32_t ReadNumber(std::string_view text);
 
+// Whether ReadNumber finds digits in the text (after blanks and a sign),
+// that is, whether its 0 is a number read or a text without one.
+bool StartsWithNumber(std::string_view text);
+
 }  // namespace kicktab

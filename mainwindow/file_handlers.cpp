@@ -40,6 +40,13 @@ bool IsWebPage(const QUrl& url) {
            !url.host().isEmpty();
 }
 
+// An address typed as a browser takes it, without a scheme, is a secure web page.
+QUrl WebPageUrl(const QString& address) {
+    const QString full =
+        address.contains(QLatin1String("://")) ? address : QStringLiteral("https://") + address;
+    return QUrl(full, QUrl::StrictMode);
+}
+
 }  // namespace
 
 void TForm1::ConnectFileHandlers() {
@@ -66,7 +73,7 @@ void TForm1::Web1Click() {
     c_.StringGrid1->hide();
 
     const QString address = QString::fromStdString(Cp932ToUtf8(state_.WebAddress)).trimmed();
-    const QUrl url(address, QUrl::StrictMode);
+    const QUrl url = WebPageUrl(address);
     if (IsWebPage(url)) {
         desktop_->OpenUrl(url);
         return;

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 
 #include "mainwindow/main_window.h"
+#include "ui/menu_shortcuts.h"
 #include "views/view_framework.h"
 
 namespace kicktab {
@@ -15,10 +16,10 @@ namespace {
 // Passes F11, F12 and Enter of the matchday box to the window; every other
 // key stays with the box.
 class MatchdayKeys : public QObject {
-public:
+  public:
     MatchdayKeys(TForm1* form, QObject* parent) : QObject(parent), form_(form) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -34,7 +35,7 @@ protected:
         return true;
     }
 
-private:
+  private:
     TForm1* form_;
 };
 
@@ -49,6 +50,7 @@ void TForm1::ConnectViewHandlers() {
     connect(c_.Edit1, &QLineEdit::textEdited, this,
             [this](const QString& text) { state_.Edit1Text = text.toStdString(); });
     c_.Edit1->installEventFilter(new MatchdayKeys(this, this));
+    LetMenuShortcutsWin(c_.Edit1, this);
 }
 
 void TForm1::ViewClick(int view, bool homeOnly) {

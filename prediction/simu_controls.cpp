@@ -61,8 +61,11 @@ void BuildPanel1(SimuControls& c) {
 
     c.Button1 = Named(new QPushButton(QStringLiteral("元画面に反映"), c.Panel1), "Button1");
     c.Button1->setFont(DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 13, true));
+    // Red while it can be pressed; the disabled group keeps the style's
+    // greyed text so that a disabled button looks disabled.
     QPalette red = c.Button1->palette();
-    red.setColor(QPalette::ButtonText, ResolveColour(clRed));
+    red.setColor(QPalette::Active, QPalette::ButtonText, ResolveColour(clRed));
+    red.setColor(QPalette::Inactive, QPalette::ButtonText, ResolveColour(clRed));
     c.Button1->setPalette(red);
     c.Button1->setGeometry(8, 28, 120, 30);
     c.Button2 = Named(new QPushButton(QStringLiteral("閉じる"), c.Panel1), "Button2");

@@ -9,6 +9,7 @@
 #include "data/prediction/entry.h"
 #include "data/prediction/push.h"
 #include "prediction/simu_form.h"
+#include "ui/menu_shortcuts.h"
 #include "ui/string_grid.h"
 #include "views/view_framework.h"
 
@@ -22,6 +23,9 @@ void TSimuF::ConnectEntryHandlers() {
     // Refused characters must not reach a cell by other roads either: input
     // methods deliver text without key presses, and pasting needs no key.
     QLineEdit* editor = grid.editor();
+    // The menu's short cuts (Ctrl+C) work while a score is typed; the
+    // handlers commit it first.
+    LetMenuShortcutsWin(editor, this);
     editor->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-9]*")), editor));

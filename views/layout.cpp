@@ -84,6 +84,12 @@ FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& b
 }
 
 void N8Click(MainState& s) {
+    // Only a view can be a start view: an empty grid <2> has none.
+    const int shown = s.ActiveGrid == 2 ? s.sw2 : s.sw1;
+    if (!IsView(shown)) {
+        s.LabelMess.Text = "表示中の画面がないため、初期画面は変わりません";
+        return;
+    }
     if (s.ActiveGrid == 1) {
         if (s.Messages)
             s.Messages->ShowMessage("画面<1>を初期画面としてセットしました", "初期画面の設定");

@@ -101,11 +101,13 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
         if (messages) messages->ShowMessage("数値が入力されませんでした", "入力エラー");
         return SimuKeyAction::Rejected;
     }
-    return SimuKeyAction::Edit;
+    // The header row is never edited, even when the grid has lowered its
+    // fixed rows because the table holds no game.
+    return IsDataRow(g, s.Row) ? SimuKeyAction::Edit : SimuKeyAction::Handled;
 }
 
 int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink* messages) {
-    if (baseTeamCp932 == "Non") {
+    if (baseTeamCp932.empty() || baseTeamCp932 == "Non") {
         if (messages) messages->ShowMessage("基準チームが指定されていません", "Non");
         return 0;
     }

@@ -24,6 +24,7 @@ void SimuDblClick(SimuState& s);
 
 enum class SimuKeyAction {
     Edit,      // the key belongs to the cell editor (digits, blank, signs, Backspace)
+               // on a game row
     Handled,   // a letter or Enter was applied; the key goes into no cell
     Rejected,  // the message was shown; the cell keeps the text it had before the key
 };

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QtTest>
 
@@ -143,6 +144,26 @@ void InteractionTest::copyAllCellsOfTheActiveGrid() {
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY(text.startsWith(QStringLiteral("順.Team\t\t\"Gm\n数\"\t\"勝\n点\"\t")));
     QCOMPARE(w.S().TargetGrid, 2);
+}
+
+void InteractionTest::menuShortcutWinsOverTheMatchdayBox() {
+    DesktopWindow w;
+    w.StartWithSeason("FILE=2024KT.KTG\nSW=30");
+    QLineEdit* box = w.C().Edit1;
+    QVERIFY(box->isVisible());
+    w.form->activateWindow();
+    box->setFocus();
+    box->selectAll();  // the box's own copy would put "2" on the clipboard
+    QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+    // The grid's cells, not the box's "2".
+    QVERIFY2(QGuiApplication::clipboard()->text().contains(QStringLiteral("\r\n01 アルファ\t")),
+             qPrintable(QGuiApplication::clipboard()->text()));
+    QCOMPARE(box->text(), QStringLiteral("2"));
+    // Plain typing still belongs to the box.
+    QTest::keyClick(box, Qt::Key_1);
+    QCOMPARE(box->text(), QStringLiteral("1"));
 }
 
 void InteractionTest::captureToAJpegFile() {

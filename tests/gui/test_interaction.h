@@ -17,6 +17,7 @@ class InteractionTest : public QObject {
     void fixedCellClickMakesTheRowCurrent();
     void cancelPredictionsRestoresTheData();
     void copyAllCellsOfTheActiveGrid();
+    void menuShortcutWinsOverTheMatchdayBox();
     void captureToAJpegFile();
     void captureToTheClipboard();
     void infoItems();

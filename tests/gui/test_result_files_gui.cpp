@@ -38,17 +38,28 @@ QPushButton* PanelButton(const DesktopWindow& w, const char* name) {
 
 void ResultFilesTest::webOpensOnlyWebPages_data() {
     QTest::addColumn<QString>("address");
-    QTest::addColumn<bool>("opened");
-    QTest::newRow("https") << "https://example.org/results?year=2024" << true;
-    QTest::newRow("http") << "http://example.org/" << true;
-    QTest::newRow("local file") << "file:///etc/passwd" << false;
-    QTest::newRow("a program") << "/usr/bin/xterm" << false;
-    QTest::newRow("script") << "javascript:alert(1)" << false;
+    QTest::addColumn<QString>("opened");  // empty: nothing opened
+    QTest::newRow("https") << "https://example.org/results?year=2024"
+                           << "https://example.org/results?year=2024";
+    QTest::newRow("http") << "http://example.org/"
+                          << "http://example.org/";
+    QTest::newRow("no scheme") << "www.jleague.jp/match/"
+                               << "https://www.jleague.jp/match/";
+    QTest::newRow("no scheme, port") << "example.org:8080/x"
+                                     << "https://example.org:8080/x";
+    QTest::newRow("local file") << "file:///etc/passwd"
+                                << "";
+    QTest::newRow("another scheme") << "ftp://example.org/"
+                                    << "";
+    QTest::newRow("a program") << "/usr/bin/xterm"
+                               << "";
+    QTest::newRow("script") << "javascript:alert(1)"
+                            << "";
 }
 
 void ResultFilesTest::webOpensOnlyWebPages() {
     QFETCH(QString, address);
-    QFETCH(bool, opened);
+    QFETCH(QString, opened);
     DesktopWindow w;
     w.StartWithSeason("FILE=2024KT.KTG\nWeb=" + address.toStdString());
     const QPoint gridAt = w.C().StringGrid1->mapTo(w.form->centralWidget(), QPoint(0, 0));
@@ -56,8 +67,8 @@ void ResultFilesTest::webOpensOnlyWebPages() {
     QVERIFY(w.C().WebP->isVisible());
     QVERIFY(w.C().StringGrid1->isHidden());
     QCOMPARE(w.C().WebP->pos(), gridAt);
-    QCOMPARE(w.desktop.opened.size(), opened ? 1 : 0);
-    if (opened) QCOMPARE(w.desktop.opened[0], QUrl(address));
+    QCOMPARE(w.desktop.opened.size(), opened.isEmpty() ? 0 : 1);
+    if (!opened.isEmpty()) QCOMPARE(w.desktop.opened[0], QUrl(opened));
 }
 
 void ResultFilesTest::pasteImportsAndSaves() {

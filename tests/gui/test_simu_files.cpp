@@ -26,6 +26,18 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
 
 QString Clipboard() { return QApplication::clipboard()->text(); }
 
+// Pixels of the widget that are clearly red, as its text is while enabled.
+int RedPixels(QWidget& widget) {
+    const QImage image = widget.grab().toImage();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 180 && c.green() < 90 && c.blue() < 90) ++n;
+        }
+    return n;
+}
+
 }  // namespace
 
 void SimuFilesTest::saveAndReloadIntoANewerSeason() {
@@ -38,6 +50,8 @@ void SimuFilesTest::saveAndReloadIntoANewerSeason() {
     const SimuControls& c = f.form->Controls();
     QVERIFY(c.Panel2->isVisible());
     QVERIFY(!c.Button1->isEnabled());
+    // Disabled, "元画面に反映" loses its red text and looks disabled.
+    QCOMPARE(RedPixels(*c.Button1), 0);
     QCOMPARE(c.Label5->text(), QStringLiteral("J1_2026_0315P35.jsm"));
     QCOMPARE(c.Label4->text(), f.dir.path() + QStringLiteral("/"));
     QCOMPARE(ReadFile(f.Folder() / "J1_2026_0315P35.jsm"),
@@ -45,6 +59,7 @@ void SimuFilesTest::saveAndReloadIntoANewerSeason() {
     c.Button3->click();
     QVERIFY(!c.Panel2->isVisible());
     QVERIFY(c.Button1->isEnabled());
+    QVERIFY(RedPixels(*c.Button1) > 0);
 
     // Bravo - Charlie has been played since; the table no longer lists it.
     std::vector<ResultLine> newer = FirstMatchdayPlayed();
@@ -111,6 +126,20 @@ void SimuFilesTest::copyOneCellOrASelection() {
     f.grid().setSelection(GridSelection{5, 1, 6, 3});
     f.form->Menu().extCopy1->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("\"1\"\t\"0\"\t\r\n\"-\"\t\"-\"\t\r\n\"-\"\t\"-\"\t\r\n"));
+}
+
+void SimuFilesTest::copyShortcutWhileTypingCommitsAndCopiesTheTable() {
+    SimuFixture f;
+    f.Open(5, 1);
+    f.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(f.form.get()));
+    f.Type(QStringLiteral("3"));  // the editor is open on Bravo's goals
+    QVERIFY(f.grid().isEditing());
+    QTest::keyClick(f.grid().editor(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(!f.grid().isEditing());
+    QCOMPARE(f.Cell(5, 1), std::string("3"));
+    QVERIFY2(Clipboard().startsWith(QStringLiteral("\"節\"\t")), qPrintable(Clipboard()));
+    QVERIFY(Clipboard().contains(QStringLiteral("\"Bravo\"\t\"Charlie\"\t\"-\"\t\"3\"")));
 }
 
 void SimuFilesTest::copyPicture() {

@@ -23,6 +23,7 @@ class SimuFilesTest : public QObject {
     void loadRefusesAnotherSeason();
     void loadCancelledOrUnreadable();
     void copyOneCellOrASelection();
+    void copyShortcutWhileTypingCommitsAndCopiesTheTable();
     void copyPicture();
 };
 

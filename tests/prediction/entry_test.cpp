@@ -147,6 +147,26 @@ TEST(SimuEntry, OtherCharactersAreRejectedAndChangeNothing) {
     }
 }
 
+TEST(SimuEntry, NoGameLeftLeavesTheHeaderAlone) {
+    // Every game played: the table is its header row, and the grid has let
+    // its fixed rows go; no key may start an edit there.
+    SimuState s;
+    ShowSimuTable(s, SeasonData{}, "Non", 8);
+    ASSERT_EQ(s.Grid.RowCount(), 1);
+    std::vector<std::string> header;
+    for (int c = 0; c < kSimuDataCols; ++c) header.push_back(s.Grid.Cell(c, 0));
+    for (int col = 0; col < kSimuDataCols; ++col) {
+        for (const char32_t key : {U'0', U'7', U'-', U'H', U'D', kSimuEnterKey}) {
+            s.Row = 0;
+            s.Col = col;
+            EXPECT_EQ(SimuKeyPress(s, key, nullptr), SimuKeyAction::Handled)
+                << "col " << col << " key " << uint32_t(key);
+            SimuDblClick(s);
+        }
+    }
+    for (int c = 0; c < kSimuDataCols; ++c) EXPECT_EQ(s.Grid.Cell(c, 0), header[c]) << c;
+}
+
 TEST(SimuEntry, DoubleClickOnAHugeNumberDoesNotWrap) {
     SimuState s = FourClubTable();
     s.Grid.SetCell(kSimuColHomeGoals, 1, "2147483647");
@@ -184,13 +204,16 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
 }
 
 TEST(SimuEntry, BaseTeamWinsWithoutBaseTeamIsRefused) {
-    SimuState s = FourClubTable();
-    test::RecordingMessages msgs;
-    EXPECT_EQ(MakeBaseTeamWin(s, "Non", &msgs), 0);
-    ASSERT_EQ(msgs.shown.size(), 1u);
-    EXPECT_EQ(msgs.shown[0].first, "基準チームが指定されていません");
-    EXPECT_EQ(msgs.shown[0].second, "Non");
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(RowOf(s, r).winner, "-") << "row " << r;
+    // "Non", and an empty name (a first start without "Team="), are no base team.
+    for (const char* none : {"Non", ""}) {
+        SimuState s = FourClubTable();
+        test::RecordingMessages msgs;
+        EXPECT_EQ(MakeBaseTeamWin(s, none, &msgs), 0) << '"' << none << '"';
+        ASSERT_EQ(msgs.shown.size(), 1u) << '"' << none << '"';
+        EXPECT_EQ(msgs.shown[0].first, "基準チームが指定されていません");
+        EXPECT_EQ(msgs.shown[0].second, "Non");
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(RowOf(s, r).winner, "-") << "row " << r;
+    }
 }
 
 }  // namespace

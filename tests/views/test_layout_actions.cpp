@@ -37,18 +37,17 @@ TEST_P(ApplyLayout, ChoosesTheActiveGridAndSaysSo) {
     EXPECT_EQ(s.SubP2Colour, c.active == 2 ? ActiveHeaderColour : clBtnFace);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, ApplyLayout,
-    testing::Values(
-        // Leaving one grid makes grid <2> active.
-        LayoutCase{0, 1, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
-        LayoutCase{0, 1, 2, 2, 2, " アクティブSG=2  レイアウト番号：2"},
-        // Between the two-grid layouts the active grid stays.
-        LayoutCase{1, 1, 2, 1, 1, " アクティブSG=1  レイアウト番号：2"},
-        LayoutCase{2, 2, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
-        // Back to one grid: grid <1>.
-        LayoutCase{2, 2, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"},
-        LayoutCase{0, 1, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"}));
+INSTANTIATE_TEST_SUITE_P(Layouts, ApplyLayout,
+                         testing::Values(
+                             // Leaving one grid makes grid <2> active.
+                             LayoutCase{0, 1, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
+                             LayoutCase{0, 1, 2, 2, 2, " アクティブSG=2  レイアウト番号：2"},
+                             // Between the two-grid layouts the active grid stays.
+                             LayoutCase{1, 1, 2, 1, 1, " アクティブSG=1  レイアウト番号：2"},
+                             LayoutCase{2, 2, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
+                             // Back to one grid: grid <1>.
+                             LayoutCase{2, 2, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"},
+                             LayoutCase{0, 1, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"}));
 
 // Grid 1: 3 columns of 10 with column 1 hidden, 2 rows of 5 -> (24, 13).
 // Grid 2: 2 columns of 20, 3 rows of 6 -> (43, 22).
@@ -129,9 +128,7 @@ TEST(N8Click, SetsTheActiveGridsViewAsStartView) {
         const char* text;
     };
     for (const Case& c : {Case{1, 30, 11, 30, "画面<1>を初期画面としてセットしました"},
-                          Case{2, 30, 11, 11, "画面<2>を初期画面としてセットしました"},
-                          // Grid <2> never got a view: its view is 0.
-                          Case{2, 30, 0, 0, "画面<2>を初期画面としてセットしました"}}) {
+                          Case{2, 30, 11, 11, "画面<2>を初期画面としてセットしました"}}) {
         SCOPED_TRACE(c.text + std::to_string(c.sw2));
         test::RecordingMessages messages;
         MainState s;
@@ -144,6 +141,21 @@ TEST(N8Click, SetsTheActiveGridsViewAsStartView) {
         EXPECT_EQ(messages.shown, (Shown{{c.text, "初期画面の設定"}}));
         EXPECT_EQ(s.LabelMess.Text, "次回起動時に、初期画面として表示されます");
     }
+}
+
+TEST(N8Click, EmptyGridKeepsTheStartView) {
+    // Grid <2> never got a view: its view is 0, which must not be stored.
+    test::RecordingMessages messages;
+    MainState s;
+    s.Messages = &messages;
+    s.SW = 30;
+    s.ActiveGrid = 2;
+    s.sw1 = 11;
+    s.sw2 = 0;
+    N8Click(s);
+    EXPECT_EQ(s.SW, 30);
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_EQ(s.LabelMess.Text, "表示中の画面がないため、初期画面は変わりません");
 }
 
 TEST(FontSteps, MessageCarriesTheSignedTotal) {
