@@ -6,6 +6,7 @@
 #include "data/cp932.h"
 #include "data/file_name.h"
 #include "data/numbers.h"
+#include "data/prediction/score_number.h"
 #include "data/program_folder.h"
 
 namespace kicktab {
@@ -33,21 +34,28 @@ std::string PredictionFileName(std::string_view category, std::string_view seaso
 }
 
 std::string PredictionFileText(const GridModel& grid, std::string_view season,
-                               std::string_view category) {
+                               std::string_view category, int* skipped) {
     std::string text;
     text.append("YYYY=").append(season).append("\r\n");
     text.append("L=").append(category).append("\r\n");
     for (int r = 1; r < grid.RowCount(); ++r) {
         if (!IsPredictedRow(grid, r)) continue;
+        int32_t home = 0;
+        int32_t away = 0;
+        if (!ReadScore(grid.Cell(kSimuColHomeGoals, r), &home) ||
+            !ReadScore(grid.Cell(kSimuColAwayGoals, r), &away)) {
+            if (skipped) ++*skipped;
+            continue;
+        }
         text += std::to_string(ReadNumber(grid.Cell(kSimuColMatchdayNo, r)));
         text += ',';
         text += std::to_string(ReadNumber(grid.Cell(kSimuColSeq, r)));
         text += ',';
         text += Utf8ToCp932(grid.Cell(kSimuColWinner, r));
         text += ',';
-        text += std::to_string(ReadNumber(grid.Cell(kSimuColHomeGoals, r)));
+        text += std::to_string(home);
         text += ',';
-        text += std::to_string(ReadNumber(grid.Cell(kSimuColAwayGoals, r)));
+        text += std::to_string(away);
         text += "\r\n";
     }
     return text;
@@ -61,8 +69,10 @@ int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem:
     const std::filesystem::path path = FolderFile(folder, name);
     s.Label4 = (folder / "").string();
     s.Label5 = path.filename().string();
-    const std::string error =
-        WriteWholeFile(path, PredictionFileText(s.Grid, data.Season, data.Category), fault);
+    int skipped = 0;
+    const std::string text = PredictionFileText(s.Grid, data.Season, data.Category, &skipped);
+    if (skipped > 0 && messages) messages->ShowMessage("予想得点が範囲外です", "入力エラー");
+    const std::string error = WriteWholeFile(path, text, fault);
     if (!error.empty()) {
         if (messages) messages->ShowMessage("予想ファイル　OPEN不可", path.string());
         return -1;

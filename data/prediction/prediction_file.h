@@ -40,15 +40,18 @@ std::string PredictionFileName(std::string_view category, std::string_view seaso
                                const FileStamp& stamp);
 
 // The whole file: the two header lines, then one line per predicted row of
-// the grid in table order.
+// the grid in table order. A row whose scores the push would refuse (not a
+// number from 0 to 999) is left out, so that the file never holds what its
+// own load and push refuse; *skipped (when given) counts such rows.
 std::string PredictionFileText(const GridModel& grid, std::string_view season,
-                               std::string_view category);
+                               std::string_view category, int* skipped = nullptr);
 
 // "予想を保管": shows the output panel (Label4 the folder with its trailing
 // separator, Label5 the name), disables the push button until "確認", and
-// writes the file whole into folder, replacing one of the same name. A
-// failed write shows "予想ファイル　OPEN不可" with the full path as caption,
-// leaves any earlier file as it was and returns -1; else 0.
+// writes the file whole into folder, replacing one of the same name. Rows
+// left out for their scores are reported once, with the push's message
+// "予想得点が範囲外です" (caption "入力エラー"). A failed write shows "予想ファイル　OPEN不可" with
+// the full path as caption, leaves any earlier file as it was and returns -1; else 0.
 int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem::path& folder,
                     const FileStamp& stamp, MessageSink* messages,
                     const WriteFault* fault = nullptr);

@@ -88,6 +88,25 @@ TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
     EXPECT_TRUE(s.Button1Enabled);
 }
 
+TEST(PredictionFile, SaveLeavesOutScoresThePushRefusesAndSaysSoOnce) {
+    const fs::path folder = TestFolder();
+    SeasonData data = test::FourClubSeason();
+    SimuState s;
+    ShowSimuTable(s, data, "Non", 8);
+    Predict(s, 1, "-3", "0");
+    Predict(s, 2, "0", "0");
+    Predict(s, 3, "2147483647", "1");
+    Predict(s, 4, "1000", "2");
+    test::RecordingMessages msgs;
+    ASSERT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
+    ASSERT_EQ(msgs.shown.size(), 1u);
+    EXPECT_EQ(msgs.shown[0].first, "予想得点が範囲外です");
+    EXPECT_EQ(msgs.shown[0].second, "入力エラー");
+    std::string bytes;
+    ASSERT_EQ(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30), "");
+    EXPECT_EQ(bytes, "YYYY=2026\r\nL=J1\r\n2,2," + kDrawCp932 + ",0,0\r\n");
+}
+
 TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     const fs::path folder = TestFolder();
     SeasonData data = test::FourClubSeason();
