@@ -24,8 +24,8 @@ W* Make(QWidget* parent, const char* name) {
     return widget;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
-                  int x, int y) {
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font, int x,
+                  int y) {
     auto* label = Make<QLabel>(parent, name);
     label->setText(text);
     label->setFont(font);
@@ -34,8 +34,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items,
-                     const QFont& font, int x, int y, int width) {
+QComboBox* MakeCombo(QWidget* parent, const char* name, const QStringList& items, const QFont& font,
+                     int x, int y, int width) {
     auto* box = Make<QComboBox>(parent, name);
     box->addItems(items);
     box->setCurrentIndex(0);
@@ -63,6 +63,10 @@ QFrame* MakeGridPanel(QSplitter* splitter, int n, MainControls& c) {
     layout->setSpacing(0);
     layout->addWidget(strip);
     layout->addWidget(grid, 1);
+    // While the paste panel stands in for the grid, the strip keeps its place.
+    QSizePolicy keep = grid->sizePolicy();
+    keep.setRetainSizeWhenHidden(true);
+    grid->setSizePolicy(keep);
 
     (first ? c.SubP1 : c.SubP2) = strip;
     (first ? c.L91 : c.L92) = number;
@@ -76,7 +80,8 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.FixP->setFixedHeight(kFixPHeight);
     PaintBackground(c.FixP, clBtnHighlight);
 
-    c.Lseason = MakeLabel(c.FixP, "Lseason", QString(), DesignedFont("ＭＳ ゴシック", 21, true), 16, 5);
+    c.Lseason =
+        MakeLabel(c.FixP, "Lseason", QString(), DesignedFont("ＭＳ ゴシック", 21, true), 16, 5);
     c.ComboBox2 = MakeCombo(c.FixP, "ComboBox2", {"J1", "J2", "J3"},
                             DesignedFont("ＭＳ ゴシック", 19, true), 113, 2, 49);
 
@@ -115,6 +120,9 @@ void PaintText(QWidget* widget, Colour colour) {
 
 MainControls BuildControls(QWidget* central) {
     MainControls c;
+    c.Bevel1 = Make<QFrame>(central, "Bevel1");
+    c.Bevel1->setFixedHeight(1);
+    PaintBackground(c.Bevel1, clBtnShadow);
     BuildTopBar(central, c);
 
     c.BackP = Make<QFrame>(central, "BackP");
@@ -143,6 +151,7 @@ MainControls BuildControls(QWidget* central) {
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    layout->addWidget(c.Bevel1);
     layout->addWidget(c.FixP);
     layout->addWidget(c.BackP, 1);
     layout->addWidget(c.LabelMess);

@@ -17,7 +17,8 @@ namespace kicktab {
 class StringGrid;
 
 struct MainControls {
-    // Top bar.
+    // Top bar, under a 1-pixel bevel along the window's top edge.
+    QFrame* Bevel1 = nullptr;
     QFrame* FixP = nullptr;
     QLabel* Lseason = nullptr;
     QComboBox* ComboBox2 = nullptr;  // division

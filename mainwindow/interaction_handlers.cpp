@@ -35,9 +35,10 @@ void TForm1::StringGrid1Click(int grid) {
 }
 
 void TForm1::StringGrid1FixedCellClick(int grid, int col, int row) {
-    // Only the fixed columns (the row headers) answer; the header row does not.
+    // Only the row headers answer; the header row, its corner included, does
+    // not (the current row could not move there, so the offer must not either).
     const GridModel* model = c_.Grid(grid)->model();
-    if (!model || col >= model->FixedCols()) return;
+    if (!model || col >= model->FixedCols() || row < model->FixedRows()) return;
     const std::string caption = GridFixedCellClick(state_, grid, row);
     menu_.LineColor->setText(QString::fromStdString(caption));
     c_.Grid(grid)->setRow(row);

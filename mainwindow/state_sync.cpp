@@ -32,8 +32,10 @@ void TForm1::ShowState() {
     const MainState& s = state_;
     PaintBackground(c_.FixP, fixPColour_);
     SetLabel(c_.Lseason, s.Lseason);
-    // The division box follows the season label, which sizes itself to its text.
-    c_.ComboBox2->move(c_.Lseason->x() + c_.Lseason->width() + 3, c_.ComboBox2->y());
+    // The division box follows the season label, which sizes itself to its
+    // text, once an import has named the season; until then it keeps its place.
+    if (!s.Lseason.empty())
+        c_.ComboBox2->move(c_.Lseason->x() + c_.Lseason->width() + 3, c_.ComboBox2->y());
     SetIndex(c_.ComboBox2, s.DivisionIndex);
     SetIndex(c_.ComboBox1, s.LayoutIndex);
 

@@ -11,6 +11,8 @@ QColor ResolveColour(Colour colour, const QPalette& palette) {
             return palette.color(QPalette::Active, QPalette::Button);
         case clBtnHighlight:
             return palette.color(QPalette::Active, QPalette::Light);
+        case clBtnShadow:
+            return palette.color(QPalette::Active, QPalette::Dark);
         case clWindow:
             return palette.color(QPalette::Active, QPalette::Base);
         case clWindowText:

@@ -93,17 +93,23 @@ void StringGrid::syncIfChanged() {
 void StringGrid::updateScrollBars() {
     QScrollBar* h = horizontalScrollBar();
     QScrollBar* v = verticalScrollBar();
-    const QSignalBlocker bh(h);
-    const QSignalBlocker bv(v);
+    // The bars' signals stay on: the scroll area shows or hides a bar when its
+    // range changes. The geometry already holds the position; the bars only
+    // follow it, so their moves must not scroll the grid.
+    const int left = geom_->LeftCol() - geom_->FixedCols();
+    const int top = geom_->TopRow() - geom_->FixedRows();
+    followingGeometry_ = true;
     h->setRange(0, geom_->MaxLeftCol() - geom_->FixedCols());
-    h->setValue(geom_->LeftCol() - geom_->FixedCols());
+    h->setValue(left);
     h->setPageStep(std::max(1, geom_->LastVisibleCol() - geom_->LeftCol()));
     v->setRange(0, geom_->MaxTopRow() - geom_->FixedRows());
-    v->setValue(geom_->TopRow() - geom_->FixedRows());
+    v->setValue(top);
     v->setPageStep(std::max(1, geom_->LastVisibleRow() - geom_->TopRow()));
+    followingGeometry_ = false;
 }
 
 void StringGrid::scrollContentsBy(int, int) {
+    if (followingGeometry_) return;
     geom_->SetLeftCol(geom_->FixedCols() + horizontalScrollBar()->value());
     geom_->SetTopRow(geom_->FixedRows() + verticalScrollBar()->value());
     if (isEditing()) placeEditor();

@@ -178,6 +178,7 @@ class StringGrid : public QAbstractScrollArea {
     int sizingStartX_ = 0;
     int sizingStartWidth_ = 0;
     bool forwardingKey_ = false;
+    bool followingGeometry_ = false;  // the bars are being set from the geometry
     QLineEdit* editor_ = nullptr;
     int editCol_ = -1;
     int editRow_ = -1;

@@ -40,6 +40,7 @@ inline constexpr Colour clCream = 0xF0FBFF;
 // System colours (resolved from the desktop's palette).
 inline constexpr Colour clBtnFace = 0xFF00000F;
 inline constexpr Colour clBtnHighlight = 0xFF000014;
+inline constexpr Colour clBtnShadow = 0xFF000010;
 inline constexpr Colour clWindow = 0xFF000005;
 inline constexpr Colour clWindowText = 0xFF000008;
 inline constexpr Colour clHighlight = 0xFF00000D;

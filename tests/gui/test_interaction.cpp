@@ -101,6 +101,15 @@ void InteractionTest::fixedCellClickMakesTheRowCurrent() {
     QCOMPARE(grid->row(), 3);
     QCOMPARE(w.M().LineColor->text(), QStringLiteral("3行に色を付ける"));
     QCOMPARE(w.S().ActiveGrid, 1);
+
+    // The top-left corner belongs to the header row, which does not answer:
+    // the offer and the row it marks stay those of the last click.
+    ClickCell(grid, 0, 0);
+    QCOMPARE(grid->row(), 3);
+    QCOMPARE(w.M().LineColor->text(), QStringLiteral("3行に色を付ける"));
+    w.M().LineColor->trigger();
+    QCOMPARE(grid->model()->Cell(1, 3), std::string("1"));
+    QCOMPARE(grid->model()->Cell(1, 1), std::string());
 }
 
 void InteractionTest::cancelPredictionsRestoresTheData() {

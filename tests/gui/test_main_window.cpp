@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QtTest>
 
@@ -38,6 +39,7 @@ class MainWindowTest : public QObject {
     void hostileSeasonStaysInTheFolder();
     void failedSeasonWriteKeepsThePaste();
     void menus();
+    void windowKeepsItsShape();
 };
 
 void MainWindowTest::startWithoutFiles() {
@@ -272,6 +274,48 @@ void MainWindowTest::menus() {
     QVERIFY(w.form->SimuF()->isWindow());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kicktab Jリーグ試合結果"));
     QCOMPARE(w.form->Controls().Edit1->toolTip(), QStringLiteral("F12：次節　F11：前節"));
+}
+
+void MainWindowTest::windowKeepsItsShape() {
+    Window w(/*realFonts=*/true);
+    w.form->resize(1000, 749);
+    w.Start();  // no settings, no season: nothing was imported
+    const MainControls& c = w.form->Controls();
+    // The division box moves beside the season label only after an import.
+    QCOMPARE(c.ComboBox2->x(), 113);
+
+    // The 1-pixel bevel along the top edge: a shadow line above the top bar.
+    QApplication::processEvents();
+    const QImage top = w.form->centralWidget()->grab().toImage();
+    QVERIFY(top.pixelColor(400, 0) != top.pixelColor(400, 5));
+    QCOMPARE(c.FixP->y(), 1);
+
+    // A real season: its standings fit one grid, not half of the window.
+    w.WriteSeason(ReadBytes(std::filesystem::path(KICKTAB_SAMPLES_DIR) / "j1-2025.KTG"));
+    w.form->State().DataFileName = "2024KT.KTG";
+    w.form->ComboBox2Click(0);
+    QCOMPARE(c.ComboBox2->x(), c.Lseason->x() + c.Lseason->width() + 3);
+
+    // Back to one grid: grid <1> has room for all its columns and no scroll
+    // bar. Views 12 and 60 are wider than half of the window.
+    for (const int view : {12, 60}) {
+        w.form->ViewClick(view);
+        w.form->ComboBox1Click(1);
+        QTRY_VERIFY_WITH_TIMEOUT(c.StringGrid1->horizontalScrollBar()->isVisible(), 1000);
+        w.form->ComboBox1Click(0);
+        QApplication::processEvents();
+        QCOMPARE(c.StringGrid1->horizontalScrollBar()->maximum(), 0);
+        // The scroll area shows or hides its bars on a queued signal.
+        QTRY_VERIFY2_WITH_TIMEOUT(!c.StringGrid1->horizontalScrollBar()->isVisible(),
+                                  qPrintable(QString::number(view)), 1000);
+    }
+
+    // The header strip stays at the top of its panel while the paste panel shows.
+    const int stripY = c.SubP1->y();
+    w.form->Menu().Web1->trigger();
+    QApplication::processEvents();
+    QVERIFY(c.WebP->isVisible());
+    QCOMPARE(c.SubP1->y(), stripY);
 }
 
 QTEST_MAIN(MainWindowTest)

@@ -25,16 +25,29 @@ bool HasInk(const QImage& image, int from, int to) {
 }  // namespace
 
 void QtPiecesTest::coloursResolve() {
+    // Every system colour from its own palette role, each role a distinct colour.
+    const struct {
+        Colour colour;
+        QPalette::ColorRole role;
+    } systemColours[] = {
+        {clBtnFace, QPalette::Button},
+        {clBtnHighlight, QPalette::Light},
+        {clBtnShadow, QPalette::Dark},
+        {clWindow, QPalette::Base},
+        {clWindowText, QPalette::Text},
+        {clHighlight, QPalette::Highlight},
+        {clHighlightText, QPalette::HighlightedText},
+    };
     QPalette pal;
-    pal.setColor(QPalette::Active, QPalette::Button, QColor(1, 2, 3));
-    pal.setColor(QPalette::Active, QPalette::Base, QColor(4, 5, 6));
-    pal.setColor(QPalette::Active, QPalette::Highlight, QColor(7, 8, 9));
+    int shade = 1;
+    for (const auto& c : systemColours)
+        pal.setColor(QPalette::Active, c.role, QColor(shade++, 2, 3));
+    shade = 1;
+    for (const auto& c : systemColours)
+        QCOMPARE(ResolveColour(c.colour, pal), QColor(shade++, 2, 3));
     // 0x00BBGGRR: the low byte is red.
     QCOMPARE(ResolveColour(0xE72CF9, pal), QColor(249, 44, 231));
     QCOMPARE(ResolveColour(clBlue, pal), QColor(0, 0, 255));
-    QCOMPARE(ResolveColour(clBtnFace, pal), QColor(1, 2, 3));
-    QCOMPARE(ResolveColour(clWindow, pal), QColor(4, 5, 6));
-    QCOMPARE(ResolveColour(clHighlight, pal), QColor(7, 8, 9));
 }
 
 void QtPiecesTest::designedFacesMapToInstalledFonts_data() {
