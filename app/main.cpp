@@ -28,7 +28,9 @@ public:
 
 int main(int argc, char* argv[]) {
     KicktabApplication app(argc, argv);
-    kicktab::TForm1 form1(kicktab::ProgramFolder());
+    const kicktab::ResolvedFolder& folder = kicktab::ProgramFolder();
+    kicktab::TForm1 form1(folder.Path);
+    if (folder.Created) form1.SayFolderCreated();
     // The prediction window is created hidden by the main window, which owns it.
     form1.show();
     return app.exec();

@@ -33,7 +33,7 @@ struct FormServices {
 class TForm1 : public QMainWindow {
     Q_OBJECT
 
-public:
+  public:
     // programFolder: where the settings, work, season and prediction files lie.
     explicit TForm1(std::filesystem::path programFolder, FormServices services = {},
                     QWidget* parent = nullptr);
@@ -43,6 +43,10 @@ public:
     const std::filesystem::path& ProgramFolder() const { return folder_; }
     const MainControls& Controls() const { return c_; }
     const MainMenu& Menu() const { return menu_; }
+
+    // Called before the window is first shown when this start made the
+    // program's folder: the start-up then names it in the message line.
+    void SayFolderCreated() { folderCreated_ = true; }
 
     // Shows the plain state: labels, colours, panels, the matchday box, the
     // boxes' entries and both grids. Every handler ends with it.
@@ -88,11 +92,11 @@ public:
     void N14Click();
     TSimuF* SimuF() { return simuF_.get(); }
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void ConnectViewHandlers();
     void ConnectLayoutHandlers();
     void ConnectLifecycleHandlers();
@@ -114,6 +118,7 @@ private:
     MainMenu menu_;
     Colour fixPColour_ = clBtnHighlight;
     bool shown_ = false;
+    bool folderCreated_ = false;
     // Declared after state_: the prediction window reads the state until it goes.
     std::unique_ptr<TSimuF> simuF_;
 };

@@ -13,8 +13,8 @@
 
 #include "data/cp932.h"
 #include "data/season_files.h"
-#include "prediction/simu_form.h"
 #include "mainwindow/main_window.h"
+#include "prediction/simu_form.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
@@ -25,10 +25,12 @@ using namespace kicktab::test;
 class MainWindowTest : public QObject {
     Q_OBJECT
 
-private slots:
+  private slots:
     void startWithoutFiles();
     void startFromSettings_data();
     void startFromSettings();
+    void createdFolderIsNamed_data();
+    void createdFolderIsNamed();
     void layoutsMoveTheActiveGrid();
     void gridsPaintWithTheirOwnView();
     void matchdayKeys();
@@ -60,8 +62,8 @@ void MainWindowTest::startFromSettings_data() {
     QTest::addColumn<int>("view");
     QTest::addColumn<QString>("title");
     QTest::newRow("standings") << "FILE=2024KT.KTG" << 10 << "最新順位";
-    QTest::newRow("rank history, stacked saved") << "FILE=2024KT.KTG\nCBOX=2\nSW=11" << 11
-                                                  << "順位推移";
+    QTest::newRow("rank history, stacked saved")
+        << "FILE=2024KT.KTG\nCBOX=2\nSW=11" << 11 << "順位推移";
     QTest::newRow("side by side saved") << "FILE=2024KT.KTG\nCBOX=1\nSW=20" << 20 << "勝敗一覧";
 }
 
@@ -86,6 +88,34 @@ void MainWindowTest::startFromSettings() {
     QCOMPARE(Background(c.FixP), QColor(220, 230, 255));
     // The division box sits 3 pixels right of the season label.
     QCOMPARE(c.ComboBox2->x(), c.Lseason->x() + c.Lseason->width() + 3);
+}
+
+void MainWindowTest::createdFolderIsNamed_data() {
+    QTest::addColumn<bool>("withSeason");
+    QTest::addColumn<bool>("created");
+    // The views of a successful start write the message line too: the note comes after them.
+    QTest::newRow("empty folder") << false << true;
+    QTest::newRow("season shown") << true << true;
+    QTest::newRow("folder found") << true << false;
+}
+
+void MainWindowTest::createdFolderIsNamed() {
+    QFETCH(bool, withSeason);
+    QFETCH(bool, created);
+    Window w;
+    if (withSeason) {
+        w.WriteSettings("FILE=2024KT.KTG");
+        w.WriteSeason(SmallSeasonText());
+    }
+    if (created) w.form->SayFolderCreated();
+    w.Start();
+    const QString note = QStringLiteral("データフォルダーを作成しました：") +
+                         QString::fromStdString(w.Program().string());
+    const QString shown = w.form->Controls().LabelMess->text();
+    if (created)
+        QCOMPARE(shown, note);
+    else
+        QVERIFY2(shown != note, qPrintable(shown));
 }
 
 void MainWindowTest::layoutsMoveTheActiveGrid() {
@@ -246,7 +276,7 @@ void MainWindowTest::menus() {
     Window w;
     const MainMenu& m = w.form->Menu();
     QCOMPARE(ActionNames(m.N2), QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC", "FitSize",
-                                              "N9", "N7", "ReDisp", "N8"}));
+                                             "N9", "N7", "ReDisp", "N8"}));
     QCOMPARE(m.HcopyF->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F")));
     QCOMPARE(m.HcopyC->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
     QCOMPARE(m.FitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
@@ -256,11 +286,11 @@ void MainWindowTest::menus() {
     QCOMPARE(ActionNames(m.N13), QStringList({"N14", "N15"}));
     QCOMPARE(ActionNames(m.Info1), QStringList({"Path1", "EXEPath1"}));
     // Every view number has its item, by its designer name.
-    const std::map<int, QString> names{
-        {10, "S10"}, {11, "S11"}, {12, "S12"}, {13, "S13"}, {14, "S14"},  {15, "S15"},
-        {16, "S16"}, {20, "N020"}, {30, "N30"}, {40, "S40"}, {41, "S41"}, {50, "S50"},
-        {51, "S51"}, {60, "S60"}, {61, "S61"}, {70, "N80"}, {90, "N90"}, {100, "S100"},
-        {101, "S101"}};
+    const std::map<int, QString> names{{10, "S10"}, {11, "S11"},   {12, "S12"},  {13, "S13"},
+                                       {14, "S14"}, {15, "S15"},   {16, "S16"},  {20, "N020"},
+                                       {30, "N30"}, {40, "S40"},   {41, "S41"},  {50, "S50"},
+                                       {51, "S51"}, {60, "S60"},   {61, "S61"},  {70, "N80"},
+                                       {90, "N90"}, {100, "S100"}, {101, "S101"}};
     QCOMPARE(m.Views.size(), names.size());
     for (const auto& [view, name] : names) QCOMPARE(m.Views.at(view)->objectName(), name);
     // The prediction window exists from the start, hidden; "予想画面表示" opens it.
