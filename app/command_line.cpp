@@ -10,6 +10,8 @@ namespace {
 const QString kQuitAfterFirstPaint = QStringLiteral("quit-after-first-paint");
 
 void Describe(QCommandLineParser& parser) {
+    // "-reverse" is Qt's option, not -r -e -v...: a word after one dash is one option.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QStringLiteral(
         "Kicktab: tables of one season of the J.League (J1, J2, J3) from its results."));
     parser.addHelpOption();
