@@ -23,9 +23,9 @@ std::string_view Env(const char* name) {
 
 }  // namespace
 
-std::filesystem::path ResolveProgramFolder(const std::filesystem::path& exeFolder,
-                                           std::string_view xdgDataHome, std::string_view home) {
-    if (IsWritableFolder(exeFolder)) return exeFolder;
+ResolvedFolder ResolveProgramFolder(const std::filesystem::path& exeFolder,
+                                    std::string_view xdgDataHome, std::string_view home) {
+    if (IsWritableFolder(exeFolder)) return {exeFolder, false};
     std::filesystem::path base;
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (!xdgDataHome.empty() && xdgDataHome.front() == '/')
@@ -36,18 +36,20 @@ std::filesystem::path ResolveProgramFolder(const std::filesystem::path& exeFolde
         return {};
     const std::filesystem::path folder = base / "Kicktab";
     std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    return IsWritableFolder(folder) ? folder : std::filesystem::path();
+    const bool created = std::filesystem::create_directories(folder, ec);
+    if (!IsWritableFolder(folder)) return {};
+    return {folder, created};
 }
 
-const std::filesystem::path& ProgramFolder() {
-    static const std::filesystem::path folder = [] {
+const ResolvedFolder& ProgramFolder() {
+    static const ResolvedFolder folder = [] {
         std::error_code ec;
         const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-        std::filesystem::path resolved = ResolveProgramFolder(
+        ResolvedFolder resolved = ResolveProgramFolder(
             ec ? std::filesystem::path() : exe.parent_path(), Env("XDG_DATA_HOME"), Env("HOME"));
         // Last resort: the working folder, so that paths stay relative, not rooted.
-        return resolved.empty() ? std::filesystem::path(".") : resolved;
+        if (resolved.Path.empty()) resolved.Path = ".";
+        return resolved;
     }();
     return folder;
 }

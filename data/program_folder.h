@@ -7,16 +7,24 @@
 
 namespace kicktab {
 
+// A resolved program folder, and whether resolving it made the folder: the
+// first start of an installed program, which then says where the folder is.
+struct ResolvedFolder {
+    std::filesystem::path Path;  // empty when no folder can be made
+    bool Created = false;
+};
+
 // The folder of the executable when it is writable; otherwise
 // $XDG_DATA_HOME/Kicktab (default ~/.local/share/Kicktab), created when
-// missing. Resolved on the first call and the same for the whole run.
-const std::filesystem::path& ProgramFolder();
+// missing. Resolved on the first call and the same for the whole run; the
+// path is "." when no folder can be made.
+const ResolvedFolder& ProgramFolder();
 
 // The rule behind ProgramFolder, with its inputs given: exeFolder is used
 // when writable; xdgDataHome and home may be empty (unset). Creates the
-// fallback folder. Returns an empty path when no folder can be made.
-std::filesystem::path ResolveProgramFolder(const std::filesystem::path& exeFolder,
-                                           std::string_view xdgDataHome, std::string_view home);
+// fallback folder and says so in Created.
+ResolvedFolder ResolveProgramFolder(const std::filesystem::path& exeFolder,
+                                    std::string_view xdgDataHome, std::string_view home);
 
 // folder / name, where name is a code page 932 file name (DataFileName, a
 // season file's name) turned into the file system's UTF-8 name. A slash in

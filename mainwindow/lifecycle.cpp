@@ -25,6 +25,8 @@ void TForm1::FormShow() {
     ArrangeHeaderStrips(c_);
     c_.WebP->hide();
     const bool fileRead = kicktab::FormShow(state_, folder_);
+    // After the start-up, whose views write the message line themselves.
+    if (folderCreated_) ShowCreatedFolder(state_, folder_);
     ApplyGridFont();
     ArrangePanels(state_.LayoutIndex);
     // The top bar's colour tells the user that a result file was read.

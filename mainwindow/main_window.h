@@ -45,6 +45,10 @@ class TForm1 : public QMainWindow {
     const MainControls& Controls() const { return c_; }
     const MainMenu& Menu() const { return menu_; }
 
+    // Called before the window is first shown when this start made the
+    // program's folder: the start-up then names it in the message line.
+    void SayFolderCreated() { folderCreated_ = true; }
+
     // Shows the plain state: labels, colours, panels, the matchday box, the
     // boxes' entries and both grids. Every handler ends with it.
     void ShowState();
@@ -115,6 +119,7 @@ class TForm1 : public QMainWindow {
     MainMenu menu_;
     Colour fixPColour_ = clBtnHighlight;
     bool shown_ = false;
+    bool folderCreated_ = false;
     // Declared after state_: the prediction window reads the state until it goes.
     std::unique_ptr<TSimuF> simuF_;
 };

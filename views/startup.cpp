@@ -79,6 +79,12 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
     return true;
 }
 
+void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
+    s.LabelMess.Text = "データフォルダーを作成しました：" + folder.string();
+    s.LabelMess.FontColour = clBlue;
+    s.LabelMess.FontSize = 10;
+}
+
 int ReadResultFile(MainState& s, const std::filesystem::path& folder) {
     if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return -1;
     s.Lflnm = Cp932ToUtf8(s.DataFileName);

@@ -24,6 +24,10 @@ void SetStartValues(MainState& s);
 // folder: the program's folder, where the settings and result files lie.
 bool FormShow(MainState& s, const std::filesystem::path& folder);
 
+// The message line after the first start of an installed program, which
+// made its folder: where to put result files.
+void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder);
+
 // Reads the result file named by DataFileName from the program's folder into
 // the tables; on success the file label shows its name. 0, or -1 after the
 // message "INP-OPEN出来ません".

@@ -11,7 +11,9 @@ namespace {
 
 TEST(ResolveProgramFolder, WritableExecutableFolderIsUsed) {
     test::TempFolder exe;
-    EXPECT_EQ(ResolveProgramFolder(exe.path(), "/nowhere", "/nowhere"), exe.path());
+    const ResolvedFolder folder = ResolveProgramFolder(exe.path(), "/nowhere", "/nowhere");
+    EXPECT_EQ(folder.Path, exe.path());
+    EXPECT_FALSE(folder.Created);
 }
 
 TEST(ResolveProgramFolder, OtherwiseTheDataFolderIsMade) {
@@ -29,7 +31,7 @@ TEST(ResolveProgramFolder, OtherwiseTheDataFolderIsMade) {
     };
     for (const auto& c : cases) {
         const auto folder = ResolveProgramFolder(missingExe, c.xdgDataHome, home.path().string());
-        EXPECT_EQ(folder, c.expected) << c.what;
+        EXPECT_EQ(folder.Path, c.expected) << c.what;
         EXPECT_TRUE(std::filesystem::is_directory(c.expected)) << c.what;
     }
 }
@@ -40,15 +42,35 @@ TEST(ResolveProgramFolder, ReadOnlyExecutableFolderFallsBack) {
     const auto exe = dir.path() / "exe";
     std::filesystem::create_directory(exe);
     ::chmod(exe.c_str(), 0555);
-    EXPECT_EQ(ResolveProgramFolder(exe, "", dir.path().string()),
+    EXPECT_EQ(ResolveProgramFolder(exe, "", dir.path().string()).Path,
               dir.path() / ".local" / "share" / "Kicktab");
     ::chmod(exe.c_str(), 0755);
 }
 
+// Only the start that makes the data folder (with its missing parents) says
+// so; a later start that finds it does not.
+TEST(ResolveProgramFolder, OnlyTheStartThatMakesTheFolderSaysSo) {
+    test::TempFolder home;
+    const auto missingExe = home.path() / "no-such-folder";
+    const std::string xdg = (home.path() / "new" / "share").string();
+    const ResolvedFolder first = ResolveProgramFolder(missingExe, xdg, "");
+    EXPECT_EQ(first.Path, home.path() / "new" / "share" / "Kicktab");
+    EXPECT_TRUE(first.Created);
+    const ResolvedFolder second = ResolveProgramFolder(missingExe, xdg, "");
+    EXPECT_EQ(second.Path, first.Path);
+    EXPECT_FALSE(second.Created);
+}
+
+TEST(ResolveProgramFolder, NoFolderWithoutHomeOrDataHome) {
+    const ResolvedFolder folder = ResolveProgramFolder("/no-such-folder", "", "");
+    EXPECT_TRUE(folder.Path.empty());
+    EXPECT_FALSE(folder.Created);
+}
+
 TEST(ProgramFolder, IsResolvedOnce) {
-    const std::filesystem::path& a = ProgramFolder();
+    const ResolvedFolder& a = ProgramFolder();
     EXPECT_EQ(&a, &ProgramFolder());
-    EXPECT_FALSE(a.empty());
+    EXPECT_FALSE(a.Path.empty());
 }
 
 TEST(FolderFile, NameStaysInTheFolder) {

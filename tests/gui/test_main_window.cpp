@@ -30,6 +30,8 @@ class MainWindowTest : public QObject {
     void startWithoutFiles();
     void startFromSettings_data();
     void startFromSettings();
+    void createdFolderIsNamed_data();
+    void createdFolderIsNamed();
     void layoutsMoveTheActiveGrid();
     void gridsPaintWithTheirOwnView();
     void matchdayKeys();
@@ -88,6 +90,34 @@ void MainWindowTest::startFromSettings() {
     QCOMPARE(Background(c.FixP), QColor(220, 230, 255));
     // The division box sits 3 pixels right of the season label.
     QCOMPARE(c.ComboBox2->x(), c.Lseason->x() + c.Lseason->width() + 3);
+}
+
+void MainWindowTest::createdFolderIsNamed_data() {
+    QTest::addColumn<bool>("withSeason");
+    QTest::addColumn<bool>("created");
+    // The views of a successful start write the message line too: the note comes after them.
+    QTest::newRow("empty folder") << false << true;
+    QTest::newRow("season shown") << true << true;
+    QTest::newRow("folder found") << true << false;
+}
+
+void MainWindowTest::createdFolderIsNamed() {
+    QFETCH(bool, withSeason);
+    QFETCH(bool, created);
+    Window w;
+    if (withSeason) {
+        w.WriteSettings("FILE=2024KT.KTG");
+        w.WriteSeason(SmallSeasonText());
+    }
+    if (created) w.form->SayFolderCreated();
+    w.Start();
+    const QString note = QStringLiteral("データフォルダーを作成しました：") +
+                         QString::fromStdString(w.Program().string());
+    const QString shown = w.form->Controls().LabelMess->text();
+    if (created)
+        QCOMPARE(shown, note);
+    else
+        QVERIFY2(shown != note, qPrintable(shown));
 }
 
 void MainWindowTest::layoutsMoveTheActiveGrid() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "data/cp932.h"
+#include "kicktab_version.h"
 
 namespace kicktab {
 namespace {
@@ -30,9 +31,11 @@ std::string ReadAll(const std::string& path) {
 }
 
 ToolRun RunTool(const std::string& args) {
-    const std::string dir = testing::TempDir();
-    const std::string out = dir + "kicktab_table_out.txt";
-    const std::string err = dir + "kicktab_table_err.txt";
+    // Named after the test: ctest may run the tests of this file side by side.
+    const std::string dir = testing::TempDir() + "kicktab_table_" +
+                            testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string out = dir + "_out.txt";
+    const std::string err = dir + "_err.txt";
     const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
                                 out + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
@@ -125,6 +128,9 @@ TEST(KicktabTable, FailuresAndUsage) {
         {"missing value", "\"" + kFixture + "\" --view", 2, "needs a value"},
         {"home-only with another view", "--home-only --view 10 \"" + kFixture + "\"", 2,
          "--home-only"},
+        {"two files", "\"" + kFixture + "\" \"" + kFixture + "\"", 2, "one result file"},
+        {"bad division", "--division J4 \"" + kFixture + "\"", 2, "bad value for --division"},
+        {"value for a flag", "--home-only=yes \"" + kFixture + "\"", 2, "--home-only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -138,9 +144,50 @@ TEST(KicktabTable, FailuresAndUsage) {
 }
 
 TEST(KicktabTable, Help) {
-    const ToolRun run = RunTool("--help");
-    EXPECT_EQ(run.status, 0);
-    EXPECT_NE(run.out.find("usage: kicktab-table"), std::string::npos);
+    for (const char* flag : {"--help", "-h"}) {
+        SCOPED_TRACE(flag);
+        const ToolRun run = RunTool(flag);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.err, "");
+        EXPECT_NE(run.out.find("usage: kicktab-table"), std::string::npos);
+        for (const char* option :
+             {"--division", "--view", "--base", "--matchday", "--home-only", "--rui-disp",
+              "--cell-unit", "--encoding", "--predictions", "--help", "--version", "FILE"})
+            EXPECT_NE(run.out.find(option), std::string::npos) << option;
+    }
+}
+
+TEST(KicktabTable, Version) {
+    // Whatever else the command line holds.
+    for (const char* args : {"--version", "--version --colour red"}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, std::string("kicktab-table ") + kVersion + "\n");
+        EXPECT_EQ(run.err, "");
+    }
+}
+
+// Option syntax the command line accepts besides "--name value".
+TEST(KicktabTable, ValueForms) {
+    const struct {
+        const char* args;
+        const char* firstRow;
+    } cases[] = {
+        {"--view=30", "|前節|"},
+        {"--view 52 --view 10", "順.Team"},  // the last one counts
+        {"--rui-disp -1 --view 15", "順.Team|色|Gm数|勝点|01|02|03|04"},
+        {"--division=J2", "順.Team"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(std::string(c.args) + " \"" + kFixture + "\"");
+        EXPECT_EQ(run.status, 0) << run.err;
+        std::string first = run.out.substr(0, run.out.find('\r'));
+        for (char& ch : first)
+            if (ch == '\t') ch = '|';
+        EXPECT_EQ(first.rfind(c.firstRow, 0), 0u) << first;
+    }
 }
 
 }  // namespace
