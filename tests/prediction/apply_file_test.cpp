@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "data/file_io.h"
+#include "tests/data/temp_folder.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
 
@@ -13,10 +14,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The test's own folder, fresh for every run of the test binary.
+const test::TempFolder& Folder() {
+    static const test::TempFolder folder;
+    return folder;
+}
+
 fs::path WriteFile(const std::string& name, const std::string& text) {
-    const fs::path folder = fs::path(::testing::TempDir()) / "kicktab_apply_file";
-    fs::create_directories(folder);
-    const fs::path path = folder / name;
+    const fs::path path = Folder().path() / name;
     EXPECT_EQ(WriteWholeFile(path, text), "");
     return path;
 }
@@ -48,7 +53,7 @@ TEST(ApplyPredictionFile, OtherSeasonAndMissingFileChangeNothing) {
     const Case cases[] = {
         {WriteFile("old.jsm", "YYYY=2025\r\nL=J1\r\n3,2,Delta,0,1\r\n").string(), 2,
          "年度（2025）またはカテゴリー（J1）が違います"},
-        {(fs::path(::testing::TempDir()) / "kicktab_no_such.jsm").string(), 1, "DATA-FL  OPEN不可"},
+        {(Folder().path() / "no_such.jsm").string(), 1, "DATA-FL  OPEN不可"},
     };
     for (const Case& c : cases) {
         MainState s;

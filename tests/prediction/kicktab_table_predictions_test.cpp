@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/data/temp_folder.h"
+
 namespace kicktab {
 namespace {
 
@@ -29,19 +31,14 @@ std::string ReadAll(const fs::path& path) {
     return text.str();
 }
 
-fs::path Folder() {
-    // One folder per test: ctest runs the cases of this file side by side.
-    const fs::path folder = fs::path(testing::TempDir()) / "kicktab_table_predictions" /
-                            testing::UnitTest::GetInstance()->current_test_info()->name();
-    fs::create_directories(folder);
-    return folder;
-}
-
 ToolRun RunWithPredictions(const std::string& predictionText) {
-    const fs::path jsm = Folder() / "J1_2024_0401A5.jsm";
+    // A fresh folder of its own: tests run side by side, and other programs
+    // use the temporary folder too.
+    const test::TempFolder folder;
+    const fs::path jsm = folder.path() / "J1_2024_0401A5.jsm";
     std::ofstream(jsm, std::ios::binary) << predictionText;
-    const fs::path out = Folder() / "out.txt";
-    const fs::path err = Folder() / "err.txt";
+    const fs::path out = folder.path() / "out.txt";
+    const fs::path err = folder.path() / "err.txt";
     const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" --predictions \"" +
                                 jsm.string() + "\" \"" + kFixture + "\" >\"" + out.string() +
                                 "\" 2>\"" + err.string() + "\"";

@@ -7,6 +7,7 @@
 #include "data/cp932.h"
 #include "data/prediction/entry.h"
 #include "data/prediction/prediction_load.h"
+#include "tests/data/temp_folder.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
 
@@ -14,15 +15,6 @@ namespace kicktab {
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder of this test's own.
-fs::path TestFolder() {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    fs::path folder = fs::path(::testing::TempDir()) / "kicktab_prediction" / info->name();
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
 
 void Predict(SimuState& s, int row, const char* home, const char* away) {
     s.Grid.SetCell(kSimuColHomeGoals, row, home);
@@ -70,7 +62,8 @@ TEST(PredictionFile, TextHasHeaderAndOneLinePerPredictedRow) {
 }
 
 TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
-    const fs::path folder = TestFolder();
+    const test::TempFolder temp;  // a fresh folder of this test's own
+    const fs::path folder = temp.path();
     SeasonData data = test::FourClubSeason();
     SimuState s = PredictedFourClubTable(data);
     test::RecordingMessages msgs;
@@ -89,7 +82,8 @@ TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
 }
 
 TEST(PredictionFile, SaveLeavesOutScoresThePushRefusesAndSaysSoOnce) {
-    const fs::path folder = TestFolder();
+    const test::TempFolder temp;  // a fresh folder of this test's own
+    const fs::path folder = temp.path();
     SeasonData data = test::FourClubSeason();
     SimuState s;
     ShowSimuTable(s, data, "Non", 8);
@@ -108,7 +102,8 @@ TEST(PredictionFile, SaveLeavesOutScoresThePushRefusesAndSaysSoOnce) {
 }
 
 TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
-    const fs::path folder = TestFolder();
+    const test::TempFolder temp;  // a fresh folder of this test's own
+    const fs::path folder = temp.path();
     SeasonData data = test::FourClubSeason();
     SimuState s = PredictedFourClubTable(data);
     const fs::path target = folder / "J1_2026_0315P35.jsm";
@@ -127,7 +122,8 @@ TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
 }
 
 TEST(PredictionFile, SavedFileReturnsIntoANewerStateOfTheSeason) {
-    const fs::path folder = TestFolder();
+    const test::TempFolder temp;  // a fresh folder of this test's own
+    const fs::path folder = temp.path();
     SeasonData before = test::FourClubSeason();
     SimuState saved = PredictedFourClubTable(before);
     ASSERT_EQ(SavePredictions(saved, before, folder, {4, 1, 20, 0}, nullptr), 0);
@@ -157,7 +153,8 @@ TEST(PredictionFile, SavedFileReturnsIntoANewerStateOfTheSeason) {
 }
 
 TEST(PredictionFile, RoundTripIntoTheSameStateRestoresEveryRow) {
-    const fs::path folder = TestFolder();
+    const test::TempFolder temp;  // a fresh folder of this test's own
+    const fs::path folder = temp.path();
     SeasonData data = test::FourClubSeason();
     SimuState saved = PredictedFourClubTable(data);
     ASSERT_EQ(SavePredictions(saved, data, folder, {4, 1, 20, 0}, nullptr), 0);

@@ -11,6 +11,7 @@
 
 #include "data/cp932.h"
 #include "kicktab_version.h"
+#include "tests/data/temp_folder.h"
 
 namespace kicktab {
 namespace {
@@ -31,11 +32,11 @@ std::string ReadAll(const std::string& path) {
 }
 
 ToolRun RunTool(const std::string& args) {
-    // Named after the test: ctest may run the tests of this file side by side.
-    const std::string dir = testing::TempDir() + "kicktab_table_" +
-                            testing::UnitTest::GetInstance()->current_test_info()->name();
-    const std::string out = dir + "_out.txt";
-    const std::string err = dir + "_err.txt";
+    // A fresh folder of its own: tests run side by side, and other programs
+    // use the temporary folder too.
+    const test::TempFolder folder;
+    const std::string out = (folder.path() / "out.txt").string();
+    const std::string err = (folder.path() / "err.txt").string();
     const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
                                 out + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
