@@ -1,99 +1,44 @@
 // Result text from anywhere (a paste, a file the user picked) through the
-// whole data chain: import, standings, and the set-up and fill of every view
-// (optionally painted by the cell renderer), the matchday box and the
-// redisplay of both grids.
+// season core: the import, the running totals and ranks of every matchday,
+// and every club's games in play order. The views on an imported season
+// have their own target (fuzz-views), so that this one stays fast.
 //
-// Input: byte 0 chooses the division (bits 0-1), RuiDispSW (bit 2), the
-// layout (bits 3-4; bit 3 also the grid the views go to), a text measure
-// (bit 5), whether cells are painted (bit 6) and view 20's home-only mode
-// (bit 7). Then, up to the first line feed, the base team's name, a TAB and
-// the matchday box text. The rest is the result text.
+// Input: byte 0 chooses the division (bits 0-1) and the running-total switch
+// is irrelevant here; the rest is the result text.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <string_view>
 
 #include "data/import.h"
+#include "data/play_order.h"
 #include "fuzz/fuzz_support.h"
-#include "views/cell_renderer.h"
-#include "views/view_framework.h"
 
 namespace {
 
-constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20,  30, 40,
-                          41, 50, 51, 60, 61, 70, 90, 100, 101};
 constexpr std::string_view kDivisions[] = {"J1", "J2", "J3", "J1 1st"};
-
-void PaintAll(kicktab::MainState& s, kicktab::GridModel& grid, kicktab::Canvas& canvas) {
-    int top = 0;
-    for (int r = 0; r < grid.RowCount(); ++r) {
-        int left = 0;
-        for (int c = 0; c < grid.ColCount(); ++c) {
-            const kicktab::CellRect rect{left, top, left + grid.ColWidth(c),
-                                         top + grid.RowHeight(r)};
-            const kicktab::CellState state{false, false,
-                                           c < grid.FixedCols() || r < grid.FixedRows()};
-            kicktab::DrawCellDefault(canvas, grid, c, r, rect, state);
-            kicktab::DrawGridCell(s, grid, canvas, c, r, rect, state);
-            left = rect.Right;
-        }
-        top += grid.RowHeight(r);
-    }
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (size == 0) return 0;
     const unsigned flags = bytes[0];
-    std::string_view rest(reinterpret_cast<const char*>(bytes) + 1, size - 1);
-
-    std::string_view header;
-    if (const auto eol = rest.find('\n'); eol != std::string_view::npos) {
-        header = rest.substr(0, eol);
-        rest.remove_prefix(eol + 1);
-    }
-    const auto tab = header.find('\t');
-    const std::string_view baseTeam = header.substr(0, tab);
-    const std::string_view matchdayText =
-        tab == std::string_view::npos ? std::string_view() : header.substr(tab + 1);
+    const std::string_view text(reinterpret_cast<const char*>(bytes) + 1, size - 1);
 
     kicktab::fuzz::QuietMessages messages;
-    kicktab::fuzz::CountingMeasure measure;
-    kicktab::fuzz::NullCanvas canvas;
-
-    kicktab::MainState s;
-    s.Messages = &messages;
-    s.Measure = (flags & 0x20) ? &measure : nullptr;
-    s.CellUnit = 7;
-    s.RuiDispSW = (flags & 0x04) ? 1 : 0;
-    s.LayoutIndex = static_cast<int32_t>((flags >> 3) & 0x03) % 3;
-    s.LayoutNo = s.LayoutIndex;
-
-    kicktab::SeasonData& d = s.Data;
-    kicktab::ClearTables(d);
-    d.TextBuf.assign(rest.begin(), rest.end());
+    kicktab::SeasonData d;
+    d.TextBuf.assign(text.begin(), text.end());
     d.TextBuf.push_back('\0');
     d.TextLen = static_cast<int32_t>(std::strlen(d.TextBuf.data()));
+    if (!kicktab::ImportResultText(d, kDivisions[flags & 0x03], &messages, nullptr)) return 0;
 
-    const bool found = kicktab::ImportResultText(d, kDivisions[flags & 0x03], &messages, nullptr);
-    s.BaseTeam.assign(baseTeam);
-    s.Edit1Text.assign(matchdayText);
-    if (!found) return 0;
-
-    // Every view in one grid; the redisplay below brings the other grid in
-    // when the layout shows two.
-    s.ActiveGrid = (flags & 0x08) ? 2 : 1;
-    s.sw1 = s.sw2 = 10;
-    for (int view : kViews) {
-        kicktab::ChooseView(s, view, view == 20 && (flags & 0x80));
-        if (flags & 0x40) PaintAll(s, s.Target(), canvas);
+    // Every club's play order reads the slots the import wrote and the ranks
+    // the standings computed.
+    for (const auto& team : d.TeamL) {
+        d.CurrentTeam = team.get();
+        kicktab::BuildPlayOrder(d);
+        for (const kicktab::PlayOrderRec& game : d.PlayOrderL)
+            messages.shown += kicktab::fuzz::Walk(game.Opponent) + game.OwnRank;
     }
-    s.sw1 = 30;
-    kicktab::Edit1KeyPress(s, '\r');
-    kicktab::Edit1KeyDown(s, kicktab::MatchdayKey::NextF12);
-    kicktab::Edit1KeyDown(s, kicktab::MatchdayKey::PreviousF11);
-    kicktab::ReDispClick(s);
     return 0;
 }
