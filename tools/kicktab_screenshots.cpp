@@ -1,16 +1,21 @@
-// Pictures of the main window for the documentation: builds the real window
-// on a program folder (the demo season), chooses views and saves each as a
-// PNG. Message boxes go to the standard error instead of blocking.
+// Pictures of the windows for the documentation: builds the real main
+// window on a program folder (the demo season), shows every view in one
+// grid, the two-grid layouts, and the prediction window with a few
+// predictions before and after they are pushed, and saves each as a PNG.
+// Message boxes go to the standard error instead of blocking.
 // Usage: kicktab-screenshots PROGRAM_FOLDER OUTPUT_FOLDER
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QKeyEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <cstdio>
 #include <string>
 
 #include "mainwindow/main_window.h"
+#include "prediction/simu_form.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -37,6 +42,16 @@ bool SavePicture(QWidget& window, const QString& folder, const QString& name) {
     return true;
 }
 
+// A letter typed on the prediction table's current cell, as the keyboard would.
+void TypeLetter(kicktab::StringGrid& grid, char letter) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (letter - 'A'), Qt::NoModifier,
+                    QString(QChar(letter)));
+    QApplication::sendEvent(&grid, &press);
+}
+
+constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20,  30, 40,
+                          41, 50, 51, 60, 61, 70, 90, 100, 101};
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -50,6 +65,7 @@ int main(int argc, char* argv[]) {
 
     PrintedMessages messages;
     kicktab::TForm1 form(std::filesystem::path(argv[1]), kicktab::FormServices{&messages});
+    form.resize(1000, 760);
     form.show();
     QApplication::processEvents();
 
@@ -59,23 +75,39 @@ int main(int argc, char* argv[]) {
         menu.Views.at(view)->trigger();
         ok = SavePicture(form, output, name) && ok;
     };
-    shoot(10, QStringLiteral("view10.png"));
-    // The third club of the standings becomes the base team of view 40.
-    form.Controls().StringGrid1->setCurrentCell(3, 3);
-    form.StringGrid1DblClick(1);
-    shoot(11, QStringLiteral("view11.png"));
-    shoot(20, QStringLiteral("view20.png"));
-    shoot(30, QStringLiteral("view30.png"));
-    shoot(40, QStringLiteral("view40.png"));
-    shoot(41, QStringLiteral("view41.png"));
-    shoot(60, QStringLiteral("view60.png"));
+    for (const int view : kViews) shoot(view, QStringLiteral("view%1.png").arg(view));
 
-    // Two grids side by side: the standings beside the matchday's games.
+    // Two grids side by side (the standings beside the matchday's games),
+    // then stacked (rank history over the streak colours).
     menu.Views.at(10)->trigger();
     form.ComboBox1Click(1);
     shoot(30, QStringLiteral("two-grids-view10-view30.png"));
+    form.ComboBox1Click(2);
+    form.StringGrid1Click(1);
+    menu.Views.at(11)->trigger();
+    form.StringGrid1Click(2);
+    shoot(60, QStringLiteral("stacked-view11-view60.png"));
+    form.ComboBox1Click(0);
+    menu.Views.at(10)->trigger();
+
+    // The prediction window: the base team wins its games, two more are
+    // predicted by letters; then the push, seen in the standings.
+    form.N14Click();
+    kicktab::TSimuF& simu = *form.SimuF();
+    simu.resize(620, 640);
+    QApplication::processEvents();
+    simu.Menu().N9->trigger();
+    kicktab::StringGrid& table = *simu.Controls().StringGrid1;
+    for (const auto& [row, letter] : {std::pair{2, 'D'}, std::pair{3, 'A'}}) {
+        table.setCurrentCell(5, row);
+        TypeLetter(table, letter);
+    }
+    ok = SavePicture(simu, output, QStringLiteral("predictions.png")) && ok;
+    simu.Controls().Button1->click();
+    ok = SavePicture(form, output, QStringLiteral("view10-predicted.png")) && ok;
 
     // The settings the window would write at close are not wanted here.
+    simu.hide();
     form.hide();
     return ok ? 0 : 1;
 }
