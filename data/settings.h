@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "data/file_io.h"
 #include "data/platform.h"
@@ -12,6 +13,11 @@
 namespace kicktab {
 
 inline constexpr const char* kSettingsFileName = "Kicktab.ini";
+
+// The base team's name when there is none ("Team=Non"). An empty name, as a
+// first start without "Team=" leaves it, means none as well.
+inline constexpr std::string_view kNoBaseTeam = "Non";
+inline bool IsNoBaseTeam(std::string_view name) { return name.empty() || name == kNoBaseTeam; }
 inline constexpr int32_t kDesignedFontSize = 9;  // points: font height -12 at 96 dpi
 inline constexpr int32_t kMinFontSize = 6;
 inline constexpr int32_t kMaxFontSize = 72;

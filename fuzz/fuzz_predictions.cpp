@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "data/import.h"
-#include "data/prediction/prediction_load.h"
-#include "data/prediction/push.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/prediction_load.h"
+#include "prediction/push.h"
+#include "prediction/simu_table.h"
 #include "fuzz/fuzz_support.h"
 #include "views/view_framework.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "data/platform.h"
-#include "views/canvas.h"
+#include "grid/canvas.h"
 
 namespace kicktab::fuzz {
 

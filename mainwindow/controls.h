@@ -3,7 +3,7 @@
 // controls through this struct; the widgets belong to the window.
 #pragma once
 
-#include "views/colour.h"
+#include "grid/colour.h"
 
 class QComboBox;
 class QFrame;

@@ -3,7 +3,7 @@
 // grid and its row and show the state.
 #include <QAction>
 
-#include "data/prediction/push.h"
+#include "prediction/push.h"
 #include "mainwindow/main_window.h"
 #include "ui/string_grid.h"
 #include "views/grid_interaction.h"

@@ -3,7 +3,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/desktop_services.h"
-#include "prediction/simu_form.h"
+#include "predictionwindow/simu_form.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text_measure.h"

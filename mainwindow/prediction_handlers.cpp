@@ -4,7 +4,7 @@
 #include <QAction>
 
 #include "mainwindow/main_window.h"
-#include "prediction/simu_form.h"
+#include "predictionwindow/simu_form.h"
 
 namespace kicktab {
 

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
-#include "prediction/simu_form.h"
+#include "predictionwindow/simu_form.h"
 #include "ui/string_grid.h"
 
 namespace {

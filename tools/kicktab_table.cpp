@@ -20,7 +20,7 @@
 
 #include "data/cp932.h"
 #include "data/import.h"
-#include "data/prediction/apply_file.h"
+#include "prediction/apply_file.h"
 #include "data/text_field.h"
 #include "tools/table_options.h"
 #include "tools/text_width.h"
@@ -74,7 +74,7 @@ int Run(const TableOptions& o) {
     if (o.Predictions) {
         // Its messages name the prediction file, not the result file.
         StderrMessages predictionMessages(*o.Predictions);
-        if (ApplyPredictionFile(s, *o.Predictions, &predictionMessages) != 0) return 1;
+        if (ApplyPredictionFile(s.Data, *o.Predictions, &predictionMessages) != 0) return 1;
     }
 
     ChooseView(s, o.View, o.HomeOnly);

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/settings.h"
 #include "views/grid_text.h"
 
 namespace kicktab {
@@ -15,7 +16,7 @@ struct TableOptions {
     std::string Division = "J1";
     int View = 10;
     bool ViewGiven = false;
-    std::string Base = "Non";  // UTF-8
+    std::string Base{kNoBaseTeam};  // UTF-8
     std::optional<std::string> Matchday;
     bool HomeOnly = false;
     int RuiDisp = 0;

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QPalette>
 
-#include "views/colour.h"
+#include "grid/colour.h"
 
 namespace kicktab {
 

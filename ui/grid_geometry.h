@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "views/canvas.h"
-#include "views/grid_model.h"
+#include "grid/canvas.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

@@ -12,7 +12,7 @@
 #include <QPalette>
 
 #include "ui/text_cache.h"
-#include "views/canvas.h"
+#include "grid/canvas.h"
 
 class QPainter;
 

@@ -11,7 +11,7 @@
 #include "ui/grid_geometry.h"
 #include "ui/qt_canvas.h"
 #include "ui/text_cache.h"
-#include "views/cell_renderer.h"
+#include "grid/default_drawing.h"
 
 namespace kicktab {
 

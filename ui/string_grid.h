@@ -20,8 +20,8 @@
 #include <memory>
 #include <string>
 
-#include "views/canvas.h"
-#include "views/grid_model.h"
+#include "grid/canvas.h"
+#include "grid/grid_model.h"
 
 class QLineEdit;
 class QMenu;

@@ -99,21 +99,6 @@ void DrawSeparators(Cell& c, int view) {
 
 }  // namespace
 
-void DrawCellDefault(Canvas& canvas, const GridModel& grid, int col, int row, const CellRect& rect,
-                     CellState state) {
-    if (state.Fixed) {
-        canvas.SetBrush(clBtnFace);
-        canvas.SetFontColour(clWindowText);
-    } else if (state.Selected && !state.Focused) {
-        canvas.SetBrush(clHighlight);
-        canvas.SetFontColour(clHighlightText);
-    } else {
-        canvas.SetBrush(clWindow);
-        canvas.SetFontColour(clWindowText);
-    }
-    canvas.TextAt(rect, rect.Left + 2, rect.Top + 2, grid.Cell(col, row));
-}
-
 void DrawGridCell(MainState& s, GridModel& grid, Canvas& canvas, int col, int row, CellRect rect,
                   CellState /*cellState*/) {
     s.TargetGrid = grid.Tag() == 2 ? 2 : 1;

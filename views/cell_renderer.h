@@ -4,8 +4,9 @@
 // fills only write texts; everything visual beyond plain text is decided here.
 #pragma once
 
-#include "views/canvas.h"
-#include "views/grid_model.h"
+#include "grid/canvas.h"
+#include "grid/default_drawing.h"
+#include "grid/grid_model.h"
 #include "views/main_state.h"
 
 namespace kicktab {
@@ -17,12 +18,6 @@ inline constexpr Colour BaseRowColour = 0xFFE6E6;     // RGB 230, 230, 255
 inline constexpr Colour WinStreakColour = 0xBEFFBE;   // RGB 190, 255, 190
 inline constexpr Colour LossStreakColour = 0xDCDCFF;  // RGB 255, 220, 220
 inline constexpr Colour FixedEdgeColour = 0xE72CF9;   // RGB 249, 44, 231
-
-// The grid control's own drawing of a cell: fixed cells on the button face,
-// a selected (not current) cell highlighted, others on the window colour;
-// the text as one line at 2, 2 from the top-left corner.
-void DrawCellDefault(Canvas& canvas, const GridModel& grid, int col, int row, const CellRect& rect,
-                     CellState state);
 
 // The draw-cell handler of a result grid: makes `grid` the target grid and
 // its view (sw1 for grid 1, sw2 for grid 2, by its Tag) the current view,

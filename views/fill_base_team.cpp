@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "data/play_order.h"
+#include "data/settings.h"
 #include "views/fills.h"
 #include "views/view_framework.h"
 #include "views/view_support.h"
@@ -15,7 +16,7 @@ namespace kicktab {
 
 namespace {
 
-constexpr const char* kNoBaseTeam =
+constexpr const char* kNoBaseTeamMessage =
     " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定";
 
 std::string ResultText(const PlayOrderRec& e) {
@@ -50,9 +51,9 @@ void FillBaseTeamResults(MainState& s) {
     // A base team kept from another division or season names no club here; it
     // is treated as no base team, and nothing is added to TeamL for it.
     const int32_t found =
-        (s.BaseTeam.empty() || s.BaseTeam == "Non") ? -1 : FindTeam(d, s.BaseTeam);
+        IsNoBaseTeam(s.BaseTeam) ? -1 : FindTeam(d, s.BaseTeam);
     if (found < 0) {
-        s.LabelMess.Text = kNoBaseTeam;
+        s.LabelMess.Text = kNoBaseTeamMessage;
         s.LabelMess.FontColour = clRed;
         s.LabelMess.FontSize = 18;
         return;

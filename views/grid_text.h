@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

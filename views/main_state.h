@@ -9,8 +9,8 @@
 
 #include "data/platform.h"
 #include "data/tables.h"
-#include "views/colour.h"
-#include "views/grid_model.h"
+#include "grid/colour.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

@@ -7,13 +7,13 @@
 #include "data/import.h"
 #include "data/program_folder.h"
 #include "data/season_files.h"
+#include "data/settings.h"
 #include "views/startup.h"
 
 namespace kicktab {
 
 namespace {
 
-constexpr const char* kNoBaseTeam = "Non";
 
 void ShowFailure(MainState& s, const std::string& text, const std::filesystem::path& path) {
     if (s.Messages) s.Messages->ShowMessage(text, path.string());
@@ -42,7 +42,7 @@ PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
 
     SeasonData& d = s.Data;
     ClearTables(d);
-    s.BaseTeam = kNoBaseTeam;
+    s.BaseTeam = std::string(kNoBaseTeam);
     d.TextBuf.assign(text.begin(), text.end());
     d.TextBuf.push_back('\0');
     d.TextLen = static_cast<int32_t>(text.size());
@@ -53,7 +53,7 @@ PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
 bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
                     const std::string& cp932Name) {
     s.DataFileName = cp932Name;
-    s.BaseTeam = kNoBaseTeam;
+    s.BaseTeam = std::string(kNoBaseTeam);
     bool imported = false;
     if (ReadResultFile(s, folder) == 0) imported = ImportAndShow(s, folder, TextSource::ResultFile);
     const std::string name = Cp932ToUtf8(cp932Name);
@@ -64,7 +64,7 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
 
 bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index) {
     s.DivisionIndex = index;
-    s.BaseTeam = kNoBaseTeam;
+    s.BaseTeam = std::string(kNoBaseTeam);
     s.LabelSeleTeam = "基準チーム： Non";
     if (ReadResultFile(s, folder) != 0) return false;
     return ImportAndShow(s, folder, TextSource::ResultFile);

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/recording.h"
 
 namespace kicktab {

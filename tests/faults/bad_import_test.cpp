@@ -10,7 +10,7 @@
 
 #include "data/import.h"
 #include "tests/data/season_text.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "views/view_framework.h"
 
 namespace kicktab {

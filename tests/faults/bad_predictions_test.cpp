@@ -6,9 +6,9 @@
 #include <string>
 
 #include "data/numbers.h"
-#include "data/prediction/prediction_load.h"
-#include "data/prediction/push.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/prediction_load.h"
+#include "prediction/push.h"
+#include "prediction/simu_table.h"
 #include "tests/data/season_text.h"
 #include "tests/support/recording.h"
 

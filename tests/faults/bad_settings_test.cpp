@@ -7,7 +7,7 @@
 #include "data/file_io.h"
 #include "data/settings.h"
 #include "tests/data/season_text.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/recording.h"
 #include "views/startup.h"
 

@@ -8,9 +8,9 @@
 #include <functional>
 
 #include "data/import.h"
-#include "data/prediction/prediction_load.h"
+#include "prediction/prediction_load.h"
 #include "data/settings.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/recording.h"
 
 namespace kicktab {

@@ -21,7 +21,7 @@
 
 #include "data/cp932.h"
 #include "data/import.h"
-#include "prediction/simu_form.h"
+#include "predictionwindow/simu_form.h"
 #include "tests/support/recording.h"
 #include "ui/string_grid.h"
 #include "views/view_framework.h"

@@ -9,7 +9,7 @@
 
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

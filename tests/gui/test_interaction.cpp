@@ -15,7 +15,7 @@
 #include <QtTest>
 
 #include "data/cp932.h"
-#include "data/prediction/push.h"
+#include "prediction/push.h"
 #include "data/standings.h"
 #include "tests/gui/interaction_fixture.h"
 

@@ -15,7 +15,7 @@
 #include "data/cp932.h"
 #include "data/season_files.h"
 #include "mainwindow/main_window.h"
-#include "prediction/simu_form.h"
+#include "predictionwindow/simu_form.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"

@@ -3,7 +3,7 @@
 #include <QAction>
 #include <QPushButton>
 
-#include "data/prediction/push.h"
+#include "prediction/push.h"
 #include "simu_fixture.h"
 
 namespace kicktab::test {

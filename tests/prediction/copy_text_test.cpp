@@ -1,9 +1,9 @@
-#include "data/prediction/copy_text.h"
+#include "prediction/copy_text.h"
 
 #include <gtest/gtest.h>
 
-#include "data/prediction/entry.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/entry.h"
+#include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
 
 namespace kicktab {

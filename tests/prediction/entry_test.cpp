@@ -1,4 +1,4 @@
-#include "data/prediction/entry.h"
+#include "prediction/entry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "data/prediction/prediction_file.h"
+#include "prediction/prediction_file.h"
 
 namespace kicktab {
 namespace {

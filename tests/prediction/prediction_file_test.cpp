@@ -1,13 +1,13 @@
-#include "data/prediction/prediction_file.h"
+#include "prediction/prediction_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "data/cp932.h"
-#include "data/prediction/entry.h"
-#include "data/prediction/prediction_load.h"
-#include "tests/data/temp_folder.h"
+#include "prediction/entry.h"
+#include "prediction/prediction_load.h"
+#include "tests/support/temp_folder.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
 

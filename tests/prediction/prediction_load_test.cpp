@@ -1,9 +1,9 @@
-#include "data/prediction/prediction_load.h"
+#include "prediction/prediction_load.h"
 
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
 

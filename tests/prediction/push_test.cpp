@@ -1,10 +1,10 @@
-#include "data/prediction/push.h"
+#include "prediction/push.h"
 
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
-#include "data/prediction/entry.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/entry.h"
+#include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
 

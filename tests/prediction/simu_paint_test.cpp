@@ -1,8 +1,8 @@
-#include "data/prediction/simu_paint.h"
+#include "prediction/simu_paint.h"
 
 #include <gtest/gtest.h>
 
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
 
 namespace kicktab {

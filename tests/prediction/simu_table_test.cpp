@@ -1,4 +1,4 @@
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 
 #include <gtest/gtest.h>
 

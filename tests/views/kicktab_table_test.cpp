@@ -11,7 +11,7 @@
 
 #include "data/cp932.h"
 #include "kicktab_version.h"
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab {
 namespace {

@@ -5,37 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
 #include <string>
 #include <string_view>
 
 #include "data/cp932.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab::test {
-
-// A fresh folder under the system's temporary folder, removed at the end.
-class TempFolder {
-public:
-    TempFolder() {
-        std::random_device random;
-        path_ = std::filesystem::temp_directory_path() /
-                ("kicktab-main-" + std::to_string(random()) + std::to_string(random()));
-        std::filesystem::create_directories(path_ / "program");
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    // The program's folder; its parent stands for "outside the program's folder".
-    std::filesystem::path Program() const { return path_ / "program"; }
-    std::filesystem::path Outside() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 inline void WriteBytes(const std::filesystem::path& path, std::string_view bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);

@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/data/temp_folder.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab {
 namespace {

@@ -1,12 +1,12 @@
-#include "data/prediction/push.h"
+#include "prediction/push.h"
 
 #include <algorithm>
 #include <string>
 
 #include "data/cp932.h"
 #include "data/numbers.h"
-#include "data/prediction/score_number.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/score_number.h"
+#include "prediction/simu_table.h"
 #include "data/standings.h"
 
 namespace kicktab {

@@ -1,12 +1,12 @@
-#include "data/prediction/prediction_load.h"
+#include "prediction/prediction_load.h"
 
 #include <vector>
 
 #include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/numbers.h"
-#include "data/prediction/score_number.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/score_number.h"
+#include "prediction/simu_table.h"
 #include "data/text_field.h"
 
 namespace kicktab {

@@ -1,4 +1,4 @@
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 #include <algorithm>
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "data/platform.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 
 namespace kicktab {
 

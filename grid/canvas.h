@@ -11,7 +11,7 @@
 
 #include <string_view>
 
-#include "views/colour.h"
+#include "grid/colour.h"
 
 namespace kicktab {
 

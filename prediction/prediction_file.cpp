@@ -1,4 +1,4 @@
-#include "data/prediction/prediction_file.h"
+#include "prediction/prediction_file.h"
 
 #include <cstdio>
 #include <ctime>
@@ -6,7 +6,7 @@
 #include "data/cp932.h"
 #include "data/file_name.h"
 #include "data/numbers.h"
-#include "data/prediction/score_number.h"
+#include "prediction/score_number.h"
 #include "data/program_folder.h"
 
 namespace kicktab {

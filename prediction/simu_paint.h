@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "views/colour.h"
-#include "views/grid_model.h"
+#include "grid/colour.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "data/prediction/simu_list.h"
+#include "prediction/simu_list.h"
 #include "data/tables.h"
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

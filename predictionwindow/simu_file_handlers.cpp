@@ -10,9 +10,9 @@
 #include <QPixmap>
 #include <QPushButton>
 
-#include "data/prediction/copy_text.h"
-#include "data/prediction/prediction_load.h"
-#include "prediction/simu_form.h"
+#include "prediction/copy_text.h"
+#include "prediction/prediction_load.h"
+#include "predictionwindow/simu_form.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {

@@ -1,9 +1,10 @@
-#include "data/prediction/entry.h"
+#include "prediction/entry.h"
 
 #include <cstdint>
 
 #include "data/cp932.h"
 #include "data/numbers.h"
+#include "data/settings.h"
 
 namespace kicktab {
 
@@ -107,8 +108,8 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
 }
 
 int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink* messages) {
-    if (baseTeamCp932.empty() || baseTeamCp932 == "Non") {
-        if (messages) messages->ShowMessage("基準チームが指定されていません", "Non");
+    if (IsNoBaseTeam(baseTeamCp932)) {
+        if (messages) messages->ShowMessage("基準チームが指定されていません", kNoBaseTeam);
         return 0;
     }
     s.Label2 = BaseTeamLabel(baseTeamCp932);

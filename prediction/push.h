@@ -7,7 +7,7 @@
 
 #include "data/platform.h"
 #include "data/tables.h"
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

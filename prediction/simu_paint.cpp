@@ -1,7 +1,7 @@
-#include "data/prediction/simu_paint.h"
+#include "prediction/simu_paint.h"
 
 #include "data/numbers.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 
 namespace kicktab {
 

@@ -13,9 +13,9 @@
 
 #include "data/file_io.h"
 #include "data/platform.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 #include "data/tables.h"
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 

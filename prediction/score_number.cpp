@@ -1,4 +1,4 @@
-#include "data/prediction/score_number.h"
+#include "prediction/score_number.h"
 
 #include "data/numbers.h"
 

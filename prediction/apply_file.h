@@ -6,16 +6,16 @@
 #include <string>
 
 #include "data/platform.h"
-#include "views/main_state.h"
+#include "data/tables.h"
 
 namespace kicktab {
 
-// Builds the prediction table from s.Data as showing the window does, loads
+// Builds the prediction table from data as showing the window does, loads
 // the prediction file at path into it (same season/division check and
 // messages as the menu command), then pushes every predicted row into the
 // season data and recomputes the standings. The caller redisplays.
 // Returns 0 on success; 1 when the file could not be read and 2 when it
 // belongs to another season or division (then nothing is pushed).
-int ApplyPredictionFile(MainState& s, const std::string& path, MessageSink* messages);
+int ApplyPredictionFile(SeasonData& data, const std::string& path, MessageSink* messages);
 
 }  // namespace kicktab

@@ -6,8 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 
-#include "data/prediction/simu_paint.h"
-#include "prediction/simu_form.h"
+#include "prediction/simu_paint.h"
+#include "predictionwindow/simu_form.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
 

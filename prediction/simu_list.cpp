@@ -1,4 +1,4 @@
-#include "data/prediction/simu_list.h"
+#include "prediction/simu_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "prediction/simu_controls.h"
+#include "predictionwindow/simu_controls.h"
 
 #include <QAction>
 #include <QFrame>
@@ -11,11 +11,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
-#include "views/colour.h"
+#include "grid/colour.h"
 
 namespace kicktab {
 

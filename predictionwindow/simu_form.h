@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
-#include "data/prediction/prediction_file.h"
-#include "data/prediction/simu_table.h"
-#include "prediction/simu_controls.h"
-#include "views/canvas.h"
+#include "prediction/prediction_file.h"
+#include "prediction/simu_table.h"
+#include "predictionwindow/simu_controls.h"
+#include "grid/canvas.h"
 #include "views/main_state.h"
 
 class QKeyEvent;

@@ -1,4 +1,4 @@
-#include "prediction/simu_form.h"
+#include "predictionwindow/simu_form.h"
 
 #include <QEvent>
 #include <QFontMetrics>

@@ -1,9 +1,9 @@
-#include "data/prediction/copy_text.h"
+#include "prediction/copy_text.h"
 
 #include <algorithm>
 
 #include "data/cp932.h"
-#include "data/prediction/simu_table.h"
+#include "prediction/simu_table.h"
 #include "data/text_field.h"
 
 namespace kicktab {

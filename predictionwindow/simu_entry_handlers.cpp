@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 
-#include "data/prediction/entry.h"
-#include "data/prediction/push.h"
-#include "prediction/simu_form.h"
+#include "prediction/entry.h"
+#include "prediction/push.h"
+#include "predictionwindow/simu_form.h"
 #include "ui/menu_shortcuts.h"
 #include "ui/string_grid.h"
 #include "views/view_framework.h"

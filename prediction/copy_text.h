@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "views/grid_model.h"
+#include "grid/grid_model.h"
 
 namespace kicktab {
 
