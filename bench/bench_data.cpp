@@ -95,9 +95,8 @@ void BM_PlayOrderEveryClub_22x42(benchmark::State& state) {
     ImportOnce(d, Regular());
     for (auto _ : state) {
         for (auto& team : d.TeamL) {
-            d.CurrentTeam = team.get();
-            kicktab::BuildPlayOrder(d);
-            benchmark::DoNotOptimize(d.PlayOrderL.data());
+            const kicktab::PlayOrderList games = kicktab::BuildPlayOrder(d, *team);
+            benchmark::DoNotOptimize(games.data());
         }
     }
 }

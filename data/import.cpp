@@ -188,7 +188,6 @@ bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* 
     const std::string choice = FitField(Utf8ToCp932(division), 4);
 
     // The import replaces the whole season, whatever the tables held.
-    data.CurrentTeam = nullptr;
     data.GameL.clear();
     data.TeamL.clear();
     data.MaxMatchday = 0;

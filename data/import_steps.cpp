@@ -100,26 +100,21 @@ class ClubCache {
     ClubCache() : slots_(64) {}
 
     TeamRec* Find(SeasonData& data, std::string_view name) {
-        if (name.empty()) {
-            FindOrAddTeam(data, name);
-            return data.CurrentTeam;
-        }
+        if (name.empty()) return FindOrAddTeam(data, name);
         const Key key = MakeKey(name);
         std::size_t i = SlotOf(key);
         for (; slots_[i].team != nullptr; i = (i + 1) & (slots_.size() - 1)) {
             const Slot& s = slots_[i];
             if (s.key.size == key.size && s.key.head == key.head && s.key.tail == key.tail &&
-                (key.size <= 16 || std::memcmp(s.name, name.data(), name.size()) == 0)) {
-                data.CurrentTeam = s.team;
+                (key.size <= 16 || std::memcmp(s.name, name.data(), name.size()) == 0))
                 return s.team;
-            }
         }
-        FindOrAddTeam(data, name);
-        if (data.CurrentTeam) {
-            slots_[i] = {key, name.data(), data.CurrentTeam};
+        TeamRec* team = FindOrAddTeam(data, name);
+        if (team) {
+            slots_[i] = {key, name.data(), team};
             if (++count_ * 2 > slots_.size()) Grow();
         }
-        return data.CurrentTeam;
+        return team;
     }
 
   private:

@@ -39,33 +39,21 @@ TeamRec::TeamRec(std::string_view name, int32_t maxMatchday)
       CumGoalDiff(SlotCount(maxMatchday), 0, &arrays_),
       ResultSource(SlotCount(maxMatchday), -1, &arrays_) {}
 
-int32_t FindTeam(SeasonData& data, std::string_view name) {
+int32_t FindTeam(const SeasonData& data, std::string_view name) {
     if (name.empty()) return -1;
-    for (std::size_t i = 0; i < data.TeamL.size(); ++i) {
-        if (data.TeamL[i]->Name == name) {
-            data.CurrentTeam = data.TeamL[i].get();
-            return static_cast<int32_t>(i);
-        }
-    }
+    for (std::size_t i = 0; i < data.TeamL.size(); ++i)
+        if (data.TeamL[i]->Name == name) return static_cast<int32_t>(i);
     return -1;
 }
 
-int32_t FindOrAddTeam(SeasonData& data, std::string_view name) {
+TeamRec* FindOrAddTeam(SeasonData& data, std::string_view name) {
     // Names are kept cut to their field, so look the cut name up.
     const std::string fitted = FitField(name, kTeamNameBytes);
-    if (fitted.empty()) {
-        data.CurrentTeam = nullptr;
-        return -1;
-    }
-    const int32_t found = FindTeam(data, fitted);
-    if (found >= 0) return found;
-    if (data.TeamL.size() >= kMaxClubs) {
-        data.CurrentTeam = nullptr;
-        return -1;
-    }
+    if (fitted.empty()) return nullptr;
+    if (const int32_t found = FindTeam(data, fitted); found >= 0) return data.TeamL[found].get();
+    if (data.TeamL.size() >= kMaxClubs) return nullptr;
     data.TeamL.push_back(std::make_unique<TeamRec>(fitted, data.MaxMatchday));
-    data.CurrentTeam = data.TeamL.back().get();
-    return -1;
+    return data.TeamL.back().get();
 }
 
 int32_t FindTeamRank(const SeasonData& data, std::string_view name) {
@@ -80,7 +68,6 @@ int32_t FindTeamRank(const SeasonData& data, std::string_view name) {
 }
 
 void ClearTables(SeasonData& data) {
-    data.CurrentTeam = nullptr;
     data.TeamL.clear();
     data.GameL.clear();
     data.TextBuf.clear();

@@ -1,6 +1,6 @@
 // The season's two tables: the kept lines of result text (GameL) and the
-// clubs with one slot per matchday (TeamL), plus the list of one club's
-// games in play order (PlayOrderL).
+// clubs with one slot per matchday (TeamL); and the record of one club's
+// game in play order (see play_order.h).
 //
 // All text here is code page 932 bytes, compared byte for byte. Text fields
 // have the widths of the league data (club names 15 bytes, per-matchday
@@ -93,7 +93,7 @@ struct PlayOrderRec {
 };
 
 using GameList = std::vector<GameRec>;
-// Records are held by pointer so that sorting TeamL keeps CurrentTeam valid.
+// Records are held by pointer so that sorting TeamL keeps pointers to them valid.
 using TeamList = std::vector<std::unique_ptr<TeamRec>>;
 using PlayOrderList = std::vector<PlayOrderRec>;
 
@@ -101,8 +101,6 @@ using PlayOrderList = std::vector<PlayOrderRec>;
 struct SeasonData {
     GameList GameL;
     TeamList TeamL;
-    PlayOrderList PlayOrderL;
-    TeamRec* CurrentTeam = nullptr;  // refers into TeamL, never owns
 
     // The result text, followed by a zero byte; split in place by the import.
     std::vector<char> TextBuf;
@@ -121,21 +119,19 @@ struct SeasonData {
 // would otherwise need gigabytes. Games of further clubs are not written.
 inline constexpr std::size_t kMaxClubs = 500;
 
-// Looks a club up by name (byte for byte) and creates it when absent.
-// Returns the 0-based index of the record found; -1 when the name is empty
-// or TeamL already holds kMaxClubs records (nothing created, no CurrentTeam)
-// and also when it has just created it. CurrentTeam is the record found or
-// created.
-int32_t FindOrAddTeam(SeasonData& data, std::string_view name);
+// Looks a club up by name (cut to its field, then byte for byte) and
+// creates it, with arrays of MaxMatchday + 1 slots, when absent. Returns
+// the record found or made; nullptr when the name is empty or TeamL already
+// holds kMaxClubs records (nothing created).
+TeamRec* FindOrAddTeam(SeasonData& data, std::string_view name);
 
-// The lookup half of FindOrAddTeam: 0-based index or -1; never creates.
-// A record found becomes CurrentTeam.
-int32_t FindTeam(SeasonData& data, std::string_view name);
+// The 0-based position in TeamL of the club with this name, or -1.
+int32_t FindTeam(const SeasonData& data, std::string_view name);
 
 // 1-based position in TeamL when it equals the record's Rank[0], else -1.
 int32_t FindTeamRank(const SeasonData& data, std::string_view name);
 
-// Empties GameL and TeamL and releases TextBuf (PlayOrderL is left alone).
+// Empties GameL and TeamL and releases TextBuf.
 void ClearTables(SeasonData& data);
 
 }  // namespace kicktab

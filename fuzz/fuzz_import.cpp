@@ -34,11 +34,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     // Every club's play order reads the slots the import wrote and the ranks
     // the standings computed.
-    for (const auto& team : d.TeamL) {
-        d.CurrentTeam = team.get();
-        kicktab::BuildPlayOrder(d);
-        for (const kicktab::PlayOrderRec& game : d.PlayOrderL)
-            messages.shown += kicktab::fuzz::Walk(game.Opponent) + game.OwnRank;
-    }
+    kicktab::ForEachClubsPlayOrder(
+        d, [&](std::size_t, const kicktab::TeamRec&, const kicktab::PlayOrderList& games) {
+            for (const kicktab::PlayOrderRec& game : games)
+                messages.shown += kicktab::fuzz::Walk(game.Opponent) + game.OwnRank;
+        });
     return 0;
 }

@@ -5,9 +5,9 @@
 
 #include "data/cp932.h"
 #include "data/numbers.h"
+#include "data/standings.h"
 #include "prediction/score_number.h"
 #include "prediction/simu_table.h"
-#include "data/standings.h"
 
 namespace kicktab {
 
@@ -17,13 +17,10 @@ namespace {
 // whole; a name with a character that does not survive the round trip
 // through UTF-8 unchanged is still found by its shown form.
 TeamRec* FindTeamByCell(SeasonData& data, std::string_view nameUtf8) {
-    if (FindTeam(data, Utf8ToCp932(nameUtf8)) >= 0) return data.CurrentTeam;
-    for (const auto& t : data.TeamL) {
-        if (!nameUtf8.empty() && Cp932ToUtf8(t->Name) == nameUtf8) {
-            data.CurrentTeam = t.get();
-            return t.get();
-        }
-    }
+    if (const int32_t found = FindTeam(data, Utf8ToCp932(nameUtf8)); found >= 0)
+        return data.TeamL[found].get();
+    for (const auto& t : data.TeamL)
+        if (!nameUtf8.empty() && Cp932ToUtf8(t->Name) == nameUtf8) return t.get();
     return nullptr;
 }
 

@@ -50,8 +50,7 @@ void FillBaseTeamResults(MainState& s) {
 
     // A base team kept from another division or season names no club here; it
     // is treated as no base team, and nothing is added to TeamL for it.
-    const int32_t found =
-        IsNoBaseTeam(s.BaseTeam) ? -1 : FindTeam(d, s.BaseTeam);
+    const int32_t found = IsNoBaseTeam(s.BaseTeam) ? -1 : FindTeam(d, s.BaseTeam);
     if (found < 0) {
         s.LabelMess.Text = kNoBaseTeamMessage;
         s.LabelMess.FontColour = clRed;
@@ -61,12 +60,12 @@ void FillBaseTeamResults(MainState& s) {
     const int b = found + 1;
 
     g.SetColCount(d.MaxMatchday + 4);
-    BuildPlayOrder(d);
+    const PlayOrderList games = BuildPlayOrder(d, *d.TeamL[found]);
 
     int32_t total = 0;
-    const int entries = static_cast<int>(d.PlayOrderL.size());
+    const int entries = static_cast<int>(games.size());
     for (int i = 0; i < entries; ++i) {
-        const PlayOrderRec& e = d.PlayOrderL[i];
+        const PlayOrderRec& e = games[i];
         const int c = i + 4;
         const int o = e.OpponentRank;
         const std::string result = ResultText(e);

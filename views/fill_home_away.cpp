@@ -77,14 +77,11 @@ std::string TwoSums(const SideGoals& side) {
 
 void FillHomeAwayMarks(MainState& s) {
     WriteRowHeader(s);
-    SeasonData& d = s.Data;
+    const SeasonData& d = s.Data;
     GridModel& g = s.Target();
-    const int n = static_cast<int>(d.TeamL.size());
-    for (int p = 0; p < n; ++p) {
-        d.CurrentTeam = d.TeamL[p].get();
-        BuildPlayOrder(d);
+    ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         SideRecord home, away;
-        for (const PlayOrderRec& e : d.PlayOrderL) {
+        for (const PlayOrderRec& e : games) {
             SideRecord& side = e.HomeAway == 'H' ? home : away;
             if (e.Points != -1) {
                 side.points += e.Points;
@@ -94,7 +91,7 @@ void FillHomeAwayMarks(MainState& s) {
             }
             side.marks += HomeAwayMark(e.Points);
         }
-        const int r = p + 1;
+        const int r = static_cast<int>(p) + 1;
         g.SetCell(4, r, WinsDrawsLosses(home.wins, home.draws, home.losses));
         g.SetCell(5, r, WinsDrawsLosses(away.wins, away.draws, away.losses));
         g.SetCell(6, r,
@@ -102,7 +99,7 @@ void FillHomeAwayMarks(MainState& s) {
                                   home.losses + away.losses));
         g.SetCell(7, r, PointsAndMarks(home));
         g.SetCell(8, r, PointsAndMarks(away));
-    }
+    });
     g.SetColCount(9);
     FitColumnWidths(s);
     g.SetColWidth(1, 0);
@@ -111,16 +108,13 @@ void FillHomeAwayMarks(MainState& s) {
 
 void FillHomeAwayGoals(MainState& s) {
     WriteRowHeader(s);
-    SeasonData& d = s.Data;
+    const SeasonData& d = s.Data;
     GridModel& g = s.Target();
-    const int n = static_cast<int>(d.TeamL.size());
     int mostHome = 0;
     int mostAway = 0;
-    for (int p = 0; p < n; ++p) {
-        d.CurrentTeam = d.TeamL[p].get();
-        BuildPlayOrder(d);
+    ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         SideGoals home, away;
-        for (const PlayOrderRec& e : d.PlayOrderL) {
+        for (const PlayOrderRec& e : games) {
             // Games without result come last in play order.
             if (e.GoalsFor < 0) break;
             SideGoals& side = e.HomeAway == 'H' ? home : away;
@@ -130,14 +124,14 @@ void FillHomeAwayGoals(MainState& s) {
             side.againstSum += std::max(e.GoalsAgainst, 0);
             ++side.games;
         }
-        const int r = p + 1;
+        const int r = static_cast<int>(p) + 1;
         g.SetCell(4, r, TwoSums(home));
         g.SetCell(5, r, home.forText + "\n" + home.againstText);
         g.SetCell(6, r, TwoSums(away));
         g.SetCell(7, r, away.forText + "\n" + away.againstText);
         mostHome = std::max(mostHome, home.games);
         mostAway = std::max(mostAway, away.games);
-    }
+    });
     g.SetColCount(8);
     g.SetColWidth(5, s.CellUnit * (mostHome <= 4 ? 6 : mostHome + 3));
     g.SetColWidth(7, s.CellUnit * (mostAway <= 4 ? 6 : mostAway + 3));

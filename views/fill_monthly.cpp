@@ -46,8 +46,8 @@ struct CellText {
 
 // The work list of month records: one per game with a result, the month text
 // "yy/mm" in Date and the club's row in OwnRank.
-void CollectMonthRecords(SeasonData& d) {
-    d.PlayOrderL.clear();
+PlayOrderList CollectMonthRecords(const SeasonData& d) {
+    PlayOrderList records;
     const int n = static_cast<int>(d.TeamL.size());
     for (int p = 0; p < n; ++p) {
         const TeamRec& t = *d.TeamL[p];
@@ -59,12 +59,13 @@ void CollectMonthRecords(SeasonData& d) {
             rec.Points = t.Points[m];
             rec.GoalsFor = t.GoalsFor[m];
             rec.GoalsAgainst = t.GoalsAgainst[m];
-            d.PlayOrderL.push_back(std::move(rec));
+            records.push_back(std::move(rec));
         }
     }
     std::stable_sort(
-        d.PlayOrderL.begin(), d.PlayOrderL.end(),
+        records.begin(), records.end(),
         [](const PlayOrderRec& a, const PlayOrderRec& b) { return CompareMonthTeam(a, b) < 0; });
+    return records;
 }
 
 }  // namespace
@@ -75,7 +76,7 @@ void FillMonthlyRecord(MainState& s) {
     GridModel& g = s.Target();
     const int n = static_cast<int>(d.TeamL.size());
 
-    CollectMonthRecords(d);
+    const PlayOrderList records = CollectMonthRecords(d);
     g.SetRowCount(n + 1);
 
     std::vector<CellText> cells;
@@ -83,7 +84,6 @@ void FillMonthlyRecord(MainState& s) {
     std::string month;
     int row = 0;
     MonthTally tally;
-    const PlayOrderList& records = d.PlayOrderL;
     for (std::size_t i = 0; i < records.size(); ++i) {
         const PlayOrderRec& e = records[i];
         if (i == 0) {

@@ -77,20 +77,18 @@ void FillCumulative(MainState& s) {
     const int view = s.CurrentView;
     WriteRowHeader(s);
     GridModel& g = s.Target();
-    SeasonData& d = s.Data;
-    for (std::size_t p = 0; p < d.TeamL.size(); ++p) {
-        d.CurrentTeam = d.TeamL[p].get();
-        BuildPlayOrder(d);
+    const SeasonData& d = s.Data;
+    ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         const int r = static_cast<int>(p) + 1;
         int32_t total = 0;
-        for (std::size_t j = 0; j < d.PlayOrderL.size(); ++j) {
-            const PlayOrderRec& game = d.PlayOrderL[j];
+        for (std::size_t j = 0; j < games.size(); ++j) {
+            const PlayOrderRec& game = games[j];
             const bool hasResult = game.Points != -1;
             if (!hasResult && s.RuiDispSW == 0) break;
             if (hasResult) total += Quantity(view, game);
             g.SetCell(4 + static_cast<int>(j), r, std::to_string(total));
         }
-    }
+    });
     g.SetRowCount(static_cast<int>(d.TeamL.size()) + 1);
     for (const auto& kind : kKinds)
         if (kind.View == view) s.LabelMess.Text = kind.Legend;

@@ -54,14 +54,11 @@ RunCounts CountRuns(const PlayOrderList& games) {
 
 void FillPlayOrderPoints(MainState& s) {
     WriteRowHeader(s);
-    SeasonData& d = s.Data;
+    const SeasonData& d = s.Data;
     GridModel& g = s.Target();
     const int n = static_cast<int>(d.TeamL.size());
-    for (int p = 0; p < n; ++p) {
-        d.CurrentTeam = d.TeamL[p].get();
-        BuildPlayOrder(d);
-        const PlayOrderList& games = d.PlayOrderL;
-        const int r = p + 1;
+    ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
+        const int r = static_cast<int>(p) + 1;
         for (std::size_t i = 0; i < games.size(); ++i) {
             if (games[i].Points != -1)
                 g.SetCell(static_cast<int>(i) + 4, r, std::to_string(games[i].Points));
@@ -77,23 +74,21 @@ void FillPlayOrderPoints(MainState& s) {
                 g.SetCell(static_cast<int>(i) + 4, r, marked);
             }
         }
-    }
+    });
     g.SetRowCount(n + 1);
     s.LabelMess.Text = "　60 試合実施順の獲得勝点";
 }
 
 void FillStreakCounts(MainState& s) {
     WriteRowHeader(s);
-    SeasonData& d = s.Data;
+    const SeasonData& d = s.Data;
     GridModel& g = s.Target();
-    const int n = static_cast<int>(d.TeamL.size());
-    for (int p = 0; p < n; ++p) {
-        d.CurrentTeam = d.TeamL[p].get();
-        BuildPlayOrder(d);
-        const RunCounts runs = CountRuns(d.PlayOrderL);
+    ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
+        const RunCounts runs = CountRuns(games);
+        const int r = static_cast<int>(p) + 1;
         for (int k = 0; k < 8; ++k)
-            g.SetCell(4 + k, p + 1, runs.c[k] == 0 ? std::string() : std::to_string(runs.c[k]));
-    }
+            g.SetCell(4 + k, r, runs.c[k] == 0 ? std::string() : std::to_string(runs.c[k]));
+    });
     s.LabelMess.Text = " 61 連勝および連敗の回数";
     FitColumnWidths(s);
     g.SetColWidth(1, 0);

@@ -44,7 +44,6 @@ Settings CurrentSettings(const MainState& s) {
 
 void SetStartValues(MainState& s) {
     ClearTables(s.Data);
-    s.Data.PlayOrderL.clear();
     s.TallRowFactor = 3.9;
     s.FontAdjust = 0;
     s.CurrentView = s.sw1 = s.SW = 10;

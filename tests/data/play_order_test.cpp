@@ -12,15 +12,16 @@ namespace {
 using test::Club;
 using test::Game;
 
-std::vector<int32_t> Matchdays(const SeasonData& data) {
+std::vector<int32_t> Matchdays(const PlayOrderList& games) {
     std::vector<int32_t> out;
-    for (const auto& p : data.PlayOrderL) out.push_back(p.Matchday);
+    for (const auto& p : games) out.push_back(p.Matchday);
     return out;
 }
 
-void BuildFor(SeasonData& data, const char* utf8Name) {
-    ASSERT_GE(FindTeam(data, test::Cp(utf8Name)), 0) << utf8Name;
-    BuildPlayOrder(data);
+PlayOrderList BuildFor(const SeasonData& data, const char* utf8Name) {
+    const int32_t found = FindTeam(data, test::Cp(utf8Name));
+    EXPECT_GE(found, 0) << utf8Name;
+    return found < 0 ? PlayOrderList{} : BuildPlayOrder(data, *data.TeamL[found]);
 }
 
 TEST(PlayOrder, PostponedGameAfterTheLaterMatchdays) {
@@ -29,9 +30,9 @@ TEST(PlayOrder, PostponedGameAfterTheLaterMatchdays) {
     ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
     // 南湊: 2 played 26/03/18 (postponed), 3 played 26/02/28, 5 not played;
     // no game on 1 and 4, so three entries.
-    BuildFor(data, "南湊");
-    EXPECT_EQ(Matchdays(data), (std::vector<int32_t>{3, 2, 5}));
-    const PlayOrderRec& first = data.PlayOrderL[0];
+    const PlayOrderList games = BuildFor(data, "南湊");
+    EXPECT_EQ(Matchdays(games), (std::vector<int32_t>{3, 2, 5}));
+    const PlayOrderRec& first = games[0];
     EXPECT_EQ(first.Date, "26/02/28");
     EXPECT_EQ(first.SortKey, "26/02/28");
     EXPECT_EQ(first.Opponent, "Zeta");
@@ -41,7 +42,7 @@ TEST(PlayOrder, PostponedGameAfterTheLaterMatchdays) {
     EXPECT_EQ(first.GoalsAgainst, 2);
     EXPECT_EQ(first.OpponentRank, 1);
     EXPECT_EQ(first.OwnRank, 3);
-    const PlayOrderRec& last = data.PlayOrderL[2];
+    const PlayOrderRec& last = games[2];
     EXPECT_EQ(last.SortKey, kNoResultSortKey);
     EXPECT_EQ(last.Points, -1);
     EXPECT_EQ(last.GoalsFor, -1);
@@ -53,14 +54,12 @@ TEST(PlayOrder, CalledOffGameStandsAmongGamesWithoutResult) {
     ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", nullptr), 0);
     ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
     // Zeta: 1 (26/02/14), 3 (26/02/28), 4 中止, 5 not played.
-    BuildFor(data, "Zeta");
-    EXPECT_EQ(Matchdays(data), (std::vector<int32_t>{1, 3, 4, 5}));
-    EXPECT_EQ(data.PlayOrderL[2].SortKey, kNoResultSortKey);
-    EXPECT_EQ(data.PlayOrderL[2].Points, -1);
-    EXPECT_EQ(data.PlayOrderL[2].Date, "26/03/07");
-    // Building for another club leaves only that club's games.
-    BuildFor(data, "北浜");
-    EXPECT_EQ(Matchdays(data), (std::vector<int32_t>{1, 2, 4}));
+    const PlayOrderList zeta = BuildFor(data, "Zeta");
+    EXPECT_EQ(Matchdays(zeta), (std::vector<int32_t>{1, 3, 4, 5}));
+    EXPECT_EQ(zeta[2].SortKey, kNoResultSortKey);
+    EXPECT_EQ(zeta[2].Points, -1);
+    EXPECT_EQ(zeta[2].Date, "26/03/07");
+    EXPECT_EQ(Matchdays(BuildFor(data, "北浜")), (std::vector<int32_t>{1, 2, 4}));
 }
 
 TEST(PlayOrder, UnplayedEarlierMatchdayComesAfterPlayedLaterOne) {
@@ -71,10 +70,9 @@ TEST(PlayOrder, UnplayedEarlierMatchdayComesAfterPlayedLaterOne) {
                              Game("2026", "J1", 4, "26/03/21(土)", "B", "0-1", "A") +
                              Game("2026", "J1", 5, "26/03/21(土)", "A", "3-0", "B");
     ASSERT_TRUE(test::ImportUtf8(data, text));
-    BuildFor(data, "A");
     // Dated results by date (two on 26/03/21 by matchday), the undated result
     // "99/99/99" after them, the game without result last.
-    EXPECT_EQ(Matchdays(data), (std::vector<int32_t>{1, 4, 5, 3, 2}));
+    EXPECT_EQ(Matchdays(BuildFor(data, "A")), (std::vector<int32_t>{1, 4, 5, 3, 2}));
 }
 
 TEST(PlayOrder, RanksOnlyWhileTeamLIsInRankOrder) {
@@ -84,19 +82,27 @@ TEST(PlayOrder, RanksOnlyWhileTeamLIsInRankOrder) {
     ASSERT_TRUE(test::ImportUtf8(data, text));
     // After 2: B (3, +1) before A (3, -1).
     std::swap(data.TeamL[0], data.TeamL[1]);
-    BuildFor(data, "A");
-    ASSERT_EQ(data.PlayOrderL.size(), 2u);
-    for (const auto& p : data.PlayOrderL) {
+    const PlayOrderList games = BuildFor(data, "A");
+    ASSERT_EQ(games.size(), 2u);
+    for (const auto& p : games) {
         EXPECT_EQ(p.OwnRank, -1) << p.Matchday;
         EXPECT_EQ(p.OpponentRank, -1) << p.Matchday;
     }
 }
 
-TEST(PlayOrder, NoCurrentTeamGivesAnEmptyList) {
+TEST(PlayOrder, EveryClubInTheTablesOrderWithItsOwnGames) {
     SeasonData data;
-    data.PlayOrderL.push_back(PlayOrderRec{});
-    BuildPlayOrder(data);
-    EXPECT_TRUE(data.PlayOrderL.empty());
+    ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", nullptr), 0);
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    std::vector<std::size_t> positions;
+    ForEachClubsPlayOrder(
+        data, [&](std::size_t p, const TeamRec& team, const PlayOrderList& games) {
+            positions.push_back(p);
+            EXPECT_EQ(&team, data.TeamL[p].get());
+            EXPECT_EQ(Matchdays(games), Matchdays(BuildPlayOrder(data, team))) << p;
+        });
+    EXPECT_EQ(positions.size(), data.TeamL.size());
+    for (std::size_t i = 0; i < positions.size(); ++i) EXPECT_EQ(positions[i], i);
 }
 
 TEST(CompareMonthTeam, MonthThenPosition) {

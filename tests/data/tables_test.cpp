@@ -15,14 +15,13 @@ using test::Cp;
 TEST(Tables, FindOrAddTeamCreatesOnceThenFinds) {
     SeasonData data;
     data.MaxMatchday = 3;
-    EXPECT_EQ(FindOrAddTeam(data, Cp("北浜FC")), -1);
+    TeamRec* made = FindOrAddTeam(data, Cp("北浜FC"));
     ASSERT_EQ(data.TeamL.size(), 1u);
-    EXPECT_EQ(data.CurrentTeam, data.TeamL[0].get());
+    EXPECT_EQ(made, data.TeamL[0].get());
     EXPECT_EQ(data.TeamL[0]->Points.size(), 4u);
-    EXPECT_EQ(FindOrAddTeam(data, Cp("北浜FC")), 0);
+    EXPECT_EQ(FindOrAddTeam(data, Cp("北浜FC")), made);
     EXPECT_EQ(data.TeamL.size(), 1u);
-    EXPECT_EQ(FindOrAddTeam(data, ""), -1);
-    EXPECT_EQ(data.CurrentTeam, nullptr);
+    EXPECT_EQ(FindOrAddTeam(data, ""), nullptr);
     EXPECT_EQ(data.TeamL.size(), 1u);
 }
 
@@ -127,7 +126,6 @@ TEST(Tables, ClearTablesOnEmptyTablesLeavesThemEmpty) {
     EXPECT_TRUE(data.TeamL.empty());
     EXPECT_TRUE(data.GameL.empty());
     EXPECT_EQ(data.TextLen, 0);
-    EXPECT_EQ(data.CurrentTeam, nullptr);
 }
 
 }  // namespace

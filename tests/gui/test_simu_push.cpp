@@ -12,8 +12,9 @@ namespace {
 
 // Points, goals for, goals against and source of one club's slot m.
 std::string Slot(SimuFixture& f, const char* club, int m) {
-    if (FindTeam(f.state.Data, club) < 0) return "missing";
-    const TeamRec& t = *f.state.Data.CurrentTeam;
+    const int32_t found = FindTeam(f.state.Data, club);
+    if (found < 0) return "missing";
+    const TeamRec& t = *f.state.Data.TeamL[found];
     return std::to_string(t.Points[m]) + "|" + std::to_string(t.GoalsFor[m]) + "|" +
            std::to_string(t.GoalsAgainst[m]) + "|" + std::to_string(t.ResultSource[m]);
 }

@@ -36,10 +36,13 @@ SeasonData MakeSeason(int maxMatchday, const std::vector<std::string>& clubs,
     for (const GameSpec& g : games) {
         const std::string home = Utf8ToCp932(g.Home);
         const std::string away = Utf8ToCp932(g.Away);
-        EXPECT_GE(FindTeam(data, home), 0) << g.Home;
-        TeamRec* h = data.CurrentTeam;
-        EXPECT_GE(FindTeam(data, away), 0) << g.Away;
-        TeamRec* a = data.CurrentTeam;
+        const int32_t homeAt = FindTeam(data, home);
+        const int32_t awayAt = FindTeam(data, away);
+        EXPECT_GE(homeAt, 0) << g.Home;
+        EXPECT_GE(awayAt, 0) << g.Away;
+        if (homeAt < 0 || awayAt < 0) continue;
+        TeamRec* h = data.TeamL[homeAt].get();
+        TeamRec* a = data.TeamL[awayAt].get();
         WriteSide(*h, g, away, 'H', g.HomeGoals, g.AwayGoals);
         WriteSide(*a, g, home, 'A', g.AwayGoals, g.HomeGoals);
     }

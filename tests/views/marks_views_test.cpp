@@ -45,8 +45,7 @@ TEST(GoalMarks, LargeFiguresStepTheBaseBelowTheSmallest) {
         int goalsFor, goalsAgainst, points;
     } clubs[] = {{"Low", 20, 58, 10}, {"High", 61, 25, 60}, {"Mid", 40, 40, 30}};
     for (const auto& c : clubs) {
-        FindOrAddTeam(s.Data, c.name);
-        TeamRec& t = *s.Data.CurrentTeam;
+        TeamRec& t = *FindOrAddTeam(s.Data, c.name);
         t.CumGoalsFor[1] = c.goalsFor;
         t.CumGoalsAgainst[1] = c.goalsAgainst;
         t.CumGoalDiff[1] = c.goalsFor - c.goalsAgainst;

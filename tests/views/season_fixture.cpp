@@ -10,8 +10,7 @@ namespace kicktab::test {
 namespace {
 
 void WriteSide(SeasonData& d, const GameSpec& g, int gameNo, bool home) {
-    FindOrAddTeam(d, Utf8ToCp932(home ? g.Home : g.Away));
-    TeamRec& t = *d.CurrentTeam;
+    TeamRec& t = *FindOrAddTeam(d, Utf8ToCp932(home ? g.Home : g.Away));
     const int m = g.Matchday;
     const int goalsFor = home ? g.HomeGoals : g.AwayGoals;
     const int goalsAgainst = home ? g.AwayGoals : g.HomeGoals;

@@ -123,8 +123,9 @@ TEST(StandingsViews, PredictedResultCountsAndTakesItsPlaceByDate) {
     BuildNoResultSeason(s);
     // A prediction written back for matchday 2: Yoke 2-2 Zulu.
     for (const char* name : {"Yoke", "Zulu"}) {
-        ASSERT_GE(FindTeam(s.Data, name), 0);
-        TeamRec& t = *s.Data.CurrentTeam;
+        const int32_t found = FindTeam(s.Data, name);
+        ASSERT_GE(found, 0);
+        TeamRec& t = *s.Data.TeamL[found];
         t.Points[2] = 1;
         t.GoalsFor[2] = t.GoalsAgainst[2] = 2;
         t.ResultSource[2] = 1;
