@@ -44,7 +44,7 @@ void Load(SeasonData& d, const std::string& text) {
 void ImportOnce(SeasonData& d, const std::string& text) {
     kicktab::ClearTables(d);
     Load(d, text);
-    kicktab::ImportResultText(d, "J1", nullptr, nullptr);  // ends with the standings
+    kicktab::ImportResultText(d, "J1", nullptr);  // ends with the standings
 }
 
 std::size_t FloorPass(const std::string& text) {

@@ -33,7 +33,7 @@ std::unique_ptr<MainState> ImportedState(int clubs, int played) {
     s->Data.TextBuf.assign(text.begin(), text.end());
     s->Data.TextBuf.push_back('\0');
     s->Data.TextLen = static_cast<int32_t>(text.size());
-    ImportResultText(s->Data, "J1", nullptr, nullptr);
+    ImportResultText(s->Data, "J1", nullptr);
     s->Edit1Text = std::to_string(s->Data.LastPlayedMatchday);
     s->CellUnit = 7;
     s->BaseTeam = s->Data.TeamL.empty() ? "Non" : s->Data.TeamL[0]->Name;

@@ -15,6 +15,10 @@ std::string Failure(const char* what, const std::filesystem::path& path, int err
     return std::string(what) + " " + path.string() + ": " + std::strerror(err);
 }
 
+Status Failed(const std::string& description, const std::filesystem::path& path) {
+    return Status::Failure(description, path.string());
+}
+
 // Writes all of bytes to fd, stopping early where the fault says so.
 std::string WriteAll(int fd, std::string_view bytes, const WriteFault* fault,
                      const std::filesystem::path& tmp) {
@@ -37,13 +41,13 @@ std::string WriteAll(int fd, std::string_view bytes, const WriteFault* fault,
 
 }  // namespace
 
-std::string WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
-                           const WriteFault* fault) {
+Status WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                      const WriteFault* fault) {
     struct stat existing {};
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && S_ISREG(existing.st_mode) &&
         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        return Failure("cannot write", target, errno);
+        return Failed(Failure("cannot write", target, errno), target);
 
     // mkstemp in the target's own folder, so that rename stays within one
     // file system and is atomic.
@@ -51,7 +55,7 @@ std::string WriteWholeFile(const std::filesystem::path& target, std::string_view
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return Failure("cannot create", target, errno);
+    if (fd < 0) return Failed(Failure("cannot create", target, errno), target);
     const std::filesystem::path tmp(name.data());
 
     // mkstemp makes the file private: give it the target's own bits, or the
@@ -74,26 +78,26 @@ std::string WriteWholeFile(const std::filesystem::path& target, std::string_view
         else if (::rename(tmp.c_str(), target.c_str()) != 0)
             error = Failure("cannot replace", target, errno);
     }
-    if (!error.empty()) ::unlink(tmp.c_str());
-    return error;
+    if (error.empty()) return Status();
+    ::unlink(tmp.c_str());
+    return Failed(error, target);
 }
 
-std::string ReadWholeFile(const std::filesystem::path& source, std::string& out,
-                          std::size_t maxBytes) {
+Status ReadWholeFile(const std::filesystem::path& source, std::string& out, std::size_t maxBytes) {
     out.clear();
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
     // below like any file that is not a regular one.
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Failure("cannot open", source, errno);
+    if (fd < 0) return Failed(Failure("cannot open", source, errno), source);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        return Failure("not a regular file:", source, err);
+        return Failed(Failure("not a regular file:", source, err), source);
     }
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        return Failure("too large:", source, EFBIG);
+        return Failed(Failure("too large:", source, EFBIG), source);
     }
     out.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
@@ -105,18 +109,18 @@ std::string ReadWholeFile(const std::filesystem::path& source, std::string& out,
             const int err = errno;
             ::close(fd);
             out.clear();
-            return Failure("cannot read", source, err);
+            return Failed(Failure("cannot read", source, err), source);
         }
         out.append(chunk, static_cast<std::size_t>(n));
         // A file that grows while it is read is held to the same bound.
         if (out.size() > maxBytes) {
             ::close(fd);
             out.clear();
-            return Failure("too large:", source, EFBIG);
+            return Failed(Failure("too large:", source, EFBIG), source);
         }
     }
     ::close(fd);
-    return {};
+    return Status();
 }
 
 }  // namespace kicktab

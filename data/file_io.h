@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "data/status.h"
+
 namespace kicktab {
 
 // A failure to inject, for tests of the writers: the write stops with an
@@ -20,21 +22,20 @@ struct WriteFault {
     bool failRename = false;
 };
 
-// Writes bytes as the whole new content of target. Returns an empty text on
-// success, else a description of the failure (UTF-8); on failure the target
-// is unchanged and no temporary file is left behind. A target the user may
+// Writes bytes as the whole new content of target. On failure the Status
+// holds a description of it (UTF-8) captioned with the path; the target is
+// then unchanged and no temporary file is left behind. A target the user may
 // not write is refused before anything is written (the rename would
 // otherwise bypass its permission); a replaced target keeps its permission
 // bits, a new one gets the usual ones (0666 less the umask).
-std::string WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
-                           const WriteFault* fault = nullptr);
+Status WriteWholeFile(const std::filesystem::path& target, std::string_view bytes,
+                      const WriteFault* fault = nullptr);
 
 // Reads the whole file into out. Only a regular file of at most maxBytes is
 // read: a device, a FIFO or a file larger than any real one of its kind is
-// refused before it can fill the memory (or block the program). Returns an
-// empty text on success, else a description of the failure (UTF-8), with
-// out emptied.
-std::string ReadWholeFile(const std::filesystem::path& source, std::string& out,
-                          std::size_t maxBytes);
+// refused before it can fill the memory (or block the program). On failure
+// the Status holds a description of it (UTF-8) captioned with the path, and
+// out is empty.
+Status ReadWholeFile(const std::filesystem::path& source, std::string& out, std::size_t maxBytes);
 
 }  // namespace kicktab

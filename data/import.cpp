@@ -7,6 +7,7 @@
 
 #include "data/cp932.h"
 #include "data/file_io.h"
+#include "data/numbers.h"
 #include "data/program_folder.h"
 #include "data/standings.h"
 #include "data/text_field.h"
@@ -102,19 +103,10 @@ int32_t ReadMatchdayNumber(const char* field) {
     if (field == nullptr) return 0;
     std::size_t skip = 0;
     while (skip < 2 && field[skip] != '\0') ++skip;
-    // A number of more than nine digits would wrap in 32 bits and could land
-    // inside 1..999; it is no matchday, and 0 drops the line.
-    // Read as ReadNumber reads it; nine digits cannot overflow.
-    const char* p = field + skip;
-    while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
-    const bool negative = *p == '-';
-    if (*p == '+' || *p == '-') ++p;
-    int32_t value = 0;
-    for (int digits = 0; *p >= '0' && *p <= '9'; ++p) {
-        if (++digits > 9) return 0;
-        value = value * 10 + (*p - '0');
-    }
-    return negative ? -value : value;
+    // A number too long for 32 bits could otherwise land inside 1..999; it
+    // is no matchday, and 0 drops the line.
+    const Decimal d = ReadDecimal(field + skip, 0, kMaxNumberDigits);
+    return d.TooLong ? 0 : d.Value;
 }
 
 // Field pass: fields, Category, matchdays with the stages joined, and
@@ -127,13 +119,16 @@ void FieldPass(SeasonData& data) {
     // needs each game's own.
     if (!twoStage) {
         const GameRec& last = data.GameL.back();
-        AssignFitted(data.Category, last.Field[1] ? last.Field[1] : "", kCategoryBytes);
+        AssignFitted(data.Category, last.Field[kColumnDivision] ? last.Field[kColumnDivision] : "",
+                     kCategoryBytes);
     }
     for (std::size_t i = 0; i < data.GameL.size(); ++i) {
         GameRec& game = data.GameL[i];
         if (twoStage)
-            AssignFitted(data.Category, game.Field[1] ? game.Field[1] : "", kCategoryBytes);
-        const int32_t n = ReadMatchdayNumber(game.Field[2]);
+            AssignFitted(data.Category,
+                         game.Field[kColumnDivision] ? game.Field[kColumnDivision] : "",
+                         kCategoryBytes);
+        const int32_t n = ReadMatchdayNumber(game.Field[kColumnMatchday]);
         int64_t matchday = n;
         // A dropped line must not move the stage end either.
         if (n >= 1 && n <= kMaxMatchdayNumber) {
@@ -163,27 +158,23 @@ void FieldPass(SeasonData& data) {
 
 }  // namespace
 
-int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
-                   MessageSink* messages) {
+Status ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName) {
     ClearTables(data);
     const std::filesystem::path path = FolderFile(folder, fileName);
     // A season is a few hundred kilobytes; a file picked by mistake (a
     // video, a disk image, a device) must not fill the memory or overflow
     // TextLen.
     std::string bytes;
-    if (fileName.empty() || !ReadWholeFile(path, bytes, kMaxResultFileBytes).empty()) {
-        if (messages) messages->ShowMessage("INP-OPEN出来ません", Cp932ToUtf8(fileName));
-        return -1;
-    }
+    if (fileName.empty() || !ReadWholeFile(path, bytes, kMaxResultFileBytes).Ok())
+        return Status::Failure("INP-OPEN出来ません", Cp932ToUtf8(fileName));
     data.TextBuf.reserve(bytes.size() + 1);  // one allocation, the zero byte included
     data.TextBuf.assign(bytes.begin(), bytes.end());
     data.TextBuf.push_back('\0');
     data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
-    return 0;
+    return Status();
 }
 
-bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* messages,
-                      BusyCursor* busy) {
+Status ImportResultText(SeasonData& data, std::string_view division, BusyCursor* busy) {
     BusyScope hourglass(busy);
     const std::string choice = FitField(Utf8ToCp932(division), 4);
 
@@ -205,8 +196,7 @@ bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* 
     if (!data.GameL.empty()) FieldPass(data);
     if (data.GameL.empty()) {
         data.MaxMatchday = 0;
-        if (messages) messages->ShowMessage("登録がゼロ件です。", "GameL->Count");
-        return false;
+        return Status::Failure("登録がゼロ件です。", "GameL->Count");
     }
     // The results page lists the games by matchday already; sort only when not.
     // CompareGames' order: matchday, then line.
@@ -216,7 +206,7 @@ bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* 
     if (!std::is_sorted(data.GameL.begin(), data.GameL.end(), before))
         std::sort(data.GameL.begin(), data.GameL.end(), before);
     FillTeamTables(data);
-    return true;
+    return Status();
 }
 
 }  // namespace kicktab

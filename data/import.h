@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "data/platform.h"
+#include "data/status.h"
 #include "data/tables.h"
 
 namespace kicktab {
@@ -23,22 +24,21 @@ inline constexpr int32_t kMaxMatchdayNumber = 999;
 
 // Reads folder + fileName into data.TextBuf after ClearTables. fileName is
 // code page 932 (as DataFileName); folder is a path in the file system's
-// own encoding. Returns 0, or -1 after the message "INP-OPEN出来ません"
-// (caption: the file name) with the tables left empty. A file larger than
+// own encoding. A file that cannot be read is "INP-OPEN出来ません" captioned
+// with the file name (UTF-8), with the tables left empty. A file larger than
 // kMaxResultFileBytes, or one that is not a regular file, is refused the
 // same way, before it is read.
 inline constexpr std::uintmax_t kMaxResultFileBytes = 256u << 20;
-int ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName,
-                   MessageSink* messages);
+Status ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName);
 
 // Steps of the import up to and including the standings computation, on
 // data.TextBuf (split in place). division: the text of the division box
-// (UTF-8, "J1"/"J2"/"J3"). Returns true when games were found; false after
-// the message "登録がゼロ件です。" (caption "GameL->Count"), with GameL and
-// TeamL empty and MaxMatchday 0. The caller then redisplays, shows the
-// season and saves the season file. busy shows the hourglass meanwhile.
-bool ImportResultText(SeasonData& data, std::string_view division, MessageSink* messages,
-                      BusyCursor* busy);
+// (UTF-8, "J1"/"J2"/"J3"). Fails with "登録がゼロ件です。" (caption
+// "GameL->Count") when no game of the division was found, with GameL and
+// TeamL empty and MaxMatchday 0. After a success the caller redisplays,
+// shows the season and saves the season file. busy shows the hourglass
+// meanwhile.
+Status ImportResultText(SeasonData& data, std::string_view division, BusyCursor* busy);
 
 // The import's steps, for tests and for the prediction window.
 // Season and Category from one zero-terminated line (TABs not yet split);

@@ -57,20 +57,13 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-// Reads "[blanks][sign]digits" at text[i]; false when there is no digit.
+// Reads "[blanks][sign]digits" at text[i]; false when there is no digit or
+// more digits than a score can have.
 bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
-    std::size_t j = i;
-    while (j < text.size() && text[j] == ' ') ++j;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const bool negative = j > i && text[j - 1] == '-';
-    const std::size_t digits = j;
-    int32_t n = 0;
-    while (j < text.size() && text[j] >= '0' && text[j] <= '9' && j - digits < 9)
-        n = n * 10 + (text[j++] - '0');
-    // More than nine digits would wrap in 32 bits and could look like a score.
-    if (j == digits || (j < text.size() && text[j] >= '0' && text[j] <= '9')) return false;
-    value = negative ? -n : n;
-    i = j;
+    const Decimal d = ReadDecimal(text, i, kMaxNumberDigits);
+    if (d.Digits == 0 || d.TooLong) return false;
+    value = d.Value;
+    i = d.End;
     return true;
 }
 
@@ -263,7 +256,7 @@ void FillTeamTables(SeasonData& data) {
     std::string_view season;  // the season text of the line before, and whether it counts
     bool seasonCounts = false;
     for (const GameRec& game : data.GameL) {
-        const std::string_view text = FieldText(game, 0);
+        const std::string_view text = FieldText(game, kColumnSeason);
         if (!SameBytes(text, season)) {
             season = text;
             seasonCounts = ReadNumber(text) >= 2000;
@@ -275,15 +268,16 @@ void FillTeamTables(SeasonData& data) {
             g = 1;
             previous = m;
         }
-        const Score score = ReadScore(FieldText(game, 6));
-        const std::string_view date = GameDateText(FieldText(game, 3));
-        const std::string_view home = FieldText(game, 5);
-        const std::string_view away = FieldText(game, 7);
-        const std::string_view kickOff = FieldText(game, 4);
+        const Score score = ReadScore(FieldText(game, kColumnScore));
+        const std::string_view date = GameDateText(FieldText(game, kColumnDate));
+        const std::string_view home = FieldText(game, kColumnHome);
+        const std::string_view away = FieldText(game, kColumnAway);
+        const std::string_view kickOff = FieldText(game, kColumnKickOff);
 
         if (TeamRec* t = clubs.Find(data, home)) {
             WriteSide(*t, m, date, away, kickOff, 'H', score.Home, score.Away, g);
-            if (score.Home >= 0) t->Attendance[m] = ReadAttendance(FieldText(game, 9));
+            if (score.Home >= 0)
+                t->Attendance[m] = ReadAttendance(FieldText(game, kColumnAttendance));
         }
         if (score.Home >= 0) data.LastPlayedMatchday = std::max(data.LastPlayedMatchday, m);
         if (TeamRec* t = clubs.Find(data, away)) {

@@ -9,48 +9,44 @@ namespace kicktab {
 
 namespace {
 
-bool WriteReported(const std::filesystem::path& path, std::string_view bytes, MessageSink* messages,
-                   const WriteFault* fault = nullptr) {
-    const std::string error = WriteWholeFile(path, bytes, fault);
-    if (error.empty()) return true;
-    if (messages) messages->ShowMessage("書込み出来ません\n" + error, path.string());
-    return false;
+// The user's text of a failed write: what failed, in the system's words.
+Status Write(const std::filesystem::path& path, std::string_view bytes,
+             const WriteFault* fault = nullptr) {
+    const Status written = WriteWholeFile(path, bytes, fault);
+    if (written.Ok()) return written;
+    return Status::Failure("書込み出来ません\n" + written.Text(), path.string());
 }
 
 }  // namespace
 
 std::string SeasonFileName(std::string_view season) { return SafeFileNamePart(season) + "KT.KTG"; }
 
-bool WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
-                   MessageSink* messages, const WriteFault* fault) {
-    return WriteReported(FolderFile(folder, kWorkFileName), text, messages, fault);
+Status WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
+                     const WriteFault* fault) {
+    return Write(FolderFile(folder, kWorkFileName), text, fault);
 }
 
-SeasonSave SaveSeasonFile(const std::filesystem::path& folder, std::string_view season,
-                          std::string* savedName, MessageSink* messages,
-                          const WriteFault* seasonFault) {
+Status SaveSeasonFile(const std::filesystem::path& folder, std::string_view season,
+                      std::string* savedName, const WriteFault* seasonFault) {
+    savedName->clear();
     const std::filesystem::path workPath = FolderFile(folder, kWorkFileName);
     std::string text;
-    if (!ReadWholeFile(workPath, text, kMaxResultFileBytes).empty()) {
+    if (!ReadWholeFile(workPath, text, kMaxResultFileBytes).Ok()) {
         std::error_code ignored;
-        if (std::filesystem::exists(workPath, ignored)) {
-            // There but unreadable: it may hold a paste, so it is not replaced.
-            if (messages) messages->ShowMessage("INP-OPEN出来ません", workPath.string());
-            return SeasonSave::Failed;
-        }
-        WriteReported(workPath, {}, messages);
-        return SeasonSave::Nothing;
+        // There but unreadable: it may hold a paste, so it is not replaced.
+        if (std::filesystem::exists(workPath, ignored))
+            return Status::Failure("INP-OPEN出来ません", workPath.string());
+        return Write(workPath, {});
     }
-    if (text.empty()) return SeasonSave::Nothing;
+    if (text.empty()) return Status();
 
     const std::string name = SeasonFileName(season);
     // The work file is the only copy of a paste until the season file is
     // safely on disk, so it is emptied only after that write succeeded.
-    if (!WriteReported(FolderFile(folder, name), text, messages, seasonFault))
-        return SeasonSave::Failed;
-    WriteReported(workPath, {}, messages);
-    if (savedName) *savedName = name;
-    return SeasonSave::Moved;
+    if (Status saved = Write(FolderFile(folder, name), text, seasonFault); !saved.Ok())
+        return saved;
+    *savedName = name;
+    return Write(workPath, {});
 }
 
 }  // namespace kicktab

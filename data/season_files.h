@@ -18,25 +18,21 @@ inline constexpr std::string_view kWorkFileName = "KicktabWORK.KTG";
 // season text such as "../x" still names a file in the program's folder.
 std::string SeasonFileName(std::string_view season);
 
-// Replaces the work file with text. A failed write is shown as a message
-// box (caption: the path) and returns false; the old work file then stays.
+// Replaces the work file with text. A failed write ("書込み出来ません" and
+// the system's reason, captioned with the path) leaves the old work file.
 // fault: a failure to inject into the write (tests).
-bool WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
-                   MessageSink* messages, const WriteFault* fault = nullptr);
-
-enum class SeasonSave {
-    Moved,    // the season file holds the work file's text; the work file is empty
-    Nothing,  // the work file was empty or missing (a missing one is created empty)
-    Failed,   // reported; the work file keeps its text, the old season file stays
-};
+Status WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
+                     const WriteFault* fault = nullptr);
 
 // Moves the work file's text into the season file of `season`. The work file
 // is emptied only once the season file has been written completely, so a
 // failure anywhere loses neither the pasted text nor the previous season
-// file. On Moved, *savedName (when given) is the season file's name.
+// file. On success *savedName is the season file's name when the work file
+// held a paste, and empty when there was nothing to move (a missing work
+// file is then created empty). An existing but unreadable work file is not
+// replaced: "INP-OPEN出来ません" captioned with its path.
 // seasonFault: a failure to inject into the season file's write (tests).
-SeasonSave SaveSeasonFile(const std::filesystem::path& folder, std::string_view season,
-                          std::string* savedName, MessageSink* messages,
-                          const WriteFault* seasonFault = nullptr);
+Status SaveSeasonFile(const std::filesystem::path& folder, std::string_view season,
+                      std::string* savedName, const WriteFault* seasonFault = nullptr);
 
 }  // namespace kicktab

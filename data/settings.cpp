@@ -55,12 +55,10 @@ void ApplyLine(std::string_view line, Settings& s) {
 
 }  // namespace
 
-bool ReadSettings(const std::filesystem::path& path, Settings& settings, MessageSink* messages) {
+Status ReadSettings(const std::filesystem::path& path, Settings& settings) {
     std::string text;
-    if (!ReadWholeFile(path, text, kMaxSettingsFileBytes).empty()) {
-        if (messages) messages->ShowMessage("OPEN不可", path.string());
-        return false;
-    }
+    if (!ReadWholeFile(path, text, kMaxSettingsFileBytes).Ok())
+        return Status::Failure("OPEN不可", path.string());
     // Whole lines, however long: the file name may take 255 bytes and must
     // read back as it was written.
     std::string_view rest(text);
@@ -73,7 +71,7 @@ bool ReadSettings(const std::filesystem::path& path, Settings& settings, Message
         line = line.substr(0, line.find('\0'));
         ApplyLine(line, settings);
     }
-    return true;
+    return Status();
 }
 
 std::string FormatSettings(const Settings& s) {
@@ -92,13 +90,11 @@ std::string FormatSettings(const Settings& s) {
     return out;
 }
 
-bool WriteSettings(const std::filesystem::path& path, const Settings& settings,
-                   MessageSink* messages, const WriteFault* fault) {
-    if (!WriteWholeFile(path, FormatSettings(settings), fault).empty()) {
-        if (messages) messages->ShowMessage("OPEN不可", path.string());
-        return false;
-    }
-    return true;
+Status WriteSettings(const std::filesystem::path& path, const Settings& settings,
+                     const WriteFault* fault) {
+    if (!WriteWholeFile(path, FormatSettings(settings), fault).Ok())
+        return Status::Failure("OPEN不可", path.string());
+    return Status();
 }
 
 GridMeasure MeasureGridFont(TextMeasure& measure, int32_t fontPointSize) {

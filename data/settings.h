@@ -43,17 +43,18 @@ struct Settings {
 // Reads the file at path into settings. Keys are matched ignoring letter
 // case; a key given twice takes its last line; texts are cut to their
 // fields. A font size outside 6..72 points is held at 6 or 72 (a value
-// without a number gives the designed 9), a box index outside 0..2 gives 0. Returns false, after
-// "OPEN不可" captioned with the path, when the file cannot be read; settings keep their values.
-bool ReadSettings(const std::filesystem::path& path, Settings& settings, MessageSink* messages);
+// without a number gives the designed 9), a box index outside 0..2 gives 0.
+// When the file cannot be read, the failure is "OPEN不可" captioned with
+// the path, and settings keep their values.
+Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 
 // The eight lines, CR LF each, as the file's whole new content.
 std::string FormatSettings(const Settings& settings);
 
-// Writes the file whole (the old one stays on failure). Returns false after
-// "OPEN不可" captioned with the path.
-bool WriteSettings(const std::filesystem::path& path, const Settings& settings,
-                   MessageSink* messages, const WriteFault* fault = nullptr);
+// Writes the file whole (the old one stays on failure, which is "OPEN不可"
+// captioned with the path).
+Status WriteSettings(const std::filesystem::path& path, const Settings& settings,
+                     const WriteFault* fault = nullptr);
 
 // The grid measures that follow from the font: CellUnit is the pixel width
 // of "0" in the grid font; the default row height is CellUnit * 2.2, cut to

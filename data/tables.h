@@ -25,6 +25,20 @@ inline constexpr std::size_t kSeasonBytes = 14;
 inline constexpr std::size_t kCategoryBytes = 40;
 inline constexpr int kMaxFields = 20;
 
+// The columns of the results page's text, as GameRec::Field indexes.
+enum ResultColumn : int {
+    kColumnSeason = 0,      // 年度: "2026", "2016/17"
+    kColumnDivision = 1,    // 大会: "J1", "J1 1st", ...
+    kColumnMatchday = 2,    // 節: "第12節第1日"
+    kColumnDate = 3,        // 試合日: "26/02/14(土)", "未定"
+    kColumnKickOff = 4,     // K/O時刻
+    kColumnHome = 5,        // ホーム
+    kColumnScore = 6,       // スコア: "2-1", "VS", "中止"
+    kColumnAway = 7,        // アウェイ
+    kColumnStadium = 8,     // スタジアム
+    kColumnAttendance = 9,  // 入場者数: "12,345"
+};
+
 // One kept line of the result text. Field texts point into TextBuf (split in
 // place: TABs and line ends became zero bytes); a field the line does not
 // have is nullptr. Valid only as long as the SeasonData's TextBuf.

@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     d.TextBuf.assign(text.begin(), text.end());
     d.TextBuf.push_back('\0');
     d.TextLen = static_cast<int32_t>(std::strlen(d.TextBuf.data()));
-    if (!kicktab::ImportResultText(d, kDivisions[flags & 0x03], &messages, nullptr)) return 0;
+    if (!kicktab::ImportResultText(d, kDivisions[flags & 0x03], nullptr).Ok()) return 0;
 
     // Every club's play order reads the slots the import wrote and the ranks
     // the standings computed.

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "data/import.h"
+#include "fuzz/fuzz_support.h"
 #include "prediction/prediction_load.h"
 #include "prediction/push.h"
 #include "prediction/simu_table.h"
-#include "fuzz/fuzz_support.h"
 #include "views/view_framework.h"
 
 namespace {
@@ -63,8 +63,8 @@ Slots ResultSlots(const kicktab::SeasonData& d) {
 
 // Imported once: taking the predictions back restores every result slot
 // (checked below), so each input starts from the same season.
-kicktab::MainState& Season(kicktab::MessageSink* messages) {
-    static kicktab::MainState* s = [messages] {
+kicktab::MainState& Season() {
+    static kicktab::MainState* s = [] {
         static const std::string kSeason = FixedSeasonText();
         auto* state = new kicktab::MainState;
         state->CellUnit = 7;
@@ -72,7 +72,7 @@ kicktab::MainState& Season(kicktab::MessageSink* messages) {
         d.TextBuf.assign(kSeason.begin(), kSeason.end());
         d.TextBuf.push_back('\0');
         d.TextLen = static_cast<int32_t>(kSeason.size());
-        if (!kicktab::ImportResultText(d, "J1", messages, nullptr)) std::abort();
+        if (!kicktab::ImportResultText(d, "J1", nullptr).Ok()) std::abort();
         return state;
     }();
     return *s;
@@ -82,7 +82,7 @@ kicktab::MainState& Season(kicktab::MessageSink* messages) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kicktab::fuzz::QuietMessages messages;
-    kicktab::MainState& s = Season(&messages);
+    kicktab::MainState& s = Season();
     kicktab::SeasonData& d = s.Data;
     static const Slots imported = ResultSlots(d);
 

@@ -12,7 +12,6 @@
 
 #include "data/settings.h"
 #include "data/tables.h"
-#include "fuzz/fuzz_support.h"
 
 namespace {
 
@@ -44,10 +43,9 @@ bool Same(const kicktab::Settings& a, const kicktab::Settings& b) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     static MemoryFile file;
-    kicktab::fuzz::QuietMessages messages;
 
     kicktab::Settings read;
-    if (!kicktab::ReadSettings(file.Hold(bytes, size), read, &messages)) std::abort();
+    if (!kicktab::ReadSettings(file.Hold(bytes, size), read).Ok()) std::abort();
 
     // What start-up relies on: a usable font, box indexes the boxes have,
     // texts that fit their fields.
@@ -64,8 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kicktab::Settings again;
     again.FontSize = 0;  // every key is written, so no start value may survive
     again.SW = -1;
-    if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again, &messages))
-        std::abort();
+    if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again).Ok()) std::abort();
     if (!Same(read, again)) std::abort();
     return 0;
 }

@@ -84,7 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     d.TextBuf.push_back('\0');
     d.TextLen = static_cast<int32_t>(std::strlen(d.TextBuf.data()));
 
-    const bool found = kicktab::ImportResultText(d, kDivisions[flags & 0x03], &messages, nullptr);
+    const bool found = kicktab::ImportResultText(d, kDivisions[flags & 0x03], nullptr).Ok();
     s.BaseTeam.assign(baseTeam);
     s.Edit1Text.assign(matchdayText);
     if (!found) return 0;

@@ -6,8 +6,8 @@
 #include "data/cp932.h"
 #include "data/file_name.h"
 #include "data/numbers.h"
-#include "prediction/score_number.h"
 #include "data/program_folder.h"
+#include "prediction/score_number.h"
 
 namespace kicktab {
 
@@ -72,8 +72,7 @@ int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem:
     int skipped = 0;
     const std::string text = PredictionFileText(s.Grid, data.Season, data.Category, &skipped);
     if (skipped > 0 && messages) messages->ShowMessage("予想得点が範囲外です", "入力エラー");
-    const std::string error = WriteWholeFile(path, text, fault);
-    if (!error.empty()) {
+    if (!WriteWholeFile(path, text, fault).Ok()) {
         if (messages) messages->ShowMessage("予想ファイル　OPEN不可", path.string());
         return -1;
     }

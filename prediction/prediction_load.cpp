@@ -5,9 +5,9 @@
 #include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/numbers.h"
+#include "data/text_field.h"
 #include "prediction/score_number.h"
 #include "prediction/simu_table.h"
-#include "data/text_field.h"
 
 namespace kicktab {
 
@@ -108,7 +108,7 @@ PredictionLoad LoadPredictionText(GridModel& grid, const SeasonData& data, std::
 PredictionLoad LoadPredictionFile(GridModel& grid, const SeasonData& data,
                                   const std::filesystem::path& path, MessageSink* messages) {
     std::string text;
-    if (!ReadWholeFile(path, text, kMaxPredictionFileBytes).empty()) {
+    if (!ReadWholeFile(path, text, kMaxPredictionFileBytes).Ok()) {
         if (messages) messages->ShowMessage("DATA-FL  OPEN不可", path.string());
         return PredictionLoad::OpenFailed;
     }

@@ -5,16 +5,9 @@
 namespace kicktab {
 
 bool ReadBoundedNumber(std::string_view text, int32_t* value) {
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r'))) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
-        ++i;
-        ++digits;
-    }
-    if (digits > 9) return false;
-    *value = ReadNumber(text);
+    const Decimal d = ReadDecimal(text, 0, kMaxNumberDigits);
+    if (d.TooLong) return false;
+    *value = d.Value;
     return true;
 }
 

@@ -20,8 +20,8 @@
 
 #include "data/cp932.h"
 #include "data/import.h"
-#include "prediction/apply_file.h"
 #include "data/text_field.h"
+#include "prediction/apply_file.h"
 #include "tools/table_options.h"
 #include "tools/text_width.h"
 #include "views/grid_text.h"
@@ -67,8 +67,8 @@ int Run(const TableOptions& o) {
     const std::string folder = slash == std::string::npos ? "" : o.File.substr(0, slash + 1);
     const std::string name = slash == std::string::npos ? o.File : o.File.substr(slash + 1);
     s.DataFileName = name;
-    if (ReadResultFile(s.Data, folder, name, &messages) != 0) return 1;
-    if (!ImportResultText(s.Data, o.Division, &messages, nullptr)) return 1;
+    if (!Report(&messages, ReadResultFile(s.Data, folder, name))) return 1;
+    if (!Report(&messages, ImportResultText(s.Data, o.Division, nullptr))) return 1;
     s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.Edit1Text = *o.Matchday;
     if (o.Predictions) {

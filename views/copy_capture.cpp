@@ -40,10 +40,10 @@ std::filesystem::path CapturePath(const std::filesystem::path& folder, std::stri
 
 bool SaveCapture(MainState& s, const std::filesystem::path& path, std::string_view jpeg,
                  const WriteFault* fault) {
-    const std::string error = WriteWholeFile(path, jpeg, fault);
-    if (error.empty()) return true;
-    if (s.Messages) s.Messages->ShowMessage("書込み出来ません\n" + error, path.string());
-    return false;
+    const Status written = WriteWholeFile(path, jpeg, fault);
+    if (written.Ok()) return true;
+    return Report(s.Messages,
+                  Status::Failure("書込み出来ません\n" + written.Text(), path.string()));
 }
 
 }  // namespace kicktab

@@ -12,15 +12,6 @@
 
 namespace kicktab {
 
-namespace {
-
-
-void ShowFailure(MainState& s, const std::string& text, const std::filesystem::path& path) {
-    if (s.Messages) s.Messages->ShowMessage(text, path.string());
-}
-
-}  // namespace
-
 std::tm LocalNow() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -38,7 +29,8 @@ std::string DateText(const std::tm& when) {
 PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
                              std::u16string_view clipboardText, const WriteFault* workFault) {
     const std::string text = PastedTextToCp932(clipboardText);
-    if (!WriteWorkFile(folder, text, s.Messages, workFault)) return PasteOutcome::WorkFileFailed;
+    if (!Report(s.Messages, WriteWorkFile(folder, text, workFault)))
+        return PasteOutcome::WorkFileFailed;
 
     SeasonData& d = s.Data;
     ClearTables(d);
@@ -55,7 +47,7 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
     s.DataFileName = cp932Name;
     s.BaseTeam = std::string(kNoBaseTeam);
     bool imported = false;
-    if (ReadResultFile(s, folder) == 0) imported = ImportAndShow(s, folder, TextSource::ResultFile);
+    if (ReadResultFile(s, folder)) imported = ImportAndShow(s, folder, TextSource::ResultFile);
     const std::string name = Cp932ToUtf8(cp932Name);
     s.LabelMess.Text = "  読込ファイル" + name;
     s.Lflnm = name;
@@ -66,7 +58,7 @@ bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index
     s.DivisionIndex = index;
     s.BaseTeam = std::string(kNoBaseTeam);
     s.LabelSeleTeam = "基準チーム： Non";
-    if (ReadResultFile(s, folder) != 0) return false;
+    if (!ReadResultFile(s, folder)) return false;
     return ImportAndShow(s, folder, TextSource::ResultFile);
 }
 
@@ -81,16 +73,12 @@ bool SaveDatedCopy(MainState& s, const std::filesystem::path& folder, std::strin
     s.LabelMess.Text = "  出力ファイル名： " + target.string();
 
     std::string bytes;
-    if (!ReadWholeFile(source, bytes, kMaxResultFileBytes).empty()) {
-        ShowFailure(s, "INP-OPEN出来ません", source);
-        return false;
-    }
-    const std::string error = WriteWholeFile(target, bytes, fault);
-    if (!error.empty()) {
-        ShowFailure(s, "書込み出来ません\n" + error, target);
-        return false;
-    }
-    return true;
+    if (!ReadWholeFile(source, bytes, kMaxResultFileBytes).Ok())
+        return Report(s.Messages, Status::Failure("INP-OPEN出来ません", source.string()));
+    const Status written = WriteWholeFile(target, bytes, fault);
+    if (written.Ok()) return true;
+    return Report(s.Messages,
+                  Status::Failure("書込み出来ません\n" + written.Text(), target.string()));
 }
 
 }  // namespace kicktab

@@ -57,7 +57,7 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
     SetStartValues(s);
 
     Settings settings;  // the start values; a key the file lacks keeps its own
-    ReadSettings(folder / kSettingsFileName, settings, s.Messages);
+    Report(s.Messages, ReadSettings(folder / kSettingsFileName, settings));
     ApplySettings(s, settings);
     if (s.Measure) {
         const GridMeasure measure = MeasureGridFont(*s.Measure, s.GridFontSize);
@@ -73,7 +73,7 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
     s.ActiveGrid = 1;
     ApplyLayoutState(s);
 
-    if (ReadResultFile(s, folder) != 0) return false;
+    if (!ReadResultFile(s, folder)) return false;
     ImportAndShow(s, folder, TextSource::ResultFile);
     return true;
 }
@@ -84,14 +84,15 @@ void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
     s.LabelMess.FontSize = 10;
 }
 
-int ReadResultFile(MainState& s, const std::filesystem::path& folder) {
-    if (ReadResultFile(s.Data, folder.string(), s.DataFileName, s.Messages) != 0) return -1;
+bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
+    if (!Report(s.Messages, ReadResultFile(s.Data, folder.string(), s.DataFileName))) return false;
     s.Lflnm = Cp932ToUtf8(s.DataFileName);
-    return 0;
+    return true;
 }
 
 bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource source) {
-    if (!ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Messages, s.Busy)) return false;
+    if (!Report(s.Messages, ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Busy)))
+        return false;
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
     ReDispClick(s);
@@ -102,13 +103,13 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
 
 void SaveSeasonFile(MainState& s, const std::filesystem::path& folder) {
     std::string name;
-    if (SaveSeasonFile(folder, s.Data.Season, &name, s.Messages) != SeasonSave::Moved) return;
+    if (!Report(s.Messages, SaveSeasonFile(folder, s.Data.Season, &name)) || name.empty()) return;
     s.DataFileName = name;
     s.Lflnm = Cp932ToUtf8(name);
 }
 
 bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder) {
-    return WriteSettings(folder / kSettingsFileName, CurrentSettings(s), s.Messages);
+    return Report(s.Messages, WriteSettings(folder / kSettingsFileName, CurrentSettings(s)));
 }
 
 }  // namespace kicktab

@@ -29,9 +29,9 @@ bool FormShow(MainState& s, const std::filesystem::path& folder);
 void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder);
 
 // Reads the result file named by DataFileName from the program's folder into
-// the tables; on success the file label shows its name. 0, or -1 after the
+// the tables; on success the file label shows its name. False after the
 // message "INP-OPEN出来ません".
-int ReadResultFile(MainState& s, const std::filesystem::path& folder);
+bool ReadResultFile(MainState& s, const std::filesystem::path& folder);
 
 // The text of the division box for its index ("J1", "J2", "J3").
 std::string DivisionText(int index);

@@ -18,11 +18,11 @@ TEST(WriteWholeFile, WritesAndReadsBack) {
     test::TempFolder dir;
     const auto file = dir.path() / "a.txt";
     const std::string bytes("line\r\n\x83\x5C\0end", 11);
-    EXPECT_EQ(WriteWholeFile(file, bytes), "");
+    EXPECT_TRUE(WriteWholeFile(file, bytes).Ok());
     std::string back;
-    EXPECT_EQ(ReadWholeFile(file, back, 1u << 30), "");
+    EXPECT_TRUE(ReadWholeFile(file, back, 1u << 30).Ok());
     EXPECT_EQ(back, bytes);
-    EXPECT_EQ(WriteWholeFile(file, "short"), "");  // replaces, never appends
+    EXPECT_TRUE(WriteWholeFile(file, "short").Ok());  // replaces, never appends
     ReadWholeFile(file, back, 1u << 30);
     EXPECT_EQ(back, "short");
     EXPECT_EQ(FilesIn(dir.path()), 1u);
@@ -40,10 +40,10 @@ TEST(WriteWholeFile, FailureLeavesTheOldFileAndNoTemporary) {
     for (const auto& c : cases) {
         test::TempFolder dir;
         const auto file = dir.path() / "Kicktab.ini";
-        ASSERT_EQ(WriteWholeFile(file, "old content"), "");
-        EXPECT_NE(WriteWholeFile(file, "new content that fails", &c.fault), "") << c.what;
+        ASSERT_TRUE(WriteWholeFile(file, "old content").Ok());
+        EXPECT_FALSE(WriteWholeFile(file, "new content that fails", &c.fault).Ok()) << c.what;
         std::string back;
-        EXPECT_EQ(ReadWholeFile(file, back, 1u << 30), "") << c.what;
+        EXPECT_TRUE(ReadWholeFile(file, back, 1u << 30).Ok()) << c.what;
         EXPECT_EQ(back, "old content") << c.what;
         EXPECT_EQ(FilesIn(dir.path()), 1u) << c.what;
     }
@@ -51,15 +51,15 @@ TEST(WriteWholeFile, FailureLeavesTheOldFileAndNoTemporary) {
 
 TEST(WriteWholeFile, MissingFolderIsAnError) {
     test::TempFolder dir;
-    EXPECT_NE(WriteWholeFile(dir.path() / "no" / "such.txt", "x"), "");
+    EXPECT_FALSE(WriteWholeFile(dir.path() / "no" / "such.txt", "x").Ok());
 }
 
 TEST(ReadWholeFile, MissingFileOrFolderIsAnError) {
     test::TempFolder dir;
     std::string out = "stale";
-    EXPECT_NE(ReadWholeFile(dir.path() / "missing.txt", out, 1u << 30), "");
+    EXPECT_FALSE(ReadWholeFile(dir.path() / "missing.txt", out, 1u << 30).Ok());
     EXPECT_EQ(out, "");
-    EXPECT_NE(ReadWholeFile(dir.path(), out, 1u << 30), "");
+    EXPECT_FALSE(ReadWholeFile(dir.path(), out, 1u << 30).Ok());
 }
 
 }  // namespace

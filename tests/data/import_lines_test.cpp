@@ -86,7 +86,7 @@ TEST(ImportLines, NoLineOfTheDivisionLeavesTablesEmpty) {
     data.LastPlayedMatchday = 7;
     data.ShownMatchday = 7;
     test::LoadText(data, Cp(Game("2026", "J1", 1, kDate, "A", "1-0", "B")));
-    EXPECT_FALSE(ImportResultText(data, "J2", &messages, &busy));
+    EXPECT_FALSE(Report(&messages, ImportResultText(data, "J2", &busy)));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "登録がゼロ件です。");
     EXPECT_TRUE(data.GameL.empty());
@@ -231,7 +231,7 @@ TEST(ImportLines, BufferWithoutItsZeroByteIsReadSafely) {
         SeasonData data;
         data.TextBuf.assign(text.begin(), text.end());  // no zero byte behind it
         data.TextLen = c.textLen;
-        ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr)) << c.what;
+        ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok()) << c.what;
         EXPECT_EQ(data.TextLen, static_cast<int32_t>(text.size())) << c.what;
         EXPECT_EQ(Club(data, "A")->Points[1], 3) << c.what;
     }
@@ -241,7 +241,7 @@ TEST(ImportLines, SecondImportOfTheSplitTextFindsNothingAndStaysSafe) {
     SeasonData data;
     test::RecordingMessages messages;
     ASSERT_TRUE(test::ImportUtf8(data, Game("2026", "J1", 1, kDate, "A", "1-0", "B")));
-    EXPECT_FALSE(ImportResultText(data, "J1", &messages, nullptr));
+    EXPECT_FALSE(Report(&messages, ImportResultText(data, "J1", nullptr)));
     EXPECT_EQ(messages.shown.size(), 1u);
     EXPECT_TRUE(data.TeamL.empty());
 }
@@ -250,7 +250,7 @@ TEST(ReadResultFile, MissingFileIsReportedAndTablesStayEmpty) {
     SeasonData data;
     test::ImportUtf8(data, Game("2026", "J1", 1, kDate, "A", "1-0", "B"));
     test::RecordingMessages messages;
-    EXPECT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, Cp("無い.KTG"), &messages), -1);
+    EXPECT_FALSE(Report(&messages, ReadResultFile(data, KICKTAB_TEST_DATA_DIR, Cp("無い.KTG"))));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "INP-OPEN出来ません");
     EXPECT_EQ(messages.shown[0].second, "無い.KTG");
@@ -263,9 +263,8 @@ TEST(ReadResultFile, NameReachesNoOtherFolder) {
     SeasonData data;
     test::RecordingMessages messages;
     // fixtures/../fixtures/odd_clubs_2026.txt would exist; the name is kept in the folder.
-    EXPECT_EQ(
-        ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "../fixtures/odd_clubs_2026.txt", &messages),
-        -1);
+    EXPECT_FALSE(Report(
+        &messages, ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "../fixtures/odd_clubs_2026.txt")));
     EXPECT_EQ(messages.shown.size(), 1u);
 }
 

@@ -16,8 +16,9 @@ using test::Cp;
 class OddClubsSeason : public ::testing::Test {
   protected:
     void SetUp() override {
-        ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", &messages), 0);
-        ASSERT_TRUE(ImportResultText(data, "J1", &messages, &busy));
+        ASSERT_TRUE(
+            Report(&messages, ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt")));
+        ASSERT_TRUE(Report(&messages, ImportResultText(data, "J1", &busy)));
         zeta = Club(data, "Zeta");
         kitahama = Club(data, "北浜");
         minato = Club(data, "南湊");
@@ -136,8 +137,8 @@ TEST_F(OddClubsSeason, RanksBreakTiesByNameBytes) {
 // lines, then "J1 2nd" matchdays 1-3.
 TEST(TwoStageSeason, SecondStageFollowsTheFirst) {
     SeasonData data;
-    ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "two_stage_2015.txt", nullptr), 0);
-    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "two_stage_2015.txt").Ok());
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok());
     EXPECT_EQ(data.MaxMatchday, 6);
     EXPECT_EQ(data.Category, "J1");
     EXPECT_EQ(data.LastPlayedMatchday, 4);
@@ -170,8 +171,8 @@ TEST(TwoStageSeason, DroppedFirstStageLineDoesNotMoveTheStageEnd) {
 
 TEST(TwoStageSeason, OtherDivisionIsNotShifted) {
     SeasonData data;
-    ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "two_stage_2015.txt", nullptr), 0);
-    ASSERT_TRUE(ImportResultText(data, "J2", nullptr, nullptr));
+    ASSERT_TRUE(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "two_stage_2015.txt").Ok());
+    ASSERT_TRUE(ImportResultText(data, "J2", nullptr).Ok());
     EXPECT_EQ(data.MaxMatchday, 2);
     EXPECT_EQ(data.Category, "J2");
     EXPECT_EQ(data.TeamL.size(), 2u);

@@ -26,8 +26,8 @@ PlayOrderList BuildFor(const SeasonData& data, const char* utf8Name) {
 
 TEST(PlayOrder, PostponedGameAfterTheLaterMatchdays) {
     SeasonData data;
-    ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", nullptr), 0);
-    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt").Ok());
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok());
     // 南湊: 2 played 26/03/18 (postponed), 3 played 26/02/28, 5 not played;
     // no game on 1 and 4, so three entries.
     const PlayOrderList games = BuildFor(data, "南湊");
@@ -51,8 +51,8 @@ TEST(PlayOrder, PostponedGameAfterTheLaterMatchdays) {
 
 TEST(PlayOrder, CalledOffGameStandsAmongGamesWithoutResult) {
     SeasonData data;
-    ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", nullptr), 0);
-    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt").Ok());
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok());
     // Zeta: 1 (26/02/14), 3 (26/02/28), 4 中止, 5 not played.
     const PlayOrderList zeta = BuildFor(data, "Zeta");
     EXPECT_EQ(Matchdays(zeta), (std::vector<int32_t>{1, 3, 4, 5}));
@@ -92,8 +92,8 @@ TEST(PlayOrder, RanksOnlyWhileTeamLIsInRankOrder) {
 
 TEST(PlayOrder, EveryClubInTheTablesOrderWithItsOwnGames) {
     SeasonData data;
-    ASSERT_EQ(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt", nullptr), 0);
-    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "odd_clubs_2026.txt").Ok());
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok());
     std::vector<std::size_t> positions;
     ForEachClubsPlayOrder(
         data, [&](std::size_t p, const TeamRec& team, const PlayOrderList& games) {

@@ -31,7 +31,7 @@ TEST(SeasonGen, DoubleRoundRobinImportsWhole) {
         o.Played = c.matchdays;
         SeasonData data;
         test::LoadText(data, gen::GenerateSeasonText(o));
-        ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr)) << c.clubs;
+        ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok()) << c.clubs;
         EXPECT_EQ(data.MaxMatchday, c.matchdays) << c.clubs;
         EXPECT_EQ(data.TeamL.size(), static_cast<std::size_t>(c.clubs)) << c.clubs;
         std::set<std::pair<std::string, std::string>> pairs;  // home, away
@@ -61,7 +61,7 @@ TEST(SeasonGen, CutOffPostponementsAndOneCalledOffGame) {
     EXPECT_NE(text.find("(水)"), std::string::npos);  // postponed to a Wednesday
     SeasonData data;
     test::LoadText(data, gen::GenerateSeasonText(o));
-    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok());
     EXPECT_EQ(data.LastPlayedMatchday, 30);
     EXPECT_EQ(gen::GenerateSeasonText(o), gen::GenerateSeasonText(o));  // same seed, same text
 }
@@ -73,7 +73,7 @@ TEST(SeasonGen, TwoStageSeasonJoins) {
     o.TwoStage = true;
     SeasonData data;
     test::LoadText(data, gen::GenerateSeasonText(o));
-    ASSERT_TRUE(ImportResultText(data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ImportResultText(data, "J1", nullptr).Ok());
     EXPECT_EQ(data.MaxMatchday, 10);
     EXPECT_EQ(data.Category, "J1");
 }

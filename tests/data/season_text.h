@@ -47,7 +47,7 @@ inline void LoadText(SeasonData& data, std::string_view cp932) {
 inline bool ImportUtf8(SeasonData& data, std::string_view utf8Text,
                        std::string_view division = "J1", RecordingMessages* messages = nullptr) {
     LoadText(data, Cp(utf8Text));
-    return ImportResultText(data, division, messages, nullptr);
+    return Report(messages, ImportResultText(data, division, nullptr));
 }
 
 // The record of a club (by UTF-8 name), or nullptr.

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/support/temp_folder.h"
 #include "tests/support/recording.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab {
 namespace {
@@ -12,9 +12,9 @@ namespace {
 Settings ReadText(const std::string& text) {
     test::TempFolder dir;
     const auto file = dir.path() / kSettingsFileName;
-    EXPECT_EQ(WriteWholeFile(file, text), "");
+    EXPECT_TRUE(WriteWholeFile(file, text).Ok());
     Settings s;
-    EXPECT_TRUE(ReadSettings(file, s, nullptr));
+    EXPECT_TRUE(ReadSettings(file, s).Ok());
     return s;
 }
 
@@ -83,7 +83,7 @@ TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
     test::RecordingMessages messages;
     Settings s;
     s.SW = 51;
-    EXPECT_FALSE(ReadSettings(file, s, &messages));
+    EXPECT_FALSE(Report(&messages, ReadSettings(file, s)));
     EXPECT_EQ(s.SW, 51);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "OPEN不可");
@@ -99,14 +99,14 @@ TEST(WriteSettings, EightLinesWithCrLfThatReadBack) {
     s.BaseTeam = "Non";
     s.FontSize = 9 + 2;  // the drawing font plus two steps
     s.SW = 40;
-    ASSERT_TRUE(WriteSettings(file, s, nullptr));
+    ASSERT_TRUE(WriteSettings(file, s).Ok());
     std::string text;
-    ASSERT_EQ(ReadWholeFile(file, text, 1u << 30), "");
+    ASSERT_TRUE(ReadWholeFile(file, text, 1u << 30).Ok());
     EXPECT_EQ(text, "FILE=" + std::string(255, 'n') +
                         "\r\nWeb=https://example.com/\r\nCBOX=0\r\nTeam=Non\r\nFont=11\r\n"
                         "Categ=0\r\nRuiDispSW=0\r\nSW=40\r\n");
     Settings back;
-    ASSERT_TRUE(ReadSettings(file, back, nullptr));
+    ASSERT_TRUE(ReadSettings(file, back).Ok());
     EXPECT_EQ(back.DataFileName, s.DataFileName);
     EXPECT_EQ(back.FontSize, 11);
     EXPECT_EQ(back.SW, 40);
@@ -115,10 +115,10 @@ TEST(WriteSettings, EightLinesWithCrLfThatReadBack) {
 TEST(WriteSettings, FailedWriteKeepsTheOldFileAndTellsThePath) {
     test::TempFolder dir;
     const auto file = dir.path() / kSettingsFileName;
-    ASSERT_EQ(WriteWholeFile(file, "SW=20\r\n"), "");
+    ASSERT_TRUE(WriteWholeFile(file, "SW=20\r\n").Ok());
     test::RecordingMessages messages;
     const WriteFault fault{10, false};
-    EXPECT_FALSE(WriteSettings(file, Settings{}, &messages, &fault));
+    EXPECT_FALSE(Report(&messages, WriteSettings(file, Settings{}, &fault)));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "OPEN不可");
     EXPECT_EQ(messages.shown[0].second, file.string());

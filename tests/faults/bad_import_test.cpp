@@ -29,7 +29,7 @@ const std::string kDate = "26/03/01(土)";
 // in both grids. Returns whether games were found.
 bool ImportAndShow(MainState& s, std::string_view cp932, std::string_view division = "J1") {
     test::LoadText(s.Data, cp932);
-    const bool found = ImportResultText(s.Data, division, nullptr, nullptr);
+    const bool found = ImportResultText(s.Data, division, nullptr).Ok();
     if (!found) return false;
     s.CellUnit = 7;
     s.BaseTeam = s.Data.TeamL.empty() ? "Non" : s.Data.TeamL.front()->Name;
@@ -117,7 +117,7 @@ TEST(BadImport, HugeLinesAndManyLines) {
     }
     SeasonData d;
     test::LoadText(d, text);
-    ASSERT_TRUE(ImportResultText(d, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ImportResultText(d, "J1", nullptr).Ok());
     EXPECT_EQ(d.GameL.size(), 20000u);
     EXPECT_EQ(d.MaxMatchday, 999);
     EXPECT_EQ(d.TeamL.size(), 7u);
@@ -132,7 +132,7 @@ TEST(BadImport, ThousandsOfClubsStayWithinTheClubLimit) {
             Game("2026", "J1", 999, kDate, "H" + std::to_string(i), "1-0", "V" + std::to_string(i));
     MainState s;
     test::LoadText(s.Data, Cp(text));
-    ASSERT_TRUE(ImportResultText(s.Data, "J1", nullptr, nullptr));
+    ASSERT_TRUE(ImportResultText(s.Data, "J1", nullptr).Ok());
     EXPECT_EQ(s.Data.TeamL.size(), kMaxClubs);
     EXPECT_EQ(s.Data.MaxMatchday, 999);
     EXPECT_EQ(Club(s.Data, "A")->Points[1], 3);
@@ -237,15 +237,15 @@ TEST(BadImport, FileFarLargerThanAnySeasonIsRefusedUnread) {
     std::filesystem::resize_file(big, kMaxResultFileBytes + 1);
     SeasonData d;
     test::RecordingMessages m;
-    EXPECT_EQ(ReadResultFile(d, dir.path().string(), "video.KTG", &m), -1);
+    EXPECT_FALSE(Report(&m, ReadResultFile(d, dir.path().string(), "video.KTG")));
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].first, "INP-OPEN出来ません");
     EXPECT_EQ(m.shown[0].second, "video.KTG");
     EXPECT_EQ(d.TextLen, 0);
 
     std::filesystem::resize_file(big, 1000);  // the same file, now of a season's size
-    EXPECT_EQ(ReadResultFile(d, dir.path().string(), "video.KTG", &m), 0);
-    EXPECT_TRUE(ImportResultText(d, "J1", &m, nullptr));
+    EXPECT_TRUE(Report(&m, ReadResultFile(d, dir.path().string(), "video.KTG")));
+    EXPECT_TRUE(Report(&m, ImportResultText(d, "J1", nullptr)));
     EXPECT_EQ(m.shown.size(), 1u);
 }
 

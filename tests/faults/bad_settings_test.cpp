@@ -7,8 +7,8 @@
 #include "data/file_io.h"
 #include "data/settings.h"
 #include "tests/data/season_text.h"
-#include "tests/support/temp_folder.h"
 #include "tests/support/recording.h"
+#include "tests/support/temp_folder.h"
 #include "views/startup.h"
 
 namespace kicktab {
@@ -17,10 +17,10 @@ namespace {
 Settings ReadText(const std::string& text) {
     test::TempFolder dir;
     const auto path = dir.path() / kSettingsFileName;
-    EXPECT_EQ(WriteWholeFile(path, text), "");
+    EXPECT_TRUE(WriteWholeFile(path, text).Ok());
     Settings s;
     test::RecordingMessages m;
-    EXPECT_TRUE(ReadSettings(path, s, &m));
+    EXPECT_TRUE(Report(&m, ReadSettings(path, s)));
     EXPECT_TRUE(m.shown.empty());
     return s;
 }
@@ -72,14 +72,15 @@ TEST(BadSettings, LongAndBrokenTextsAreCutToTheirFields) {
 
 TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
     test::TempFolder dir;
-    ASSERT_EQ(WriteWholeFile(dir.path() / kSettingsFileName,
-                             "FILE=2026KT.KTG\r\nFont=10000\r\nSW=12345\r\nCBOX=-7\r\nCateg=-7\r\n"
-                             "Team=\x83\r\n"),
-              "");
-    ASSERT_EQ(
+    ASSERT_TRUE(
+        WriteWholeFile(dir.path() / kSettingsFileName,
+                       "FILE=2026KT.KTG\r\nFont=10000\r\nSW=12345\r\nCBOX=-7\r\nCateg=-7\r\n"
+                       "Team=\x83\r\n")
+            .Ok());
+    ASSERT_TRUE(
         WriteWholeFile(dir.path() / "2026KT.KTG",
-                       test::Cp(test::Game("2026", "J1", 1, "26/03/01(土)", "A", "2-1", "B"))),
-        "");
+                       test::Cp(test::Game("2026", "J1", 1, "26/03/01(土)", "A", "2-1", "B")))
+            .Ok());
     MainState s;
     test::RecordingMessages messages;
     test::FixedWidthMeasure measure;
@@ -109,7 +110,7 @@ TEST(BadSettings, MissingFileKeepsTheStartValuesAfterAMessage) {
     Settings s;
     s.SW = 20;
     test::RecordingMessages m;
-    EXPECT_FALSE(ReadSettings(dir.path() / kSettingsFileName, s, &m));
+    EXPECT_FALSE(Report(&m, ReadSettings(dir.path() / kSettingsFileName, s)));
     EXPECT_EQ(s.SW, 20);
     EXPECT_EQ(s.FontSize, kDesignedFontSize);
     ASSERT_EQ(m.shown.size(), 1u);

@@ -8,10 +8,10 @@
 #include <functional>
 
 #include "data/import.h"
-#include "prediction/prediction_load.h"
 #include "data/settings.h"
-#include "tests/support/temp_folder.h"
+#include "prediction/prediction_load.h"
 #include "tests/support/recording.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab {
 namespace {
@@ -31,13 +31,13 @@ std::vector<Reader> Readers() {
         {"settings", kMaxSettingsFileBytes, "OPEN不可",
          [](const fs::path& file, MessageSink* m) {
              Settings s;
-             return ReadSettings(file, s, m);
+             return Report(m, ReadSettings(file, s));
          }},
         {"result file", kMaxResultFileBytes, "INP-OPEN出来ません",
          [](const fs::path& file, MessageSink* m) {
              SeasonData data;
-             return ReadResultFile(data, file.parent_path().string(), file.filename().string(),
-                                   m) == 0;
+             return Report(
+                 m, ReadResultFile(data, file.parent_path().string(), file.filename().string()));
          }},
         {"prediction file", kMaxPredictionFileBytes, "DATA-FL  OPEN不可",
          [](const fs::path& file, MessageSink* m) {

@@ -12,11 +12,12 @@
 #include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/import.h"
-#include "prediction/prediction_file.h"
 #include "data/season_files.h"
 #include "data/settings.h"
-#include "tests/support/temp_folder.h"
+#include "prediction/prediction_file.h"
 #include "tests/support/recording.h"
+#include "tests/support/season_save.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
 #include "views/copy_capture.h"
 #include "views/result_files.h"
@@ -38,7 +39,7 @@ std::set<std::string> Names(const fs::path& folder) {
 
 std::string Content(const fs::path& file) {
     std::string text;
-    return ReadWholeFile(file, text, 1u << 30).empty() ? text : "<unreadable>";
+    return ReadWholeFile(file, text, 1u << 30).Ok() ? text : "<unreadable>";
 }
 
 // One writer of the program: the file it writes in `folder`, and the write.
@@ -67,18 +68,18 @@ std::vector<Writer> Writers() {
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
              Settings s;
              s.SW = 30;
-             return WriteSettings(folder / kSettingsFileName, s, m, f);
+             return Report(m, WriteSettings(folder / kSettingsFileName, s, f));
          }},
         {"work file", std::string(kWorkFileName), "書込み出来ません",
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
-             return WriteWorkFile(folder, kPaste, m, f);
+             return Report(m, WriteWorkFile(folder, kPaste, f));
          }},
         {"season file", SeasonFileName("2026"), "書込み出来ません",
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
              // The paste is in the work file when the import moves it.
              if (fs::is_directory(folder)) WriteWholeFile(folder / kWorkFileName, kPaste);
              std::string saved;
-             return SaveSeasonFile(folder, "2026", &saved, m, f) == SeasonSave::Moved;
+             return test::SaveSeason(folder, "2026", &saved, m, f) == test::SeasonSave::Moved;
          }},
         {"prediction file", PredictionFileName("J1", "2026", kStamp), "予想ファイル　OPEN不可",
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
@@ -137,7 +138,7 @@ TEST(WriteFaults, FolderInTheFilesPlaceStaysAndIsReported) {
         test::TempFolder dir;
         const fs::path target = dir.path() / w.fileName;
         fs::create_directory(target);
-        ASSERT_EQ(WriteWholeFile(target / "inside.txt", kOld), "");
+        ASSERT_TRUE(WriteWholeFile(target / "inside.txt", kOld).Ok());
         test::RecordingMessages m;
         EXPECT_FALSE(w.write(dir.path(), nullptr, &m)) << w.name;
         ASSERT_FALSE(m.shown.empty()) << w.name;
@@ -159,7 +160,7 @@ TEST(WriteFaults, FailedWriteKeepsThePreviousFileWhole) {
         for (const auto& f : faults) {
             test::TempFolder dir;
             const fs::path target = dir.path() / w.fileName;
-            ASSERT_EQ(WriteWholeFile(target, kOld), "");
+            ASSERT_TRUE(WriteWholeFile(target, kOld).Ok());
             const std::set<std::string> before = Names(dir.path());
             test::RecordingMessages m;
             EXPECT_FALSE(w.write(dir.path(), &f.fault, &m)) << w.name << ", " << f.what;
@@ -188,7 +189,7 @@ TEST(WriteFaults, ReadOnlyFileIsKeptWithItsModeAndReported) {
     for (const Writer& w : Writers()) {
         test::TempFolder dir;
         const fs::path target = dir.path() / w.fileName;
-        ASSERT_EQ(WriteWholeFile(target, kOld), "");
+        ASSERT_TRUE(WriteWholeFile(target, kOld).Ok());
         ::chmod(target.c_str(), 0444);
         // The user's own folder and file: only the file's mode forbids the write.
         test::GiveToRunner(dir.path());
@@ -209,9 +210,9 @@ TEST(WriteFaults, ReplacedFileKeepsItsPermissionBits) {
     for (const mode_t mode : {mode_t{0600}, mode_t{0640}, mode_t{0664}}) {
         test::TempFolder dir;
         const fs::path target = dir.path() / kSettingsFileName;
-        ASSERT_EQ(WriteWholeFile(target, kOld), "");
+        ASSERT_TRUE(WriteWholeFile(target, kOld).Ok());
         ::chmod(target.c_str(), mode);
-        EXPECT_EQ(WriteWholeFile(target, "new\r\n"), "");
+        EXPECT_TRUE(WriteWholeFile(target, "new\r\n").Ok());
         EXPECT_EQ(Content(target), "new\r\n");
         EXPECT_EQ(ModeOf(target), mode);
     }
@@ -220,17 +221,17 @@ TEST(WriteFaults, ReplacedFileKeepsItsPermissionBits) {
 TEST(WriteFaults, FailedSeasonFileKeepsThePasteInTheWorkFile) {
     const WriteFault halfWay{5, false};
     test::TempFolder dir;
-    ASSERT_EQ(WriteWholeFile(dir.path() / kWorkFileName, kPaste), "");
+    ASSERT_TRUE(WriteWholeFile(dir.path() / kWorkFileName, kPaste).Ok());
     test::RecordingMessages m;
     std::string saved = "unchanged";
-    EXPECT_EQ(SaveSeasonFile(dir.path(), "2026", &saved, &m, &halfWay), SeasonSave::Failed);
+    EXPECT_EQ(test::SaveSeason(dir.path(), "2026", &saved, &m, &halfWay), test::SeasonSave::Failed);
     EXPECT_EQ(saved, "unchanged");
     EXPECT_EQ(Content(dir.path() / kWorkFileName), kPaste);
     EXPECT_FALSE(fs::exists(dir.path() / SeasonFileName("2026")));
 
     // The next import that succeeds moves the kept paste.
     m.shown.clear();
-    EXPECT_EQ(SaveSeasonFile(dir.path(), "2026", &saved, &m), SeasonSave::Moved);
+    EXPECT_EQ(test::SaveSeason(dir.path(), "2026", &saved, &m), test::SeasonSave::Moved);
     EXPECT_EQ(saved, SeasonFileName("2026"));
     EXPECT_EQ(Content(dir.path() / saved), kPaste);
     EXPECT_EQ(Content(dir.path() / kWorkFileName), "");
@@ -241,13 +242,13 @@ TEST(WriteFaults, FailedPasteKeepsTheSeasonShownAndTheEarlierPaste) {
     test::TempFolder dir;
     const std::string season =
         Utf8ToCp932("2026\tJ1\t第1節\t26/03/01(土)\t19:00\tA\t2-1\tB\tx\t1\r\n");
-    ASSERT_EQ(WriteWholeFile(dir.path() / SeasonFileName("2026"), season), "");
+    ASSERT_TRUE(WriteWholeFile(dir.path() / SeasonFileName("2026"), season).Ok());
     // A paste of another division that is still waiting for its import.
-    ASSERT_EQ(WriteWholeFile(dir.path() / kWorkFileName, kPaste), "");
+    ASSERT_TRUE(WriteWholeFile(dir.path() / kWorkFileName, kPaste).Ok());
     test::RecordingMessages m;
     MainState s = StateWith(&m);
-    ASSERT_EQ(ReadResultFile(s.Data, dir.path().string(), s.DataFileName, &m), 0);
-    ASSERT_TRUE(ImportResultText(s.Data, "J1", &m, nullptr));
+    ASSERT_TRUE(Report(&m, ReadResultFile(s.Data, dir.path().string(), s.DataFileName)));
+    ASSERT_TRUE(Report(&m, ImportResultText(s.Data, "J1", nullptr)));
 
     const WriteFault halfWay{5, false};
     EXPECT_EQ(PasteResultText(s, dir.path(), u"2026\tJ1\t第1節\t26/03/01\t19:00\tC\t0-0\tD\r\n",
@@ -265,7 +266,7 @@ TEST(WriteFaults, UnreadableWorkFileIsNotReplaced) {
     test::TempFolder dir;
     fs::create_directory(dir.path() / kWorkFileName);
     test::RecordingMessages m;
-    EXPECT_EQ(SaveSeasonFile(dir.path(), "2026", nullptr, &m), SeasonSave::Failed);
+    EXPECT_EQ(test::SaveSeason(dir.path(), "2026", nullptr, &m), test::SeasonSave::Failed);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].first, "INP-OPEN出来ません");
     EXPECT_TRUE(fs::is_directory(dir.path() / kWorkFileName));

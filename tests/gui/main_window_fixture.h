@@ -41,7 +41,7 @@ struct Window {
 
     // What the paste does before the import: work file and TextBuf.
     void Paste(const std::string& text) {
-        WriteWorkFile(Program(), text, &messages);
+        Report(&messages, WriteWorkFile(Program(), text));
         SeasonData& data = form->State().Data;
         ClearTables(data);
         data.TextBuf.assign(text.begin(), text.end());

@@ -92,8 +92,9 @@ struct SimuFixture {
     // The import chain of the main window, ending with its redisplay.
     void Import(const std::vector<ResultLine>& lines) {
         std::ofstream(Folder() / "season.txt", std::ios::binary) << ResultText(lines);
-        QCOMPARE(ReadResultFile(state.Data, Folder().string() + "/", "season.txt", &messages), 0);
-        QVERIFY(ImportResultText(state.Data, "J1", &messages, nullptr));
+        QVERIFY(
+            Report(&messages, ReadResultFile(state.Data, Folder().string() + "/", "season.txt")));
+        QVERIFY(Report(&messages, ImportResultText(state.Data, "J1", nullptr)));
         ReDispClick(state);
     }
 

@@ -5,9 +5,9 @@
 #include <filesystem>
 
 #include "data/file_io.h"
-#include "tests/support/temp_folder.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab {
 namespace {
@@ -22,7 +22,7 @@ const test::TempFolder& Folder() {
 
 fs::path WriteFile(const std::string& name, const std::string& text) {
     const fs::path path = Folder().path() / name;
-    EXPECT_EQ(WriteWholeFile(path, text), "");
+    EXPECT_TRUE(WriteWholeFile(path, text).Ok());
     return path;
 }
 
@@ -38,7 +38,7 @@ TEST(ApplyPredictionFile, LoadsAndPushesWithRecomputation) {
     EXPECT_EQ(delta.Points[3], 3);
     EXPECT_EQ(delta.ResultSource[3], 1);
     EXPECT_EQ(delta.CumPoints[3], 4);
-    EXPECT_EQ(delta.Rank[0], 1);                          // 4 points against Alpha's 3
+    EXPECT_EQ(delta.Rank[0], 1);                        // 4 points against Alpha's 3
     EXPECT_EQ(test::Club(data, "Bravo").Points[1], 0);  // from the data, untouched
     EXPECT_EQ(test::Club(data, "Bravo").ResultSource[1], 0);
 }

@@ -7,9 +7,9 @@
 #include "data/cp932.h"
 #include "prediction/entry.h"
 #include "prediction/prediction_load.h"
-#include "tests/support/temp_folder.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/recording.h"
+#include "tests/support/temp_folder.h"
 
 namespace kicktab {
 namespace {
@@ -74,7 +74,7 @@ TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
     EXPECT_TRUE(s.Panel2Visible);
     EXPECT_FALSE(s.Button1Enabled);
     std::string bytes;
-    ASSERT_EQ(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30), "");
+    ASSERT_TRUE(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30).Ok());
     EXPECT_EQ(bytes, PredictionFileText(s.Grid, "2026", "J1"));
     ConfirmSavedName(s);
     EXPECT_FALSE(s.Panel2Visible);
@@ -97,7 +97,7 @@ TEST(PredictionFile, SaveLeavesOutScoresThePushRefusesAndSaysSoOnce) {
     EXPECT_EQ(msgs.shown[0].first, "予想得点が範囲外です");
     EXPECT_EQ(msgs.shown[0].second, "入力エラー");
     std::string bytes;
-    ASSERT_EQ(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30), "");
+    ASSERT_TRUE(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30).Ok());
     EXPECT_EQ(bytes, "YYYY=2026\r\nL=J1\r\n2,2," + kDrawCp932 + ",0,0\r\n");
 }
 
@@ -107,7 +107,7 @@ TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     SeasonData data = test::FourClubSeason();
     SimuState s = PredictedFourClubTable(data);
     const fs::path target = folder / "J1_2026_0315P35.jsm";
-    ASSERT_EQ(WriteWholeFile(target, "old"), "");
+    ASSERT_TRUE(WriteWholeFile(target, "old").Ok());
     const WriteFault faults[] = {{3, false}, {std::size_t(-1), true}};
     for (const WriteFault& fault : faults) {
         test::RecordingMessages msgs;
@@ -116,7 +116,7 @@ TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
         EXPECT_EQ(msgs.shown[0].first, "予想ファイル　OPEN不可");
         EXPECT_EQ(msgs.shown[0].second, target.string());
         std::string bytes;
-        ASSERT_EQ(ReadWholeFile(target, bytes, 1u << 30), "");
+        ASSERT_TRUE(ReadWholeFile(target, bytes, 1u << 30).Ok());
         EXPECT_EQ(bytes, "old") << "fault after " << fault.failAfterBytes;
     }
 }

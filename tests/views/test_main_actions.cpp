@@ -145,7 +145,7 @@ TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
 
 // A paste: the text goes to the work file and into TextBuf, then the import.
 void Paste(Started& t, const std::string& text) {
-    ASSERT_TRUE(WriteWorkFile(t.Program(), text, &t.messages));
+    ASSERT_TRUE(Report(&t.messages, WriteWorkFile(t.Program(), text)));
     t.s.Data.TextBuf.assign(text.begin(), text.end());
     t.s.Data.TextBuf.push_back('\0');
     t.s.Data.TextLen = static_cast<int32_t>(text.size());

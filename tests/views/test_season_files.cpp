@@ -5,6 +5,7 @@
 #include "data/cp932.h"
 #include "data/season_files.h"
 #include "tests/support/recording.h"
+#include "tests/support/season_save.h"
 #include "tests/views/main_actions_fixture.h"
 
 namespace kicktab {
@@ -23,9 +24,10 @@ int FilesIn(const std::filesystem::path& folder) {
 TEST(SaveSeasonFile, MovesTheWorkFileAndEmptiesIt) {
     TempFolder folder;
     test::RecordingMessages messages;
-    ASSERT_TRUE(WriteWorkFile(folder.Program(), "line\r\n", &messages));
+    ASSERT_TRUE(Report(&messages, WriteWorkFile(folder.Program(), "line\r\n")));
     std::string name;
-    EXPECT_EQ(SaveSeasonFile(folder.Program(), "2024", &name, &messages), SeasonSave::Moved);
+    EXPECT_EQ(test::SaveSeason(folder.Program(), "2024", &name, &messages),
+              test::SeasonSave::Moved);
     EXPECT_EQ(name, "2024KT.KTG");
     EXPECT_EQ(ReadBytes(folder.Program() / "2024KT.KTG"), "line\r\n");
     EXPECT_EQ(ReadBytes(folder.Program() / "KicktabWORK.KTG"), "");
@@ -36,10 +38,12 @@ TEST(SaveSeasonFile, EmptyOrMissingWorkFileChangesNothing) {
     TempFolder folder;
     std::string name = "unchanged";
     // Missing: created empty.
-    EXPECT_EQ(SaveSeasonFile(folder.Program(), "2024", &name, nullptr), SeasonSave::Nothing);
+    EXPECT_EQ(test::SaveSeason(folder.Program(), "2024", &name, nullptr),
+              test::SeasonSave::Nothing);
     EXPECT_TRUE(std::filesystem::exists(folder.Program() / "KicktabWORK.KTG"));
     // Empty: left as it is.
-    EXPECT_EQ(SaveSeasonFile(folder.Program(), "2024", &name, nullptr), SeasonSave::Nothing);
+    EXPECT_EQ(test::SaveSeason(folder.Program(), "2024", &name, nullptr),
+              test::SeasonSave::Nothing);
     EXPECT_EQ(name, "unchanged");
     EXPECT_EQ(FilesIn(folder.Program()), 1);
 }
@@ -51,8 +55,8 @@ TEST(SaveSeasonFile, FailedWriteKeepsThePasteAndTheOldSeasonFile) {
     WriteBytes(folder.Program() / "KicktabWORK.KTG", "new paste");
     const WriteFault fault{3, false};
     std::string name;
-    EXPECT_EQ(SaveSeasonFile(folder.Program(), "2024", &name, &messages, &fault),
-              SeasonSave::Failed);
+    EXPECT_EQ(test::SaveSeason(folder.Program(), "2024", &name, &messages, &fault),
+              test::SeasonSave::Failed);
     EXPECT_EQ(ReadBytes(folder.Program() / "2024KT.KTG"), "old season");
     EXPECT_EQ(ReadBytes(folder.Program() / "KicktabWORK.KTG"), "new paste");
     EXPECT_EQ(name, "");
@@ -61,7 +65,8 @@ TEST(SaveSeasonFile, FailedWriteKeepsThePasteAndTheOldSeasonFile) {
     EXPECT_EQ(messages.shown[0].second, (folder.Program() / "2024KT.KTG").string());
 
     // The next import that works moves the same paste.
-    EXPECT_EQ(SaveSeasonFile(folder.Program(), "2024", &name, &messages), SeasonSave::Moved);
+    EXPECT_EQ(test::SaveSeason(folder.Program(), "2024", &name, &messages),
+              test::SeasonSave::Moved);
     EXPECT_EQ(ReadBytes(folder.Program() / "2024KT.KTG"), "new paste");
 }
 
@@ -83,8 +88,8 @@ TEST(SaveSeasonFile, SeasonWithDoubleByteBackslashLandsUnderItsOwnName) {
     TempFolder folder;
     WriteBytes(folder.Program() / "KicktabWORK.KTG", "text");
     std::string name;
-    ASSERT_EQ(SaveSeasonFile(folder.Program(), Utf8ToCp932("2024表"), &name, nullptr),
-              SeasonSave::Moved);
+    ASSERT_EQ(test::SaveSeason(folder.Program(), Utf8ToCp932("2024表"), &name, nullptr),
+              test::SeasonSave::Moved);
     EXPECT_EQ(ReadBytes(folder.Program() / "2024表KT.KTG"), "text");
 }
 
