@@ -47,9 +47,9 @@ void ApplyLine(std::string_view line, Settings& s) {
     } else if (StartsWithIgnoringCase(line, "Categ=")) {
         s.DivisionIndex = BoxIndex(value("Categ="));
     } else if (StartsWithIgnoringCase(line, "RuiDispSW=")) {
-        s.RuiDispSW = ReadNumber(value("RuiDispSW="));
+        s.RunOnPastUnplayed = ReadNumber(value("RuiDispSW="));
     } else if (StartsWithIgnoringCase(line, "SW=")) {
-        s.SW = ReadNumber(value("SW="));
+        s.StartView = ReadNumber(value("SW="));
     }
 }
 
@@ -85,8 +85,8 @@ std::string FormatSettings(const Settings& s) {
     line("Team=", s.BaseTeam);
     line("Font=", std::to_string(s.FontSize));
     line("Categ=", std::to_string(s.DivisionIndex));
-    line("RuiDispSW=", std::to_string(s.RuiDispSW));
-    line("SW=", std::to_string(s.SW));
+    line("RuiDispSW=", std::to_string(s.RunOnPastUnplayed));
+    line("SW=", std::to_string(s.StartView));
     return out;
 }
 

@@ -36,8 +36,8 @@ struct Settings {
     std::string BaseTeam;                  // "Team=", "Non" for none
     int32_t FontSize = kDesignedFontSize;  // "Font=", points
     int32_t DivisionIndex = 0;             // "Categ=": 0 "J1", 1 "J2", 2 "J3"
-    int32_t RuiDispSW = 0;                 // "RuiDispSW="
-    int32_t SW = 10;                       // "SW=": view of grid <1> at start
+    int32_t RunOnPastUnplayed = 0;         // "RuiDispSW="
+    int32_t StartView = 10;                // "SW=": view of grid <1> at start
 };
 
 // Reads the file at path into settings. Keys are matched ignoring letter

@@ -36,7 +36,8 @@ class MemoryFile {
 bool Same(const kicktab::Settings& a, const kicktab::Settings& b) {
     return a.DataFileName == b.DataFileName && a.WebAddress == b.WebAddress &&
            a.LayoutIndex == b.LayoutIndex && a.BaseTeam == b.BaseTeam && a.FontSize == b.FontSize &&
-           a.DivisionIndex == b.DivisionIndex && a.RuiDispSW == b.RuiDispSW && a.SW == b.SW;
+           a.DivisionIndex == b.DivisionIndex && a.RunOnPastUnplayed == b.RunOnPastUnplayed &&
+           a.StartView == b.StartView;
 }
 
 }  // namespace
@@ -61,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string written = kicktab::FormatSettings(read);
     kicktab::Settings again;
     again.FontSize = 0;  // every key is written, so no start value may survive
-    again.SW = -1;
+    again.StartView = -1;
     if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again).Ok()) std::abort();
     if (!Same(read, again)) std::abort();
     return 0;
