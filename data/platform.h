@@ -10,14 +10,14 @@ namespace kicktab {
 
 // A message box with an OK button. Text and caption are UTF-8.
 class MessageSink {
-public:
+  public:
     virtual ~MessageSink() = default;
     virtual void ShowMessage(std::string_view text, std::string_view caption) = 0;
 };
 
 // The hourglass cursor. Begin/End nest; see BusyScope.
 class BusyCursor {
-public:
+  public:
     virtual ~BusyCursor() = default;
     virtual void Begin() = 0;
     virtual void End() = 0;
@@ -25,7 +25,7 @@ public:
 
 // Shows the busy cursor for one scope and restores the previous one on every path.
 class BusyScope {
-public:
+  public:
     explicit BusyScope(BusyCursor* cursor) : cursor_(cursor) {
         if (cursor_) cursor_->Begin();
     }
@@ -35,14 +35,14 @@ public:
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
 
-private:
+  private:
     BusyCursor* cursor_;
 };
 
 // Pixel width of a UTF-8 text in the grid font, for column fitting and
 // CellUnit. fontPointSize is the grid's drawing font size in points.
 class TextMeasure {
-public:
+  public:
     virtual ~TextMeasure() = default;
     virtual int TextWidth(std::string_view utf8, int fontPointSize) = 0;
 };

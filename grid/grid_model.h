@@ -15,7 +15,7 @@
 namespace kicktab {
 
 class GridModel {
-public:
+  public:
     explicit GridModel(int tag = 1) : tag_(tag) {}
 
     int ColCount() const { return colCount_; }
@@ -53,7 +53,7 @@ public:
     // Bumped by every change; the widget repaints when it moves.
     uint64_t Revision() const { return revision_; }
 
-private:
+  private:
     int tag_;
     int colCount_ = 5;
     int rowCount_ = 5;

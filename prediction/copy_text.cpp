@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "data/cp932.h"
-#include "prediction/simu_table.h"
 #include "data/text_field.h"
+#include "prediction/simu_table.h"
 
 namespace kicktab {
 

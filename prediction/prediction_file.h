@@ -13,9 +13,9 @@
 
 #include "data/file_io.h"
 #include "data/platform.h"
-#include "prediction/simu_table.h"
 #include "data/tables.h"
 #include "grid/grid_model.h"
+#include "prediction/simu_table.h"
 
 namespace kicktab {
 

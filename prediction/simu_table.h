@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "prediction/simu_list.h"
 #include "data/tables.h"
 #include "grid/grid_model.h"
+#include "prediction/simu_list.h"
 
 namespace kicktab {
 

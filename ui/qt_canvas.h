@@ -11,8 +11,8 @@
 #include <QFontMetrics>
 #include <QPalette>
 
-#include "ui/text_cache.h"
 #include "grid/canvas.h"
+#include "ui/text_cache.h"
 
 class QPainter;
 

@@ -7,11 +7,11 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "grid/default_drawing.h"
 #include "ui/colours.h"
 #include "ui/grid_geometry.h"
 #include "ui/qt_canvas.h"
 #include "ui/text_cache.h"
-#include "grid/default_drawing.h"
 
 namespace kicktab {
 

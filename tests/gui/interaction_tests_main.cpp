@@ -3,7 +3,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "tests/gui/test_interaction.h"
+#include "tests/gui/interaction_test.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -3,8 +3,8 @@
 #include <QApplication>
 #include <QTest>
 
-#include "test_simu_entry.h"
-#include "test_simu_push.h"
+#include "simu_entry_test.h"
+#include "simu_push_test.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "grid/grid_model.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
-#include "grid/grid_model.h"
 
 namespace kicktab {
 

@@ -2,9 +2,9 @@
 #include <QApplication>
 #include <QTest>
 
-#include "test_grid_painting.h"
-#include "test_qt_pieces.h"
-#include "test_string_grid.h"
+#include "grid_painting_test.h"
+#include "qt_pieces_test.h"
+#include "string_grid_test.h"
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

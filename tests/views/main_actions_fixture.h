@@ -25,8 +25,7 @@ inline std::string ReadBytes(const std::filesystem::path& path) {
 
 // One result line (UTF-8 fields) in code page 932 with CR LF.
 inline std::string GameLine(std::string_view season, int matchday, std::string_view date,
-                            std::string_view home, std::string_view score,
-                            std::string_view away) {
+                            std::string_view home, std::string_view score, std::string_view away) {
     std::string line = std::string(season) + "\tJ1\t第" + std::to_string(matchday) + "節第1日\t" +
                        std::string(date) + "\t19:00\t" + std::string(home) + "\t" +
                        std::string(score) + "\t" + std::string(away) + "\t競技場\t10,000\t配信";

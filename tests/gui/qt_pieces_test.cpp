@@ -1,4 +1,4 @@
-#include "test_qt_pieces.h"
+#include "qt_pieces_test.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -120,4 +120,4 @@ void MultilineCellsTest::everyLineHasInk() {
 }
 
 QTEST_MAIN(MultilineCellsTest)
-#include "test_multiline_cells.moc"
+#include "multiline_cells_test.moc"

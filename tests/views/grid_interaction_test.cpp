@@ -1,11 +1,12 @@
 // Clicks, double clicks, line marks and their clearing on the grids, as
 // plain routines over MainState, on the four-club season of the fixture.
+#include "views/grid_interaction.h"
+
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
 #include "tests/support/recording.h"
 #include "tests/views/main_actions_fixture.h"
-#include "views/grid_interaction.h"
 #include "views/layout.h"
 #include "views/startup.h"
 #include "views/view_framework.h"

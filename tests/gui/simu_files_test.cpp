@@ -7,7 +7,7 @@
 #include <sstream>
 
 #include "simu_fixture.h"
-#include "test_simu_push.h"
+#include "simu_push_test.h"
 
 namespace kicktab::test {
 

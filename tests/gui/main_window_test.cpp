@@ -2,6 +2,8 @@
 // settings and result files, layouts and the active grid, view commands,
 // the matchday keys, the settings at close and the season file after a
 // paste-like import. Message boxes are recorded, never shown.
+#include "mainwindow/main_window.h"
+
 #include <QAction>
 #include <QComboBox>
 #include <QFrame>
@@ -14,7 +16,6 @@
 
 #include "data/cp932.h"
 #include "data/season_files.h"
-#include "mainwindow/main_window.h"
 #include "predictionwindow/prediction_window.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/colours.h"
@@ -348,4 +349,4 @@ void MainWindowTest::windowKeepsItsShape() {
 }
 
 QTEST_MAIN(MainWindowTest)
-#include "test_main_window.moc"
+#include "main_window_test.moc"

@@ -1,12 +1,12 @@
 // The cell renderer on a canvas that records what it is asked to draw.
+#include "views/cell_renderer.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
-
-#include "views/cell_renderer.h"
 
 namespace kicktab {
 namespace {

@@ -12,7 +12,7 @@
 
 #include "data/cp932.h"
 #include "tests/gui/interaction_fixture.h"
-#include "tests/gui/test_interaction.h"
+#include "tests/gui/interaction_test.h"
 
 namespace kicktab::test {
 

@@ -1,7 +1,7 @@
 // Grid interaction, copy, capture and info of the main window, driven
 // through the real widgets on the offscreen platform. Message boxes and
 // opened addresses are recorded.
-#include "tests/gui/test_interaction.h"
+#include "tests/gui/interaction_test.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "test_simu_push.h"
+#include "simu_push_test.h"
 
 #include <QAction>
 #include <QPushButton>

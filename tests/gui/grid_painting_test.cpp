@@ -1,4 +1,4 @@
-#include "test_grid_painting.h"
+#include "grid_painting_test.h"
 
 #include <QImage>
 #include <QTest>

@@ -1,5 +1,5 @@
 // The string grid widget: layout, scrolling, mouse, keys and the editor.
-#include "test_string_grid.h"
+#include "string_grid_test.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

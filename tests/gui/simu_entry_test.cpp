@@ -1,4 +1,4 @@
-#include "test_simu_entry.h"
+#include "simu_entry_test.h"
 
 #include <QAction>
 #include <QImage>

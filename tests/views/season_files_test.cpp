@@ -1,9 +1,10 @@
 // The work file and the season file: moving a paste, and what a failure or
 // a hostile season text must not do.
+#include "data/season_files.h"
+
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
-#include "data/season_files.h"
 #include "tests/support/recording.h"
 #include "tests/support/season_save.h"
 #include "tests/views/main_actions_fixture.h"
