@@ -34,15 +34,26 @@ struct GameScore {
     int32_t AwayGoals = 0;
 };
 
-// Adds a result to both clubs' totals: 3 points a win, 1 a draw.
+// Points of a game for a side: 3 a win, 1 a draw. Built from the sign bits
+// of the differences (won: scored > conceded; notLost: scored >= conceded)
+// so that no compiler turns it into branches: the simulation counts
+// millions of results that no branch predictor guesses, and a branchy
+// build of this line cost a third of its time. Goal counts are far from
+// overflowing the differences.
+inline int32_t PointsFor(int32_t scored, int32_t conceded) {
+    const uint32_t won = static_cast<uint32_t>(conceded - scored) >> 31;
+    const uint32_t notLost = ~static_cast<uint32_t>(scored - conceded) >> 31;
+    return static_cast<int32_t>(2 * won + notLost);
+}
+
+// Adds a result to both clubs' totals.
 inline void AddResult(std::span<ClubTotals> totals, const GameScore& g) {
     ClubTotals& home = totals[g.Home];
     ClubTotals& away = totals[g.Away];
-    const int32_t diff = g.HomeGoals - g.AwayGoals;
-    home.Points += diff > 0 ? 3 : diff == 0 ? 1 : 0;
-    away.Points += diff < 0 ? 3 : diff == 0 ? 1 : 0;
-    home.GoalDiff += diff;
-    away.GoalDiff -= diff;
+    home.Points += PointsFor(g.HomeGoals, g.AwayGoals);
+    away.Points += PointsFor(g.AwayGoals, g.HomeGoals);
+    home.GoalDiff += g.HomeGoals - g.AwayGoals;
+    away.GoalDiff += g.AwayGoals - g.HomeGoals;
     home.GoalsFor += g.HomeGoals;
     away.GoalsFor += g.AwayGoals;
 }
@@ -57,8 +68,10 @@ struct OfficialOrder {
     // Per club: 1 when it shares its rank with another club (lots decide).
     std::vector<uint8_t> Level;
 
-    // Working space of the head-to-head pass, kept between calls so that the
-    // simulation's loop allocates nothing. No meaning to callers.
+    // Working space (sort keys, the head-to-head pass), kept between calls
+    // so that the simulation's loop allocates nothing. No meaning to callers.
+    std::vector<int32_t> Key;
+    std::vector<int32_t> Value;
     std::vector<int32_t> GroupOf;
     std::vector<ClubTotals> HeadToHead;
 };

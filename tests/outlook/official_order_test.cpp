@@ -116,6 +116,24 @@ TEST(OfficialOrder, HandMadeTables) {
     }
 }
 
+// Totals too far apart for the packed 32-bit keys take the comparison
+// path, which must give the same order, ranks and marks.
+TEST(OfficialOrder, TotalsTooWideForPackedKeysAreOrderedAlike) {
+    const std::vector<ClubTotals> wide = {
+        {5, 0, 2'000'000'000}, {5, 0, 0}, {5, 0, 0}, {7, -2'000'000'000, 3}, {5, 1, 0}};
+    const std::vector<ClubTotals> narrow = {
+        {5, 0, 20}, {5, 0, 0}, {5, 0, 0}, {7, -20, 3}, {5, 1, 0}};
+    OfficialOrder a, b;
+    OrderOfficially(wide, {}, a);
+    OrderOfficially(narrow, {}, b);
+    EXPECT_EQ(a.Clubs, (std::vector<int32_t>{3, 4, 0, 1, 2}));
+    EXPECT_EQ(a.Rank, (std::vector<int32_t>{3, 4, 4, 1, 2}));
+    EXPECT_EQ(a.Level, (std::vector<uint8_t>{0, 1, 1, 0, 0}));
+    EXPECT_EQ(b.Clubs, a.Clubs);
+    EXPECT_EQ(b.Rank, a.Rank);
+    EXPECT_EQ(b.Level, a.Level);
+}
+
 TEST(OfficialOrder, ResultsInAnyOrderGiveTheSameTable) {
     const OrderCase& c = OrderCases()[4];  // head-to-head goal difference
     const SeasonGames season = test::MakeSeason(c.clubs, c.games);
