@@ -4,6 +4,7 @@
 // them up; and the fit of the strengths.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -73,10 +74,12 @@ int64_t Floor(int64_t runs) {
     return total;
 }
 
-// Wall time of a million runs on every core (the reported time), with the
-// floor and the ratio of the two as counters.
+// Wall time of a million runs on every core (the reported time), each
+// followed by the floor. Counters: the floor's mean, the ratio of the
+// means, and the ratio of the best of each (other processes only ever add
+// time, so the best runs say most about the code on a shared machine).
 void BM_Outlook_1M_18Clubs_101Left(benchmark::State& state) {
-    double outlook = 0, floor = 0;
+    double outlook = 0, floor = 0, bestOutlook = 1e9, bestFloor = 1e9;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
         benchmark::DoNotOptimize(Simulate(kRuns).RankCounts.data());
@@ -84,19 +87,23 @@ void BM_Outlook_1M_18Clubs_101Left(benchmark::State& state) {
         benchmark::DoNotOptimize(Floor(kRuns));
         auto t2 = std::chrono::steady_clock::now();
         const double seconds = std::chrono::duration<double>(t1 - t0).count();
+        const double floorSeconds = std::chrono::duration<double>(t2 - t1).count();
         state.SetIterationTime(seconds);
         outlook += seconds;
-        floor += std::chrono::duration<double>(t2 - t1).count();
+        floor += floorSeconds;
+        bestOutlook = std::min(bestOutlook, seconds);
+        bestFloor = std::min(bestFloor, floorSeconds);
     }
     state.counters["floor_s"] = floor / state.iterations();
     state.counters["ratio"] = outlook / floor;
+    state.counters["best_ratio"] = bestOutlook / bestFloor;
     state.counters["threads"] = WorkerCount(0, kRuns);
     state.counters["games_left"] = static_cast<double>(Input().Remaining.size());
 }
 BENCHMARK(BM_Outlook_1M_18Clubs_101Left)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
-    ->Iterations(2);
+    ->Iterations(3);
 
 void BM_OutlookFit_18Clubs(benchmark::State& state) {
     int32_t rounds = 0;
