@@ -1,0 +1,125 @@
+// Which live clubs are to reach their need: CanReach and MostReaching on
+// top of ReachSearch. A few clubs are best found by adding them one by one,
+// all but a few by leaving out one club of a set the relaxation shows
+// cannot all make it, a cut of the maximum flow.
+#include <algorithm>
+
+#include "clinch/reach.h"
+#include "clinch/reach_search.h"
+
+namespace kicktab::clinch {
+namespace {
+
+class Chooser {
+  public:
+    explicit Chooser(ReachSearch& search)
+        : search_(search), open_(search.Clubs(), 0), kept_(search.Clubs(), 0) {}
+
+    // Adds live clubs in order while the relaxation holds, then takes the
+    // last ones out again until the clubs reach together: a lower bound.
+    int32_t Greedy() {
+        std::fill(open_.begin(), open_.end(), 0);
+        std::vector<int32_t> added;
+        for (const int32_t c : search_.Live()) {
+            open_[c] = 1;
+            if (search_.Relaxed(open_)) {
+                added.push_back(c);
+            } else {
+                open_[c] = 0;
+            }
+        }
+        while (!added.empty() && !search_.Together(open_) && !search_.Stop().Stopped()) {
+            open_[added.back()] = 0;
+            added.pop_back();
+        }
+        return static_cast<int32_t>(added.size());
+    }
+
+    // Whether `count` live clubs reach their need together.
+    bool Can(int32_t count) {
+        const int32_t live = static_cast<int32_t>(search_.Live().size());
+        if (count <= live - count) {
+            std::fill(open_.begin(), open_.end(), 0);
+            wanted_ = count;
+            return Add(0, 0);
+        }
+        std::fill(open_.begin(), open_.end(), 0);
+        for (const int32_t c : search_.Live()) open_[c] = 1;
+        return LeaveOut(live - count);
+    }
+
+  private:
+    // Every set of `wanted_` live clubs the relaxation allows, in order.
+    bool Add(std::size_t pos, int32_t chosen) {
+        const std::vector<int32_t>& live = search_.Live();
+        if (search_.Stop().Stopped()) return false;
+        if (chosen == wanted_) return search_.Together(open_);
+        if (chosen + static_cast<int32_t>(live.size() - pos) < wanted_) return false;
+        open_[live[pos]] = 1;
+        if (search_.Relaxed(open_) && Add(pos + 1, chosen + 1)) return true;
+        open_[live[pos]] = 0;
+        return Add(pos + 1, chosen);
+    }
+
+    // Leaves out up to `budget` more clubs. When the relaxation fails, one
+    // club of its short set must go; when only the search fails, any may.
+    // A club tried and put back stays in (kept_) for the later branches, so
+    // that no set is tried twice.
+    bool LeaveOut(int32_t budget) {
+        if (search_.Stop().Stopped()) return false;
+        std::vector<int32_t> candidates;
+        if (search_.Relaxed(open_, &candidates)) {
+            if (search_.Together(open_)) return true;
+            candidates.clear();
+            for (const int32_t c : search_.Live())
+                if (open_[c]) candidates.push_back(c);
+        }
+        if (budget == 0) return false;
+        // The clubs with the least room first (the end of Live()).
+        std::vector<int32_t> order;
+        for (auto it = search_.Live().rbegin(); it != search_.Live().rend(); ++it)
+            if (!kept_[*it] &&
+                std::find(candidates.begin(), candidates.end(), *it) != candidates.end())
+                order.push_back(*it);
+        bool found = false;
+        std::size_t tried = 0;
+        for (; tried < order.size() && !found; ++tried) {
+            const int32_t c = order[tried];
+            open_[c] = 0;
+            found = LeaveOut(budget - 1);
+            open_[c] = 1;
+            kept_[c] = 1;
+        }
+        for (std::size_t i = 0; i < tried; ++i) kept_[order[i]] = 0;
+        return found;
+    }
+
+    ReachSearch& search_;
+    std::vector<uint8_t> open_, kept_;
+    int32_t wanted_ = 0;
+};
+
+}  // namespace
+
+bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
+    ReachSearch search(problem, stop);
+    if (!search.Root()) return false;
+    const int32_t wanted = count - search.Base();
+    if (wanted <= 0) return true;
+    if (wanted > static_cast<int32_t>(search.Live().size())) return false;
+    return Chooser(search).Can(wanted) && !stop.Stopped();
+}
+
+int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& stop) {
+    ReachSearch search(problem, stop);
+    if (!search.Root()) return -1;
+    const int32_t base = search.Base();
+    const int32_t live = static_cast<int32_t>(search.Live().size());
+    if (base >= enough) return base;
+    Chooser chooser(search);
+    int32_t most = chooser.Greedy();
+    while (base + most < enough && most < live && !stop.Stopped() && chooser.Can(most + 1)) ++most;
+    return base + most;
+}
+
+}  // namespace kicktab::clinch

@@ -1,0 +1,120 @@
+#include "clinch/reach_search.h"
+
+#include <algorithm>
+
+namespace kicktab::clinch {
+
+ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop)
+    : model_(problem), settler_(model_), stop_(stop), stack_(model_.Games.size() + 2) {}
+
+bool ReachSearch::Root() {
+    ReachNode& root = stack_[0];
+    if (!settler_.Start(root, std::vector<uint8_t>(model_.Clubs, 1), true)) return false;
+    base_ = root.Reached;
+    for (int32_t c = 0; c < model_.Clubs; ++c)
+        if (root.Roles[c] == Role::Open) live_.push_back(c);
+    // Clubs with room to spare first: they are the likeliest to make it.
+    std::stable_sort(live_.begin(), live_.end(), [&](int32_t a, int32_t b) {
+        return 3 * root.Left[a] - root.Need[a] > 3 * root.Left[b] - root.Need[b];
+    });
+    return true;
+}
+
+bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, std::vector<int32_t>* shortOf) {
+    if (settler_.Start(stack_[0], open, false)) return settler_.Relaxed(stack_[0], shortOf);
+    if (shortOf != nullptr)
+        for (const int32_t c : live_)
+            if (open[c]) shortOf->push_back(c);
+    return false;
+}
+
+// A depth-first search that goes astray near the top can stay lost for a
+// long time below; so it runs in rounds, each allowing twice the nodes and
+// breaking ties differently, and every node proved hopeless stays known.
+bool ReachSearch::Together(const std::vector<uint8_t>& open) {
+    if (!settler_.Start(stack_[0], open, false)) return false;
+    for (uint64_t nodes = 64, round = 0;; nodes *= 2, ++round) {
+        nodesLeft_ = nodes;
+        random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
+        const Found found = Solve(0);
+        if (found != Found::Unknown) return found == Found::Yes;
+        if (stop_.Stopped()) return false;
+    }
+}
+
+ReachSearch::Found ReachSearch::Solve(std::size_t depth) {
+    if (stop_.Stopped()) return Found::Unknown;
+    const ReachNode& node = stack_[depth];
+    if (node.Open == 0) return Found::Yes;
+    if (nodesLeft_ == 0) return Found::Unknown;
+    --nodesLeft_;
+    if (failed_.Contains(model_, node)) return Found::No;
+    const Found found = settler_.Relaxed(node) ? Branch(depth) : Found::No;
+    if (found == Found::No) {
+        failed_.Contains(model_, node);  // the key again: Branch looked up others
+        failed_.AddLast();
+    }
+    return found;
+}
+
+// 0 in the first round; afterwards a different number each call.
+uint64_t ReachSearch::Random() {
+    if (random_ == 0) return 0;
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    return random_;
+}
+
+ReachSearch::Found ReachSearch::Branch(std::size_t depth) {
+    const ReachNode& node = stack_[depth];
+    const auto slack = [&](int32_t c) { return 3 * node.Left[c] - node.Need[c]; };
+    const auto undecided = [&](int32_t c) {
+        for (const int32_t g : model_.GamesOf[c])
+            if (node.Slots[g] == Slot::Undecided) return true;
+        return false;
+    };
+
+    // The club (or the own club, which must gain its points too) closest to
+    // missing its need, and its game against the opponent with most room.
+    int32_t club = -1, ties = 0;
+    for (int32_t c = 0; c < static_cast<int32_t>(node.Roles.size()); ++c) {
+        if (node.Roles[c] != Role::Open && !(node.Roles[c] == Role::Own && undecided(c))) continue;
+        if (club >= 0 && slack(c) > slack(club)) continue;
+        ties = club >= 0 && slack(c) == slack(club) ? ties + 1 : 1;
+        if (ties == 1 || Random() % ties == 0) club = c;
+    }
+    int32_t game = -1, room = 0;
+    for (const int32_t g : model_.GamesOf[club]) {
+        if (node.Slots[g] != Slot::Undecided) continue;
+        const Pairing& p = model_.Games[g];
+        const int32_t r = slack(p.A == club ? p.B : p.A);
+        if (game < 0 || r > room || (r == room && Random() % 2 == 1)) game = g, room = r;
+    }
+
+    // Outcomes in the order the relaxation's answer suggests: the side it
+    // gives most of the pair's points first, a draw first when it splits
+    // them about evenly. Later rounds now and then try the second first.
+    const Pairing& g = model_.Games[game];
+    const double share = settler_.ShareOfA(model_.PairOf[game]);
+    const bool aIsPairA = g.A == model_.Pairs[model_.PairOf[game]].A;
+    const double shareOfA = aIsPairA ? share : 1.0 - share;
+    const int32_t draw = model_.DrawPoints;
+    int32_t outcomes[3][2] = {{draw, draw}, {3, 0}, {0, 3}};
+    if (shareOfA > 0.75) std::swap(outcomes[0], outcomes[1]);
+    if (shareOfA < 0.25) std::swap(outcomes[0], outcomes[2]), std::swap(outcomes[1], outcomes[2]);
+    if (Random() % 4 == 1) std::swap(outcomes[0], outcomes[1]);
+
+    bool unknown = false;
+    for (const auto& o : outcomes) {
+        ReachNode& next = stack_[depth + 1];
+        next = node;
+        if (!settler_.Decide(next, game, o[0], o[1])) continue;
+        const Found found = Solve(depth + 1);
+        if (found == Found::Yes) return found;
+        unknown = unknown || found == Found::Unknown;
+    }
+    return unknown ? Found::Unknown : Found::No;
+}
+
+}  // namespace kicktab::clinch

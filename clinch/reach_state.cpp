@@ -1,0 +1,225 @@
+#include "clinch/reach_state.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kicktab::clinch {
+
+bool GainPossible(int32_t gain, int32_t games) {
+    return gain >= 0 && gain <= 3 * games && (games == 0 || gain != 3 * games - 1);
+}
+
+ReachModel::ReachModel(const ReachProblem& problem)
+    : Clubs(static_cast<int32_t>(problem.Need.size())),
+      DrawPoints(problem.DrawPoints),
+      HasOwn(problem.OwnGain >= 0),
+      Need(problem.Need),
+      Games(problem.Games) {
+    if (HasOwn) {
+        Need.push_back(problem.OwnGain);
+        for (const int32_t opponent : problem.OwnGames) Games.push_back({opponent, Clubs});
+    }
+    const int32_t all = Clubs + (HasOwn ? 1 : 0);
+    GamesOf.assign(all, {});
+    std::vector<int32_t> pairIndex(static_cast<std::size_t>(all) * all, -1);
+    for (int32_t g = 0; g < static_cast<int32_t>(Games.size()); ++g) {
+        const auto [a, b] = std::minmax(Games[g].A, Games[g].B);
+        int32_t& index = pairIndex[static_cast<std::size_t>(a) * all + b];
+        if (index < 0) {
+            index = static_cast<int32_t>(Pairs.size());
+            Pairs.push_back({a, b});
+        }
+        PairOf.push_back(index);
+        GamesOf[a].push_back(g);
+        GamesOf[b].push_back(g);
+    }
+}
+
+bool ReachSettler::Start(ReachNode& node, const std::vector<uint8_t>& open, bool dropHopeless) {
+    const int32_t all = static_cast<int32_t>(model_.Need.size());
+    node.Need = model_.Need;
+    node.Left.assign(all, 0);
+    for (int32_t c = 0; c < all; ++c) node.Left[c] = static_cast<int32_t>(model_.GamesOf[c].size());
+    node.Roles.assign(all, Role::Free);
+    node.Slots.assign(model_.Games.size(), Slot::Undecided);
+    node.Open = node.Reached = 0;
+    node.DropHopeless = dropHopeless;
+    work_.clear();
+    for (int32_t c = 0; c < model_.Clubs; ++c) {
+        if (open[c]) {
+            node.Roles[c] = Role::Open;
+            ++node.Open;
+        } else {
+            work_.push_back(c);
+        }
+    }
+    if (model_.HasOwn) node.Roles[model_.Clubs] = Role::Own;
+    for (int32_t c = 0; c < model_.Clubs; ++c)
+        if (node.Roles[c] == Role::Open && !Check(node, c)) return false;
+    return Settle(node);
+}
+
+bool ReachSettler::Decide(ReachNode& node, int32_t game, int32_t toA, int32_t toB) {
+    work_.clear();
+    return Apply(node, game, toA, toB) && Settle(node);
+}
+
+bool ReachSettler::Apply(ReachNode& node, int32_t game, int32_t toA, int32_t toB) {
+    const Pairing& g = model_.Games[game];
+    node.Slots[game] = Slot::Decided;
+    --node.Left[g.A];
+    --node.Left[g.B];
+    node.Need[g.A] -= toA;
+    node.Need[g.B] -= toB;
+    if (node.Roles[g.A] == Role::Open && !Check(node, g.A)) return false;
+    return node.Roles[g.B] != Role::Open || Check(node, g.B);
+}
+
+// An Open club that got there is Reached; one that no longer can is Free
+// or the end of the node. Either way its games are to be given away.
+bool ReachSettler::Check(ReachNode& node, int32_t club) {
+    if (node.Need[club] <= 0) {
+        node.Roles[club] = Role::Reached;
+        --node.Open;
+        ++node.Reached;
+    } else if (node.Need[club] > 3 * node.Left[club]) {
+        if (!node.DropHopeless) return false;
+        node.Roles[club] = Role::Free;
+        --node.Open;
+    } else {
+        return true;
+    }
+    work_.push_back(club);
+    return true;
+}
+
+// A club that no longer cares loses its undecided games: the opponent wins,
+// which can only help it; the own club keeps its games as a free choice of
+// its own gain. Then the forced games: a club that can afford no draw must
+// win all its games, and so must the own club when it needs all their
+// points; when it needs none, it loses them.
+bool ReachSettler::Settle(ReachNode& node) {
+    const int32_t own = model_.HasOwn ? model_.Clubs : -1;
+    while (true) {
+        while (!work_.empty()) {
+            const int32_t club = work_.back();
+            work_.pop_back();
+            for (const int32_t g : model_.GamesOf[club]) {
+                if (node.Slots[g] != Slot::Undecided) continue;
+                const int32_t other =
+                    model_.Games[g].A == club ? model_.Games[g].B : model_.Games[g].A;
+                --node.Left[club];
+                if (other == own) {
+                    node.Slots[g] = Slot::OwnOnly;
+                    continue;
+                }
+                node.Slots[g] = Slot::Decided;
+                --node.Left[other];
+                if (node.Roles[other] == Role::Open) {
+                    node.Need[other] -= 3;
+                    if (!Check(node, other)) return false;
+                }
+            }
+        }
+        if (own >= 0 && !GainPossible(node.Need[own], node.Left[own])) return false;
+
+        bool forced = false;
+        for (int32_t c = 0; c < static_cast<int32_t>(node.Roles.size()) && !forced; ++c) {
+            // (A club that may still be dropped is not forced.)
+            const bool mustWin =
+                node.Roles[c] == Role::Open
+                    ? !node.DropHopeless && 3 * node.Left[c] - node.Need[c] < 3 - model_.DrawPoints
+                    : c == own && node.Need[c] == 3 * node.Left[c];
+            const bool mustLose = c == own && node.Need[c] == 0;
+            if (!mustWin && !mustLose) continue;
+            for (const int32_t g : model_.GamesOf[c]) {
+                if (node.Slots[g] != Slot::Undecided) continue;
+                const int32_t toC = mustWin ? 3 : 0, toOther = mustWin ? 0 : 3;
+                const bool cIsA = model_.Games[g].A == c;
+                if (!Apply(node, g, cIsA ? toC : toOther, cIsA ? toOther : toC)) return false;
+                forced = true;
+            }
+        }
+        if (!forced) return true;
+    }
+}
+
+// The relaxation counts in units: a game has 6, a decided one gives all 6 to
+// the side that gets its 3 points, a drawn one 3 to each side. A club's
+// demand is the fewest units that can bring its need with the games it has
+// left. Counting points won (a draw 1), that is 2n + n % 3: points from a
+// draw cost more units. Counting points dropped (a draw 2), draws cost fewer
+// units per point, but a club with few games left needs losses. Both are
+// tighter than letting a game's points be split any way.
+int32_t ReachSettler::Demand(int32_t need, int32_t games) const {
+    if (need <= 0) return 0;
+    if (model_.DrawPoints == 1) return 2 * need + need % 3;
+    int32_t best = 6 * games + 1;  // beyond reach: more than all its games give
+    for (int32_t draws = 0; draws <= games; ++draws) {
+        const int32_t losses = std::max(0, (need - model_.DrawPoints * draws + 2) / 3);
+        if (losses + draws <= games) best = std::min(best, 6 * losses + 3 * draws);
+    }
+    return best;
+}
+
+bool ReachSettler::Relaxed(const ReachNode& node, std::vector<int32_t>* shortOf) {
+    const int32_t all = static_cast<int32_t>(node.Need.size());
+    int32_t demand = 0;
+    for (int32_t c = 0; c < all; ++c)
+        if (node.Roles[c] == Role::Open || node.Roles[c] == Role::Own)
+            demand += Demand(node.Need[c], node.Left[c]);
+    pairEdges_.assign(model_.Pairs.size(), -1);
+    if (demand == 0) return true;
+
+    constexpr int32_t kUnits = 6;  // per game
+    pairGames_.assign(model_.Pairs.size(), 0);
+    int32_t ownOnly = 0, supply = 0;
+    for (std::size_t g = 0; g < model_.Games.size(); ++g) {
+        if (node.Slots[g] == Slot::Undecided) {
+            ++pairGames_[model_.PairOf[g]];
+            supply += kUnits;
+        } else if (node.Slots[g] == Slot::OwnOnly) {
+            ++ownOnly;
+            supply += kUnits;
+        }
+    }
+    if (supply < demand) {
+        if (shortOf != nullptr)
+            for (int32_t c = 0; c < model_.Clubs; ++c)
+                if (node.Roles[c] == Role::Open) shortOf->push_back(c);
+        return false;
+    }
+
+    const int32_t source = all, sink = all + 1;
+    flow_.Reset(all + 2 + static_cast<int32_t>(model_.Pairs.size()));
+    for (int32_t c = 0; c < all; ++c)
+        if ((node.Roles[c] == Role::Open || node.Roles[c] == Role::Own) && node.Need[c] > 0)
+            flow_.AddEdge(c, sink, Demand(node.Need[c], node.Left[c]));
+    if (ownOnly > 0) flow_.AddEdge(source, model_.Clubs, kUnits * ownOnly);
+    for (std::size_t p = 0; p < model_.Pairs.size(); ++p) {
+        const int32_t games = pairGames_[p];
+        if (games == 0) continue;
+        const int32_t pair = all + 2 + static_cast<int32_t>(p);
+        flow_.AddEdge(source, pair, kUnits * games);
+        pairEdges_[p] = flow_.AddEdge(pair, model_.Pairs[p].A, kUnits * games);
+        flow_.AddEdge(pair, model_.Pairs[p].B, kUnits * games);
+    }
+    if (flow_.Run(source, sink, demand) == demand) return true;
+    pairEdges_.assign(model_.Pairs.size(), -1);
+    // The clubs cut off from the source: the games around them cannot give
+    // them what they need (see MaxFlow::SourceSide).
+    if (shortOf != nullptr)
+        for (int32_t c = 0; c < model_.Clubs; ++c)
+            if (node.Roles[c] == Role::Open && !flow_.SourceSide(c)) shortOf->push_back(c);
+    return false;
+}
+
+double ReachSettler::ShareOfA(int32_t pair) const {
+    const int32_t edge = pairEdges_[pair];
+    if (edge < 0) return 0.5;
+    // The pair-to-B edge was added right after the pair-to-A one.
+    const int32_t toA = flow_.Flow(edge), toB = flow_.Flow(edge + 2);
+    return toA + toB == 0 ? 0.5 : static_cast<double>(toA) / (toA + toB);
+}
+
+}  // namespace kicktab::clinch
