@@ -26,13 +26,18 @@ ClubClinch ClubAnswers(const LeagueNow& now, int32_t club, std::span<const int32
     c.BestRank = n - MostReaching(StayBelowMax(now, club), n, stop);
     c.WorstRank = 1 + MostReaching(LevelWith(now, club, false), n, stop);
 
-    // Self-reliance matters only in zones that are possible but not
-    // guaranteed; counting beyond the largest such k tells nothing more.
-    int32_t undecidedK = 0;
-    for (const int32_t k : ks)
-        if (c.BestRank <= k && c.WorstRank > k) undecidedK = std::max(undecidedK, k);
-    const int32_t levelIfWinningAll =
-        undecidedK > 0 ? MostReaching(LevelWith(now, club, true), undecidedK, stop) : 0;
+    // Winning all its games, can k clubs still draw level or pass it? Asked
+    // only for zones that are possible but not guaranteed; the answer falls
+    // as k grows, so answers known for one k settle others.
+    const ReachProblem winningAll = LevelWith(now, club, true);
+    int32_t reachable = 0, unreachable = n + 1;  // k known to be, and not to be, reachable
+    const auto levelWithK = [&](int32_t k) {
+        if (k <= reachable) return true;
+        if (k >= unreachable) return false;
+        const bool can = CanReach(winningAll, k, stop);
+        (can ? reachable : unreachable) = k;
+        return can;
+    };
 
     for (const int32_t k : ks) {
         ZoneClinch z;
@@ -40,7 +45,7 @@ ClubClinch ClubAnswers(const LeagueNow& now, int32_t club, std::span<const int32
             z.Status = ClinchStatus::Guaranteed;
         } else if (c.BestRank > k) {
             z.Status = ClinchStatus::Eliminated;
-        } else if (levelIfWinningAll < k) {
+        } else if (!levelWithK(k)) {
             z.Status = ClinchStatus::SelfReliant;
             z.Magic = MagicNumber(now, club, k, stop);
         } else {

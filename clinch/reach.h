@@ -50,6 +50,11 @@ class StopCheck {
 // with own games, gives the club exactly OwnGain). False when stopped.
 bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop);
 
+// False when no assignment of the relaxation (see reach_state.h) brings
+// `count` clubs to their need, and so no completion either; true does not
+// mean that a completion does.
+bool MightReach(const ReachProblem& problem, int32_t count, StopCheck& stop);
+
 // The most clubs one completion can bring to their need, but counting no
 // higher than `enough`: the result is exact when below `enough`. -1 when no
 // completion gives the own club exactly OwnGain. Meaningless when stopped.

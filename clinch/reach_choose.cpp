@@ -12,8 +12,12 @@ namespace {
 
 class Chooser {
   public:
-    explicit Chooser(ReachSearch& search)
-        : search_(search), open_(search.Clubs(), 0), kept_(search.Clubs(), 0) {}
+    // With relaxedOnly, a set of clubs the relaxation allows counts as found.
+    Chooser(ReachSearch& search, bool relaxedOnly)
+        : search_(search),
+          relaxedOnly_(relaxedOnly),
+          open_(search.Clubs(), 0),
+          kept_(search.Clubs(), 0) {}
 
     // Adds live clubs in order while the relaxation holds, then takes the
     // last ones out again until the clubs reach together: a lower bound.
@@ -53,7 +57,7 @@ class Chooser {
     bool Add(std::size_t pos, int32_t chosen) {
         const std::vector<int32_t>& live = search_.Live();
         if (search_.Stop().Stopped()) return false;
-        if (chosen == wanted_) return search_.Together(open_);
+        if (chosen == wanted_) return Found();
         if (chosen + static_cast<int32_t>(live.size() - pos) < wanted_) return false;
         open_[live[pos]] = 1;
         if (search_.Relaxed(open_) && Add(pos + 1, chosen + 1)) return true;
@@ -69,7 +73,7 @@ class Chooser {
         if (search_.Stop().Stopped()) return false;
         std::vector<int32_t> candidates;
         if (search_.Relaxed(open_, &candidates)) {
-            if (search_.Together(open_)) return true;
+            if (Found()) return true;
             candidates.clear();
             for (const int32_t c : search_.Live())
                 if (open_[c]) candidates.push_back(c);
@@ -94,20 +98,36 @@ class Chooser {
         return found;
     }
 
+    // Called with open_ passing the relaxation.
+    bool Found() { return relaxedOnly_ || search_.Together(open_); }
+
     ReachSearch& search_;
+    const bool relaxedOnly_;
     std::vector<uint8_t> open_, kept_;
     int32_t wanted_ = 0;
 };
 
 }  // namespace
 
-bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
+namespace {
+
+bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck& stop) {
     ReachSearch search(problem, stop);
     if (!search.Root()) return false;
     const int32_t wanted = count - search.Base();
     if (wanted <= 0) return true;
     if (wanted > static_cast<int32_t>(search.Live().size())) return false;
-    return Chooser(search).Can(wanted) && !stop.Stopped();
+    return Chooser(search, relaxedOnly).Can(wanted) && !stop.Stopped();
+}
+
+}  // namespace
+
+bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
+    return Can(problem, count, false, stop);
+}
+
+bool MightReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
+    return Can(problem, count, true, stop);
 }
 
 int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& stop) {
@@ -116,7 +136,7 @@ int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& sto
     const int32_t base = search.Base();
     const int32_t live = static_cast<int32_t>(search.Live().size());
     if (base >= enough) return base;
-    Chooser chooser(search);
+    Chooser chooser(search, false);
     int32_t most = chooser.Greedy();
     while (base + most < enough && most < live && !stop.Stopped() && chooser.Can(most + 1)) ++most;
     return base + most;

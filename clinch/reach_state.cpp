@@ -37,23 +37,39 @@ ReachModel::ReachModel(const ReachProblem& problem)
 
 bool ReachSettler::Start(ReachNode& node, const std::vector<uint8_t>& open, bool dropHopeless) {
     const int32_t all = static_cast<int32_t>(model_.Need.size());
+    const int32_t own = model_.HasOwn ? model_.Clubs : -1;
     node.Need = model_.Need;
     node.Left.assign(all, 0);
-    for (int32_t c = 0; c < all; ++c) node.Left[c] = static_cast<int32_t>(model_.GamesOf[c].size());
     node.Roles.assign(all, Role::Free);
-    node.Slots.assign(model_.Games.size(), Slot::Undecided);
+    node.Slots.assign(model_.Games.size(), Slot::Decided);
     node.Open = node.Reached = 0;
     node.DropHopeless = dropHopeless;
-    work_.clear();
     for (int32_t c = 0; c < model_.Clubs; ++c) {
         if (open[c]) {
             node.Roles[c] = Role::Open;
             ++node.Open;
-        } else {
-            work_.push_back(c);
         }
     }
-    if (model_.HasOwn) node.Roles[model_.Clubs] = Role::Own;
+    if (own >= 0) node.Roles[own] = Role::Own;
+    // Only the games of clubs that care stay open. A game against a club
+    // left out is won, which it does not mind; the own club's games against
+    // one are its free choice.
+    for (int32_t c = 0; c < all; ++c) {
+        if (node.Roles[c] == Role::Free) continue;
+        for (const int32_t g : model_.GamesOf[c]) {
+            const int32_t other = model_.Games[g].A == c ? model_.Games[g].B : model_.Games[g].A;
+            if (node.Roles[other] != Role::Free) {
+                node.Slots[g] = Slot::Undecided;
+                ++node.Left[c];
+            } else if (c == own) {
+                node.Slots[g] = Slot::OwnOnly;
+                ++node.Left[c];
+            } else {
+                node.Need[c] -= 3;
+            }
+        }
+    }
+    work_.clear();
     for (int32_t c = 0; c < model_.Clubs; ++c)
         if (node.Roles[c] == Role::Open && !Check(node, c)) return false;
     return Settle(node);
