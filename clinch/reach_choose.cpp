@@ -3,6 +3,8 @@
 // all but a few by leaving out one club of a set the relaxation shows
 // cannot all make it, a cut of the maximum flow.
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include "clinch/reach.h"
 #include "clinch/reach_search.h"
@@ -66,35 +68,45 @@ class Chooser {
     }
 
     // Leaves out up to `budget` more clubs. When the relaxation fails, one
-    // club of its short set must go; when only the search fails, any may.
-    // A club tried and put back stays in (kept_) for the later branches, so
-    // that no set is tried twice.
+    // club of its short set must go, and the demands of the clubs that go
+    // must cover what is missing; when only the search fails, any club may
+    // go. A club tried and put back stays in (kept_) for the later
+    // branches, so that no set is tried twice.
     bool LeaveOut(int32_t budget) {
         if (search_.Stop().Stopped()) return false;
-        std::vector<int32_t> candidates;
-        if (search_.Relaxed(open_, &candidates)) {
+        Shortfall shortfall;
+        if (search_.Relaxed(open_, &shortfall)) {
             if (Found()) return true;
-            candidates.clear();
-            for (const int32_t c : search_.Live())
-                if (open_[c]) candidates.push_back(c);
+            shortfall = {{}, {}, 1};
+            for (const int32_t c : search_.Live()) {
+                if (!open_[c]) continue;
+                shortfall.Clubs.push_back(c);
+                shortfall.Demands.push_back(1);
+            }
         }
         if (budget == 0) return false;
-        // The clubs with the least room first (the end of Live()).
-        std::vector<int32_t> order;
-        for (auto it = search_.Live().rbegin(); it != search_.Live().rend(); ++it)
-            if (!kept_[*it] &&
-                std::find(candidates.begin(), candidates.end(), *it) != candidates.end())
-                order.push_back(*it);
+        // Candidates with the largest demands first; give up when even the
+        // largest `budget` of them cannot cover what is missing.
+        std::vector<std::pair<int32_t, int32_t>> order;  // demand, club
+        for (std::size_t i = 0; i < shortfall.Clubs.size(); ++i)
+            if (!kept_[shortfall.Clubs[i]])
+                order.push_back({shortfall.Demands[i], shortfall.Clubs[i]});
+        std::sort(order.begin(), order.end(), std::greater<>());
+        int64_t cover = 0;
+        for (std::size_t i = 0; i < order.size() && i < static_cast<std::size_t>(budget); ++i)
+            cover += order[i].first;
+        if (cover < shortfall.Missing) return false;
+
         bool found = false;
         std::size_t tried = 0;
         for (; tried < order.size() && !found; ++tried) {
-            const int32_t c = order[tried];
+            const int32_t c = order[tried].second;
             open_[c] = 0;
             found = LeaveOut(budget - 1);
             open_[c] = 1;
             kept_[c] = 1;
         }
-        for (std::size_t i = 0; i < tried; ++i) kept_[order[i]] = 0;
+        for (std::size_t i = 0; i < tried; ++i) kept_[order[i].second] = 0;
         return found;
     }
 

@@ -20,11 +20,17 @@ bool ReachSearch::Root() {
     return true;
 }
 
-bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, std::vector<int32_t>* shortOf) {
-    if (settler_.Start(stack_[0], open, false)) return settler_.Relaxed(stack_[0], shortOf);
-    if (shortOf != nullptr)
-        for (const int32_t c : live_)
-            if (open[c]) shortOf->push_back(c);
+bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall) {
+    if (settler_.Start(stack_[0], open, false)) return settler_.Relaxed(stack_[0], shortfall);
+    // Settling alone failed: leaving out any club might mend it.
+    if (shortfall != nullptr) {
+        *shortfall = {{}, {}, 1};
+        for (const int32_t c : live_) {
+            if (!open[c]) continue;
+            shortfall->Clubs.push_back(c);
+            shortfall->Demands.push_back(1);
+        }
+    }
     return false;
 }
 
@@ -33,7 +39,8 @@ bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, std::vector<int32_t>
 // breaking ties differently, and every node proved hopeless stays known.
 bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     if (!settler_.Start(stack_[0], open, false)) return false;
-    for (uint64_t nodes = 64, round = 0;; nodes *= 2, ++round) {
+    // The first round has room for a straight path down and some.
+    for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
         nodesLeft_ = nodes;
         random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
         const Found found = Solve(0);
@@ -66,8 +73,7 @@ uint64_t ReachSearch::Random() {
     return random_;
 }
 
-ReachSearch::Found ReachSearch::Branch(std::size_t depth) {
-    const ReachNode& node = stack_[depth];
+ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
     const auto slack = [&](int32_t c) { return 3 * node.Left[c] - node.Need[c]; };
     const auto undecided = [&](int32_t c) {
         for (const int32_t g : model_.GamesOf[c])
@@ -84,32 +90,39 @@ ReachSearch::Found ReachSearch::Branch(std::size_t depth) {
         ties = club >= 0 && slack(c) == slack(club) ? ties + 1 : 1;
         if (ties == 1 || Random() % ties == 0) club = c;
     }
-    int32_t game = -1, room = 0;
+    Choice choice;
+    int32_t room = 0;
     for (const int32_t g : model_.GamesOf[club]) {
         if (node.Slots[g] != Slot::Undecided) continue;
         const Pairing& p = model_.Games[g];
         const int32_t r = slack(p.A == club ? p.B : p.A);
-        if (game < 0 || r > room || (r == room && Random() % 2 == 1)) game = g, room = r;
+        if (choice.Game < 0 || r > room || (r == room && Random() % 2 == 1))
+            choice.Game = g, room = r;
     }
 
     // Outcomes in the order the relaxation's answer suggests: the side it
     // gives most of the pair's points first, a draw first when it splits
     // them about evenly. Later rounds now and then try the second first.
-    const Pairing& g = model_.Games[game];
-    const double share = settler_.ShareOfA(model_.PairOf[game]);
-    const bool aIsPairA = g.A == model_.Pairs[model_.PairOf[game]].A;
+    const Pairing& g = model_.Games[choice.Game];
+    const double share = settler_.ShareOfA(model_.PairOf[choice.Game]);
+    const bool aIsPairA = g.A == model_.Pairs[model_.PairOf[choice.Game]].A;
     const double shareOfA = aIsPairA ? share : 1.0 - share;
     const int32_t draw = model_.DrawPoints;
-    int32_t outcomes[3][2] = {{draw, draw}, {3, 0}, {0, 3}};
-    if (shareOfA > 0.75) std::swap(outcomes[0], outcomes[1]);
-    if (shareOfA < 0.25) std::swap(outcomes[0], outcomes[2]), std::swap(outcomes[1], outcomes[2]);
-    if (Random() % 4 == 1) std::swap(outcomes[0], outcomes[1]);
+    auto& o = choice.Outcomes;
+    o = {{{draw, draw}, {3, 0}, {0, 3}}};
+    if (shareOfA > 0.75) std::swap(o[0], o[1]);
+    if (shareOfA < 0.25) std::swap(o[0], o[2]), std::swap(o[1], o[2]);
+    if (Random() % 4 == 1) std::swap(o[0], o[1]);
+    return choice;
+}
 
+ReachSearch::Found ReachSearch::Branch(std::size_t depth) {
+    const Choice choice = Choose(stack_[depth]);
     bool unknown = false;
-    for (const auto& o : outcomes) {
+    for (const auto& o : choice.Outcomes) {
         ReachNode& next = stack_[depth + 1];
-        next = node;
-        if (!settler_.Decide(next, game, o[0], o[1])) continue;
+        next = stack_[depth];
+        if (!settler_.Decide(next, choice.Game, o[0], o[1])) continue;
         const Found found = Solve(depth + 1);
         if (found == Found::Yes) return found;
         unknown = unknown || found == Found::Unknown;

@@ -3,6 +3,7 @@
 // games first, pruned by the relaxation at every node.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -27,7 +28,7 @@ class ReachSearch {
     // For the clubs flagged in `open` (live ones), the others left out:
     // whether the relaxation can meet their needs (see ReachSettler), and
     // whether some completion does.
-    bool Relaxed(const std::vector<uint8_t>& open, std::vector<int32_t>* shortOf = nullptr);
+    bool Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall = nullptr);
     bool Together(const std::vector<uint8_t>& open);
 
     StopCheck& Stop() { return stop_; }
@@ -36,6 +37,13 @@ class ReachSearch {
     enum class Found : uint8_t { Yes, No, Unknown };  // Unknown: out of nodes or stopped
     Found Solve(std::size_t depth);
     Found Branch(std::size_t depth);
+    // The game to decide next, and its outcomes (points to its A and B) in
+    // the order to try them.
+    struct Choice {
+        int32_t Game = -1;
+        std::array<std::array<int32_t, 2>, 3> Outcomes{};
+    };
+    Choice Choose(const ReachNode& node);
     uint64_t Random();
 
     ReachModel model_;

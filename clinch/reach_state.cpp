@@ -178,7 +178,7 @@ int32_t ReachSettler::Demand(int32_t need, int32_t games) const {
     return best;
 }
 
-bool ReachSettler::Relaxed(const ReachNode& node, std::vector<int32_t>* shortOf) {
+bool ReachSettler::Relaxed(const ReachNode& node, Shortfall* shortfall) {
     const int32_t all = static_cast<int32_t>(node.Need.size());
     int32_t demand = 0;
     for (int32_t c = 0; c < all; ++c)
@@ -200,9 +200,7 @@ bool ReachSettler::Relaxed(const ReachNode& node, std::vector<int32_t>* shortOf)
         }
     }
     if (supply < demand) {
-        if (shortOf != nullptr)
-            for (int32_t c = 0; c < model_.Clubs; ++c)
-                if (node.Roles[c] == Role::Open) shortOf->push_back(c);
+        if (shortfall != nullptr) Short(node, demand - supply, nullptr, *shortfall);
         return false;
     }
 
@@ -220,14 +218,26 @@ bool ReachSettler::Relaxed(const ReachNode& node, std::vector<int32_t>* shortOf)
         pairEdges_[p] = flow_.AddEdge(pair, model_.Pairs[p].A, kUnits * games);
         flow_.AddEdge(pair, model_.Pairs[p].B, kUnits * games);
     }
-    if (flow_.Run(source, sink, demand) == demand) return true;
+    const int32_t flow = flow_.Run(source, sink, demand);
+    if (flow == demand) return true;
     pairEdges_.assign(model_.Pairs.size(), -1);
     // The clubs cut off from the source: the games around them cannot give
     // them what they need (see MaxFlow::SourceSide).
-    if (shortOf != nullptr)
-        for (int32_t c = 0; c < model_.Clubs; ++c)
-            if (node.Roles[c] == Role::Open && !flow_.SourceSide(c)) shortOf->push_back(c);
+    if (shortfall != nullptr) Short(node, demand - flow, &flow_, *shortfall);
     return false;
+}
+
+// The Open clubs cut off from the source (all of them when no flow ran):
+// the games around them cannot give them what they need.
+void ReachSettler::Short(const ReachNode& node, int32_t missing, const MaxFlow* flow,
+                         Shortfall& shortfall) const {
+    shortfall = {};
+    shortfall.Missing = missing;
+    for (int32_t c = 0; c < model_.Clubs; ++c) {
+        if (node.Roles[c] != Role::Open || (flow != nullptr && flow->SourceSide(c))) continue;
+        shortfall.Clubs.push_back(c);
+        shortfall.Demands.push_back(Demand(node.Need[c], node.Left[c]));
+    }
 }
 
 double ReachSettler::ShareOfA(int32_t pair) const {

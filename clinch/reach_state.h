@@ -51,6 +51,16 @@ struct ReachNode {
     bool DropHopeless = false;
 };
 
+// Where the relaxation falls short: Open clubs whose needs it cannot meet
+// together, whatever happens to the other clubs, with their demands, and
+// the units missing. Leaving a club out lowers the units missing by its
+// demand at most, so one of these clubs at least has to go, and the ones
+// that go must have demands adding up to Missing.
+struct Shortfall {
+    std::vector<int32_t> Clubs, Demands;
+    int32_t Missing = 0;
+};
+
 class ReachSettler {
   public:
     explicit ReachSettler(const ReachModel& model) : model_(model) {}
@@ -61,10 +71,8 @@ class ReachSettler {
     // Decides a game (points to its A and B sides), then settles.
     bool Decide(ReachNode& node, int32_t game, int32_t toA, int32_t toB);
     // Whether the relaxed problem can meet every need of the node. When it
-    // cannot and `shortOf` is given, it receives Open clubs whose needs the
-    // relaxation cannot meet together, whatever happens to the other clubs:
-    // one of them at least has to be left out.
-    bool Relaxed(const ReachNode& node, std::vector<int32_t>* shortOf = nullptr);
+    // cannot and `shortfall` is given, it receives what is missing.
+    bool Relaxed(const ReachNode& node, Shortfall* shortfall = nullptr);
     // After Relaxed held with needs to meet: the share of a pair's points
     // (Pairs[pair].A's, of its undecided games) in the relaxation's answer,
     // from 0 to 1; 0.5 when Relaxed had nothing to meet.
@@ -74,6 +82,8 @@ class ReachSettler {
     bool Apply(ReachNode& node, int32_t game, int32_t toA, int32_t toB);
     bool Check(ReachNode& node, int32_t club);
     int32_t Demand(int32_t need, int32_t games) const;
+    void Short(const ReachNode& node, int32_t missing, const MaxFlow* flow,
+               Shortfall& shortfall) const;
     bool Settle(ReachNode& node);
 
     const ReachModel& model_;
