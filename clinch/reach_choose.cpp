@@ -4,6 +4,7 @@
 // cannot all make it, a cut of the maximum flow.
 #include <algorithm>
 #include <functional>
+#include <span>
 #include <utility>
 
 #include "clinch/reach.h"
@@ -44,8 +45,10 @@ class Chooser {
     // Whether `count` live clubs reach their need together.
     bool Can(int32_t count) {
         const int32_t live = static_cast<int32_t>(search_.Live().size());
+        if (!search_.Bound().Possible({}, search_.Live(), count)) return false;
         if (count <= live - count) {
             std::fill(open_.begin(), open_.end(), 0);
+            chosen_.clear();
             wanted_ = count;
             return Add(0, 0);
         }
@@ -60,9 +63,12 @@ class Chooser {
         const std::vector<int32_t>& live = search_.Live();
         if (search_.Stop().Stopped()) return false;
         if (chosen == wanted_) return Found();
-        if (chosen + static_cast<int32_t>(live.size() - pos) < wanted_) return false;
+        const std::span<const int32_t> rest(live.begin() + pos, live.end());
+        if (!search_.Bound().Possible(chosen_, rest, wanted_ - chosen)) return false;
         open_[live[pos]] = 1;
+        chosen_.push_back(live[pos]);
         if (search_.Relaxed(open_) && Add(pos + 1, chosen + 1)) return true;
+        chosen_.pop_back();
         open_[live[pos]] = 0;
         return Add(pos + 1, chosen);
     }
@@ -116,6 +122,7 @@ class Chooser {
     ReachSearch& search_;
     const bool relaxedOnly_;
     std::vector<uint8_t> open_, kept_;
+    std::vector<int32_t> chosen_;
     int32_t wanted_ = 0;
 };
 

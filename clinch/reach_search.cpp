@@ -17,6 +17,7 @@ bool ReachSearch::Root() {
     std::stable_sort(live_.begin(), live_.end(), [&](int32_t a, int32_t b) {
         return 3 * root.Left[a] - root.Need[a] > 3 * root.Left[b] - root.Need[b];
     });
+    bound_.emplace(model_, root, settler_);
     return true;
 }
 
@@ -81,11 +82,13 @@ ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
         return false;
     };
 
-    // The club (or the own club, which must gain its points too) closest to
-    // missing its need, and its game against the opponent with most room.
-    int32_t club = -1, ties = 0;
-    for (int32_t c = 0; c < static_cast<int32_t>(node.Roles.size()); ++c) {
-        if (node.Roles[c] != Role::Open && !(node.Roles[c] == Role::Own && undecided(c))) continue;
+    // The own club's games first: its exact gain ties all the others
+    // together, and once it is settled the rest only asks for "at least".
+    // Then the club closest to missing its need, and its game against the
+    // opponent with most room.
+    int32_t club = model_.HasOwn && undecided(model_.Clubs) ? model_.Clubs : -1;
+    for (int32_t c = 0, ties = 0; c < model_.Clubs && club != model_.Clubs; ++c) {
+        if (node.Roles[c] != Role::Open) continue;
         if (club >= 0 && slack(c) > slack(club)) continue;
         ties = club >= 0 && slack(c) == slack(club) ? ties + 1 : 1;
         if (ties == 1 || Random() % ties == 0) club = c;

@@ -5,11 +5,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "clinch/failed_nodes.h"
 #include "clinch/reach.h"
 #include "clinch/reach_state.h"
+#include "clinch/set_bound.h"
 
 namespace kicktab::clinch {
 
@@ -24,6 +26,8 @@ class ReachSearch {
     int32_t Base() const { return base_; }
     const std::vector<int32_t>& Live() const { return live_; }
     int32_t Clubs() const { return model_.Clubs; }
+    // After Root: which sets of live clubs are out of the question.
+    const SetBound& Bound() const { return *bound_; }
 
     // For the clubs flagged in `open` (live ones), the others left out:
     // whether the relaxation can meet their needs (see ReachSettler), and
@@ -55,6 +59,7 @@ class ReachSearch {
     std::vector<int32_t> live_;
     int32_t base_ = 0;
     FailedNodes failed_;
+    std::optional<SetBound> bound_;
     uint64_t nodesLeft_ = 0, random_ = 0;
 };
 

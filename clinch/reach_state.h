@@ -77,11 +77,13 @@ class ReachSettler {
     // (Pairs[pair].A's, of its undecided games) in the relaxation's answer,
     // from 0 to 1; 0.5 when Relaxed had nothing to meet.
     double ShareOfA(int32_t pair) const;
+    // The relaxation's demand, in units, of a club needing `need` points
+    // from `games` games (6 units a game).
+    int32_t Demand(int32_t need, int32_t games) const;
 
   private:
     bool Apply(ReachNode& node, int32_t game, int32_t toA, int32_t toB);
     bool Check(ReachNode& node, int32_t club);
-    int32_t Demand(int32_t need, int32_t games) const;
     void Short(const ReachNode& node, int32_t missing, const MaxFlow* flow,
                Shortfall& shortfall) const;
     bool Settle(ReachNode& node);
