@@ -38,12 +38,15 @@ bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall
 // A depth-first search that goes astray near the top can stay lost for a
 // long time below; so it runs in rounds, each allowing twice the nodes and
 // breaking ties differently, and every node proved hopeless stays known.
+// Every other round ignores the relaxation's hint for the order of the
+// outcomes: each order loses its way on problems the other solves at once.
 bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     if (!settler_.Start(stack_[0], open, false)) return false;
     // The first round has room for a straight path down and some.
     for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
         nodesLeft_ = nodes;
         random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
+        hinted_ = round % 2 == 0;
         const Found found = Solve(0);
         if (found != Found::Unknown) return found == Found::Yes;
         if (stop_.Stopped()) return false;
@@ -105,7 +108,8 @@ ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
 
     // Outcomes in the order the relaxation's answer suggests: the side it
     // gives most of the pair's points first, a draw first when it splits
-    // them about evenly. Later rounds now and then try the second first.
+    // them about evenly; without the hint, the pressed club's 3 points
+    // first. Later rounds now and then try the second first.
     const Pairing& g = model_.Games[choice.Game];
     const double share = settler_.ShareOfA(model_.PairOf[choice.Game]);
     const bool aIsPairA = g.A == model_.Pairs[model_.PairOf[choice.Game]].A;
@@ -113,8 +117,14 @@ ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
     const int32_t draw = model_.DrawPoints;
     auto& o = choice.Outcomes;
     o = {{{draw, draw}, {3, 0}, {0, 3}}};
-    if (shareOfA > 0.75) std::swap(o[0], o[1]);
-    if (shareOfA < 0.25) std::swap(o[0], o[2]), std::swap(o[1], o[2]);
+    if (!hinted_) {
+        o = {{{3, 0}, {draw, draw}, {0, 3}}};
+        if (g.A != club) std::swap(o[0], o[2]);
+    } else if (shareOfA > 0.75) {
+        std::swap(o[0], o[1]);
+    } else if (shareOfA < 0.25) {
+        std::swap(o[0], o[2]), std::swap(o[1], o[2]);
+    }
     if (Random() % 4 == 1) std::swap(o[0], o[1]);
     return choice;
 }

@@ -61,6 +61,7 @@ class ReachSearch {
     FailedNodes failed_;
     std::optional<SetBound> bound_;
     uint64_t nodesLeft_ = 0, random_ = 0;
+    bool hinted_ = true;  // outcomes in the order of the relaxation's answer
 };
 
 }  // namespace kicktab::clinch
