@@ -1,7 +1,5 @@
 #include "clinch/clinch.h"
 
-#include <algorithm>
-
 #include "clinch/league_now.h"
 #include "clinch/magic.h"
 #include "clinch/questions.h"

@@ -19,7 +19,8 @@ namespace kicktab::clinch {
 
 struct ReachProblem {
     // Points each side of a drawn game gets: 1 when counting points won, 2
-    // when counting points dropped. A win always gives 3 and a loss 0.
+    // when counting points dropped. A decided game gives 3 to one side and
+    // 0 to the other (counting points dropped, the 3 go to the loser).
     int32_t DrawPoints = 1;
     std::vector<int32_t> Need;   // per club; <= 0: already there
     std::vector<Pairing> Games;  // undecided games between clubs of the problem

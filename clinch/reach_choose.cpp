@@ -126,10 +126,6 @@ class Chooser {
     int32_t wanted_ = 0;
 };
 
-}  // namespace
-
-namespace {
-
 bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck& stop) {
     ReachSearch search(problem, stop);
     if (!search.Root()) return false;

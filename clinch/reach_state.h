@@ -1,6 +1,7 @@
 // One node of the search over a ReachProblem, and the two things every node
-// does: settle what follows from its decisions, and test the relaxation in
-// which a game's points may be split any way (a maximum flow).
+// does: settle what follows from its decisions (reach_state.cpp), and test
+// the relaxation, a maximum flow in which a game's points are units that a
+// draw splits evenly (reach_relaxation.cpp).
 #pragma once
 
 #include <cstdint>
