@@ -31,19 +31,18 @@ struct ReachProblem {
     int32_t OwnGain = -1;  // -1: no own games in the problem
 };
 
-// Reads the cancel flag now and then; once it is set every search gives up.
+// The cancel flag as the searches see it: once it is set, every search gives
+// up. It is read at every node (a relaxed load costs next to nothing).
 class StopCheck {
   public:
     explicit StopCheck(const std::atomic<bool>* flag) : flag_(flag) {}
     bool Stopped() {
-        if (stopped_ || flag_ == nullptr) return stopped_;
-        if (ticks_++ % 256 == 0 && flag_->load(std::memory_order_relaxed)) stopped_ = true;
+        if (!stopped_ && flag_ != nullptr) stopped_ = flag_->load(std::memory_order_relaxed);
         return stopped_;
     }
 
   private:
     const std::atomic<bool>* flag_;
-    uint32_t ticks_ = 0;
     bool stopped_ = false;
 };
 
