@@ -22,7 +22,20 @@ bool ReachSearch::Root() {
 }
 
 bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall) {
-    if (settler_.Start(stack_[0], open, false)) return settler_.Relaxed(stack_[0], shortfall);
+    if (settler_.Start(stack_[0], open, false)) {
+        if (settler_.Relaxed(stack_[0], shortfall)) return true;
+        // A club that could afford no draw had its games decided as wins and
+        // is there already, so the cut does not show it; yet those wins may
+        // be what leaves the others short. Leaving it out may mend any
+        // shortfall, so it may go whatever its demand.
+        if (shortfall != nullptr)
+            for (const int32_t c : live_) {
+                if (!open[c] || stack_[0].Roles[c] == Role::Open) continue;
+                shortfall->Clubs.push_back(c);
+                shortfall->Demands.push_back(shortfall->Missing);
+            }
+        return false;
+    }
     // Settling alone failed: leaving out any club might mend it.
     if (shortfall != nullptr) {
         *shortfall = {{}, {}, 1};

@@ -56,7 +56,9 @@ struct ReachNode {
 // together, whatever happens to the other clubs, with their demands, and
 // the units missing. Leaving a club out lowers the units missing by its
 // demand at most, so one of these clubs at least has to go, and the ones
-// that go must have demands adding up to Missing.
+// that go must have demands adding up to Missing. That holds for the
+// node as settled: a club whose games settling decided (one that could
+// afford no draw) is not among them, and ReachSearch adds it.
 struct Shortfall {
     std::vector<int32_t> Clubs, Demands;
     int32_t Missing = 0;

@@ -107,6 +107,24 @@ TEST(ClinchCases, MagicNumberIsTheSmallestSufficientGain) {
                   "magic");
 }
 
+// Club 1 (0 points, games left against 0, 3 and 5) gaining 5 (a win over 0,
+// draws with 3 and 5) can still see five clubs reach 5: 0 beats 2 and 4,
+// 3 beats 6, 5 beats 4, 6 beats 0, 7 beats 5, 6 and 7 draw. Club 4 (0
+// points, two games) can afford no draw on its way to 5, and its forced
+// wins over 0 and 5 are what leaves the rest short: the search must be free
+// to leave it out although the flow's cut never names it. So 5 points are
+// not enough and the magic number is 6.
+TEST(ClinchCases, ClubWithForcedWinsMayBeLeftOut) {
+    const SeasonGames season = League(
+        8, {Left(0, 1), Left(0, 6), Left(4, 5), Left(6, 7), Left(0, 2), Left(1, 3), Left(3, 6),
+            Left(5, 7), Left(0, 4), Left(1, 5), Played(3, 6, 3, 3), Played(5, 7, 0, 0)});
+    const std::vector<int32_t> ks = test::EveryZone(8);
+    const ClinchTable table = ComputeClinch(season, ks);
+    ASSERT_EQ(table.Clubs.size(), 8u);
+    EXPECT_EQ(table.Clubs[1].Zones[5], (ZoneClinch{S::SelfReliant, 6}));
+    test::ExpectSameAnswers(table, testing::BruteForceClinch(season, ks), ks, "forced wins");
+}
+
 // Games that name no club of the list, or one club twice, are left out.
 TEST(ClinchCases, GamesNamingNoClubAreLeftOut) {
     const SeasonGames clean = League(3, {Played(0, 1, 1, 0), Left(1, 2), Left(2, 0)});
