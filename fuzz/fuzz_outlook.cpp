@@ -2,8 +2,9 @@
 // Every probability must lie in [0, 1], every rank row and column must add
 // up to the runs, expected points must lie between the points a club has
 // and the most it can still reach, and one thread must count exactly what
-// two do. Each check is one function, so that more (such as agreement with
-// the clinch engine) can be added beside them.
+// two do. What the clinch engine proves over all completions must hold in
+// every run: ranks outside a club's best and worst rank and eliminated
+// zones never happen, guaranteed zones always do.
 //
 // Input: byte 0 gives the clubs (2..9) and the zones; then four bytes a
 // game: home, away (both modulo the clubs; equal ones are skipped), a byte
@@ -17,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "clinch/clinch.h"
 #include "data/season_games.h"
 #include "data/zones.h"
 #include "outlook/season_outlook.h"
@@ -54,6 +56,13 @@ SeasonGames ReadSeason(const uint8_t* bytes, std::size_t size) {
     return season;
 }
 
+std::vector<int32_t> GamesLeft(const SeasonGames& season) {
+    std::vector<int32_t> left(season.Clubs.size(), 0);
+    for (const SeasonGame& g : season.Games)
+        if (g.State == GameState::Remaining) ++left[g.Home], ++left[g.Away];
+    return left;
+}
+
 void CheckStrengths(const SeasonGames& season) {
     const TeamStrengths s = FitStrengths(season);
     Check(std::isfinite(s.Home) && s.Home >= 0);
@@ -82,9 +91,7 @@ void CheckOutlook(const SeasonGames& season, const std::vector<Zone>& zones, con
     const int32_t n = static_cast<int32_t>(season.Clubs.size());
     Check(r.Status == OutlookStatus::Done && r.Runs == kRuns && r.Clubs == n);
     const std::vector<ClubTotals> now = TotalsOf(n, StandingResults(season));
-    std::vector<int32_t> left(n, 0);
-    for (const SeasonGame& g : season.Games)
-        if (g.State == GameState::Remaining) ++left[g.Home], ++left[g.Away];
+    const std::vector<int32_t> left = GamesLeft(season);
     for (int32_t i = 0; i < n; ++i) {
         int64_t row = 0, column = 0;
         for (int32_t j = 0; j < n; ++j) {
@@ -106,6 +113,29 @@ void CheckOutlook(const SeasonGames& season, const std::vector<Zone>& zones, con
     }
 }
 
+// Each run is one completion ranked by points first, so the clinch engine's
+// proofs bound the counts exactly: no sampling tolerance is needed.
+void CheckAgreesWithClinch(const SeasonGames& season, const RankOutlook& r) {
+    const int32_t n = static_cast<int32_t>(season.Clubs.size());
+    const ClinchTable clinch = ComputeClinch(season, r.ZoneMaxRanks);
+    Check(!clinch.Cancelled && static_cast<int32_t>(clinch.Clubs.size()) == n);
+    const std::vector<ClubTotals> now = TotalsOf(n, StandingResults(season));
+    const std::vector<int32_t> left = GamesLeft(season);
+    for (int32_t i = 0; i < n; ++i) {
+        const ClubClinch& c = clinch.Clubs[i];
+        Check(c.Points == now[i].Points && c.GamesLeft == left[i]);
+        // With the row adding up to the runs, a rank that best and worst
+        // pin down is then reached in every run.
+        for (int32_t rank = 1; rank <= n; ++rank)
+            if (rank < c.BestRank || rank > c.WorstRank) Check(r.RankCount(i, rank) == 0);
+        for (std::size_t z = 0; z < r.ZoneMaxRanks.size(); ++z) {
+            const ClinchStatus status = c.Zones[z].Status;
+            if (status == ClinchStatus::Eliminated) Check(r.ZoneProbability(i, z) == 0);
+            if (status == ClinchStatus::Guaranteed) Check(r.ZoneProbability(i, z) == 1);
+        }
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -122,6 +152,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     options.Threads = 1;
     const RankOutlook one = ComputeRankOutlook(season, zones, options);
     CheckOutlook(season, zones, one);
+    CheckAgreesWithClinch(season, one);
     options.Threads = 2;
     const RankOutlook two = ComputeRankOutlook(season, zones, options);
     Check(two.RankCounts == one.RankCounts && two.PointsTotals == one.PointsTotals);
