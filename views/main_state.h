@@ -4,11 +4,15 @@
 // each handler has run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/platform.h"
+#include "data/settings.h"
 #include "data/tables.h"
+#include "data/zones.h"
 #include "grid/colour.h"
 #include "grid/grid_model.h"
 
@@ -34,6 +38,9 @@ struct MainState {
     int32_t GridFontSize = 9;   // StringGrid1's drawing font, points
     int32_t LayoutIndex = 0;    // ComboBox1: 0 "1画面", 1 "横2画面", 2 "縦2画面"
     int32_t DivisionIndex = 0;  // ComboBox2: 0 "J1", 1 "J2", 2 "J3"
+    // Kept from start to close for the rank outlook and the clinch view.
+    int32_t SimulationRuns = kDefaultSimulationRuns;
+    std::array<std::vector<Zone>, 3> DivisionZones;  // by DivisionIndex; empty: defaults
 
     // Views.
     int32_t CurrentView = 10;

@@ -21,6 +21,8 @@ void ApplySettings(MainState& s, const Settings& settings) {
     s.GridFontSize = settings.FontSize;
     s.DivisionIndex = settings.DivisionIndex;
     s.RuiDispSW = settings.RuiDispSW;
+    s.SimulationRuns = settings.SimulationRuns;
+    s.DivisionZones = settings.DivisionZones;
     // A start view that names no view (an older file, a hand edit) starts
     // with the latest standings instead of an empty grid.
     s.SW = IsView(settings.SW) ? settings.SW : 10;
@@ -37,6 +39,8 @@ Settings CurrentSettings(const MainState& s) {
     settings.DivisionIndex = s.DivisionIndex;
     settings.RuiDispSW = s.RuiDispSW;
     settings.SW = s.SW;
+    settings.SimulationRuns = s.SimulationRuns;
+    settings.DivisionZones = s.DivisionZones;
     return settings;
 }
 
