@@ -42,7 +42,7 @@ int main(int argc, char* argv[]) {
     if (options.QuitAfterFirstPaint) app.installEventFilter(&firstPaint);
 
     const kicktab::ResolvedFolder& folder = kicktab::ProgramFolder();
-    kicktab::TForm1 form1(folder.Path);
+    kicktab::MainWindow form1(folder.Path);
     if (folder.Created) form1.SayFolderCreated();
     // The prediction window is created hidden by the main window, which owns it.
     form1.show();

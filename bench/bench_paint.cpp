@@ -21,9 +21,9 @@ struct Scene {
     StringGrid grid;
 
     explicit Scene(int view) {
-        state.sw1 = view;
+        state.Panes[0].View = ViewId{view};
         state.CellUnit = 7;
-        GridModel& m = state.Grid1;
+        GridModel& m = state.Panes[0].Grid;
         m.SetColCount(20);
         m.SetRowCount(45);
         m.SetFixedCols(4);
@@ -39,7 +39,7 @@ struct Scene {
         grid.setGridFont(DesignedFont(QStringLiteral("ＭＳ 明朝"), 12));
         grid.setModel(&m);
         grid.setDrawCell([this](Canvas& c, int col, int row, const CellRect& rect, CellState st) {
-            DrawGridCell(state, state.Grid1, c, col, row, rect, st);
+            DrawGridCell(state.Panes[0], state.CellUnit, c, col, row, rect, st);
         });
         // Big enough to show every cell: 91 + 18 * 43 + 1 wide, 45 * 16 high.
         grid.resize(91 + 18 * 43 + 40, 45 * 16 + 40);

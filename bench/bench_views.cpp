@@ -34,7 +34,7 @@ std::unique_ptr<MainState> ImportedState(int clubs, int played) {
     s->Data.TextBuf.push_back('\0');
     s->Data.TextLen = static_cast<int32_t>(text.size());
     ImportResultText(s->Data, "J1", nullptr);
-    s->Edit1Text = std::to_string(s->Data.LastPlayedMatchday);
+    s->MatchdayBoxText = std::to_string(s->Data.LastPlayedMatchday);
     s->CellUnit = 7;
     s->BaseTeam = s->Data.TeamL.empty() ? "Non" : s->Data.TeamL[0]->Name;
     static ByteMeasure measure;
@@ -55,8 +55,8 @@ void BM_View(benchmark::State& state, MainState& (*season)()) {
     MainState& s = season();
     const int view = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        ChooseView(s, view);
-        benchmark::DoNotOptimize(s.Grid1.Revision());
+        ChooseView(s, ViewId{view});
+        benchmark::DoNotOptimize(s.Panes[0].Grid.Revision());
     }
     state.SetLabel("view " + std::to_string(view));
 }
@@ -64,8 +64,8 @@ void BM_View(benchmark::State& state, MainState& (*season)()) {
 void BM_AllViews(benchmark::State& state, MainState& (*season)()) {
     MainState& s = season();
     for (auto _ : state) {
-        for (int view : kViews) ChooseView(s, view);
-        benchmark::DoNotOptimize(s.Grid1.Revision());
+        for (int view : kViews) ChooseView(s, ViewId{view});
+        benchmark::DoNotOptimize(s.Panes[0].Grid.Revision());
     }
 }
 

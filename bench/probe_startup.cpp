@@ -18,11 +18,11 @@ namespace {
 
 // Lets the first paint of the grid's viewport run, then notes the time.
 class FirstPaint : public QObject {
-public:
+  public:
     explicit FirstPaint(const kicktab::StringGrid* grid) : grid_(grid) {}
     bool painted = false;
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() != QEvent::Paint || painted) return false;
         if (grid_->model() == nullptr || grid_->model()->Cell(0, 1).empty()) return false;
@@ -33,7 +33,7 @@ protected:
         return handled;
     }
 
-private:
+  private:
     const kicktab::StringGrid* grid_;
 };
 
@@ -65,19 +65,19 @@ int main(int argc, char* argv[]) {
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer windowClock;
         windowClock.start();
-        kicktab::TForm1 form(folder);
+        kicktab::MainWindow form(folder);
         const qint64 built = windowClock.elapsed();
-        FirstPaint probe(form.Controls().StringGrid1);
-        form.Controls().StringGrid1->viewport()->installEventFilter(&probe);
+        FirstPaint probe(form.Controls().Grid(1));
+        form.Controls().Grid(1)->viewport()->installEventFilter(&probe);
         form.show();
         if (!probe.painted) app.exec();
         const qint64 total = run == 0 ? clock.elapsed() - prepared : windowClock.elapsed();
-        std::printf("%s: %lld ms to the first painted standings (%s; application %lld ms, "
-                    "window built %lld ms)\n",
-                    run == 0 ? "start" : "window", static_cast<long long>(total),
-                    probe.painted ? "painted" : "NOT painted",
-                    static_cast<long long>(run == 0 ? appReady : 0),
-                    static_cast<long long>(built));
+        std::printf(
+            "%s: %lld ms to the first painted standings (%s; application %lld ms, "
+            "window built %lld ms)\n",
+            run == 0 ? "start" : "window", static_cast<long long>(total),
+            probe.painted ? "painted" : "NOT painted",
+            static_cast<long long>(run == 0 ? appReady : 0), static_cast<long long>(built));
         form.close();
     }
     std::error_code ignored;

@@ -61,9 +61,9 @@ void ApplyLine(std::string_view line, Settings& s) {
     } else if (StartsWithIgnoringCase(line, "Categ=")) {
         s.DivisionIndex = BoxIndex(value("Categ="));
     } else if (StartsWithIgnoringCase(line, "RuiDispSW=")) {
-        s.RuiDispSW = ReadNumber(value("RuiDispSW="));
+        s.RunOnPastUnplayed = ReadNumber(value("RuiDispSW="));
     } else if (StartsWithIgnoringCase(line, "SW=")) {
-        s.SW = ReadNumber(value("SW="));
+        s.StartView = ReadNumber(value("SW="));
     } else if (StartsWithIgnoringCase(line, "Runs=")) {
         s.SimulationRuns = SimulationRuns(value("Runs="));
     } else {
@@ -108,8 +108,8 @@ std::string FormatSettings(const Settings& s) {
     line("Team=", s.BaseTeam);
     line("Font=", std::to_string(s.FontSize));
     line("Categ=", std::to_string(s.DivisionIndex));
-    line("RuiDispSW=", std::to_string(s.RuiDispSW));
-    line("SW=", std::to_string(s.SW));
+    line("RuiDispSW=", std::to_string(s.RunOnPastUnplayed));
+    line("SW=", std::to_string(s.StartView));
     line("Runs=", std::to_string(s.SimulationRuns));
     for (std::size_t d = 0; d < kZoneKeys.size(); ++d)
         line(kZoneKeys[d], FormatZones(s.DivisionZones[d]));

@@ -42,8 +42,8 @@ struct Settings {
     std::string BaseTeam;                  // "Team=", "Non" for none
     int32_t FontSize = kDesignedFontSize;  // "Font=", points
     int32_t DivisionIndex = 0;             // "Categ=": 0 "J1", 1 "J2", 2 "J3"
-    int32_t RuiDispSW = 0;                 // "RuiDispSW="
-    int32_t SW = 10;                       // "SW=": view of grid <1> at start
+    int32_t RunOnPastUnplayed = 0;         // "RuiDispSW="
+    int32_t StartView = 10;                // "SW=": view of grid <1> at start
     int32_t SimulationRuns = kDefaultSimulationRuns;  // "Runs="
     // "ZonesJ1=", "ZonesJ2=", "ZonesJ3=": the zones chosen for each division,
     // by DivisionIndex; an empty list means the league's defaults (see

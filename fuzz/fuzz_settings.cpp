@@ -64,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const std::string written = kicktab::FormatSettings(read);
     kicktab::Settings again;
     again.FontSize = 0;  // every key is written, so no start value may survive
-    again.SW = -1;
+    again.StartView = -1;
     again.SimulationRuns = 0;
     again.DivisionZones.fill({kicktab::Zone{}});
     if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again).Ok()) std::abort();

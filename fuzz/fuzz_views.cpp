@@ -75,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     s.Messages = &messages;
     s.Measure = (flags & 0x20) ? &measure : nullptr;
     s.CellUnit = 7;
-    s.RuiDispSW = (flags & 0x04) ? 1 : 0;
+    s.RunOnPastUnplayed = (flags & 0x04) ? 1 : 0;
     s.LayoutIndex = static_cast<int32_t>((flags >> 3) & 0x03) % 3;
     s.LayoutNo = s.LayoutIndex;
 
@@ -86,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     const bool found = kicktab::ImportResultText(d, kDivisions[flags & 0x03], nullptr).Ok();
     s.BaseTeam.assign(baseTeam);
-    s.Edit1Text.assign(matchdayText);
+    s.MatchdayBoxText.assign(matchdayText);
     if (!found) return 0;
     const int64_t clubs = static_cast<int64_t>(d.TeamL.size());
     if ((clubs + 1) * (d.MaxMatchday + 4 + clubs) > kMaxCells) return 0;
@@ -94,16 +94,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     // Three views in one grid; the redisplay below brings the other grid in
     // when the layout shows two.
     s.ActiveGrid = (flags & 0x08) ? 2 : 1;
-    s.sw1 = s.sw2 = 10;
+    s.Panes[0].View = s.Panes[1].View = ViewId{10};
     for (std::size_t i = 0; i < kViewBytes; ++i) {
         const int view = kViews[viewBytes[i] % std::size(kViews)];
         kicktab::ChooseView(s, view, view == 20 && (flags & 0x80));
         if (flags & 0x40) PaintAll(s, s.Target(), canvas);
     }
-    s.sw1 = 30;
-    kicktab::Edit1KeyPress(s, '\r');
-    kicktab::Edit1KeyDown(s, kicktab::MatchdayKey::NextF12);
-    kicktab::Edit1KeyDown(s, kicktab::MatchdayKey::PreviousF11);
-    kicktab::ReDispClick(s);
+    s.Panes[0].View = ViewId{30};
+    kicktab::ConfirmMatchdayBox(s, '\r');
+    kicktab::StepMatchday(s, kicktab::MatchdayKey::NextF12);
+    kicktab::StepMatchday(s, kicktab::MatchdayKey::PreviousF11);
+    kicktab::Redisplay(s);
     return 0;
 }

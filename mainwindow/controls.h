@@ -1,7 +1,10 @@
-// The controls of the main window, by their designer names, and the
-// routine that builds them in the designed arrangement. Handlers reach the
-// controls through this struct; the widgets belong to the window.
+// The controls of the main window and the routine that builds them in the
+// designed arrangement; every widget keeps its object name, which tests and
+// tools use to find it. Handlers reach the controls through this struct;
+// the widgets belong to the window.
 #pragma once
+
+#include <array>
 
 #include "grid/colour.h"
 
@@ -16,40 +19,45 @@ namespace kicktab {
 
 class StringGrid;
 
+// One of the two grid panes: its header strip ("<1>" and the view's title)
+// over its grid.
+struct PaneControls {
+    QFrame* panel = nullptr;
+    QFrame* headerStrip = nullptr;
+    QLabel* number = nullptr;  // "<1>" or "<2>"
+    QLabel* title = nullptr;
+    StringGrid* grid = nullptr;
+};
+
 struct MainControls {
     // Top bar, under a 1-pixel bevel along the window's top edge.
-    QFrame* Bevel1 = nullptr;
-    QFrame* FixP = nullptr;
-    QLabel* Lseason = nullptr;
-    QComboBox* ComboBox2 = nullptr;  // division
-    QFrame* Panel3 = nullptr;        // the matchday box and "節"
-    QLineEdit* Edit1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* LabelSeleTeam = nullptr;
-    QComboBox* ComboBox1 = nullptr;  // layout
-    QLabel* Lflnm = nullptr;
-    QLabel* L123 = nullptr;  // stands in for the combo boxes in a capture
+    QFrame* topBevel = nullptr;
+    QFrame* topBar = nullptr;
+    QLabel* seasonLabel = nullptr;
+    QComboBox* divisionBox = nullptr;
+    QFrame* matchdayPanel = nullptr;  // the matchday box and "節"
+    QLineEdit* matchdayBox = nullptr;
+    QLabel* matchdayUnit = nullptr;
+    QLabel* baseTeamLabel = nullptr;
+    QComboBox* layoutBox = nullptr;
+    QLabel* fileLabel = nullptr;
+    QLabel* boxesInCapture = nullptr;  // stands in for the combo boxes in a capture
 
-    // Grid area.
-    QFrame* BackP = nullptr;
-    QSplitter* Splitter1 = nullptr;
-    QFrame* Panel1 = nullptr;
-    QFrame* SubP1 = nullptr;
-    QLabel* L91 = nullptr;
-    QLabel* Label101 = nullptr;
-    StringGrid* StringGrid1 = nullptr;
-    QFrame* Panel2 = nullptr;
-    QFrame* SubP2 = nullptr;
-    QLabel* L92 = nullptr;
-    QLabel* Label102 = nullptr;
-    StringGrid* StringGrid2 = nullptr;
+    // Grid area: the splitter holds the two panes.
+    QFrame* gridArea = nullptr;
+    QSplitter* splitter = nullptr;
+    std::array<PaneControls, 2> panes;
 
     // Bottom line and floating panels.
-    QLabel* LabelMess = nullptr;
-    QLabel* Label3 = nullptr;  // product name shown in a capture
-    QFrame* WebP = nullptr;    // paste panel; its buttons come with the paste commands
+    QLabel* messageLine = nullptr;
+    QLabel* productName = nullptr;  // shown in a capture
+    QFrame* pastePanel = nullptr;   // its buttons come with the paste commands
 
-    StringGrid* Grid(int n) const { return n == 2 ? StringGrid2 : StringGrid1; }
+    const PaneControls& Pane(int n) const { return panes[n == 2 ? 1 : 0]; }
+    StringGrid* Grid(int n) const { return Pane(n).grid; }
+    QFrame* Panel(int n) const { return Pane(n).panel; }
+    QFrame* HeaderStrip(int n) const { return Pane(n).headerStrip; }
+    QLabel* PaneTitle(int n) const { return Pane(n).title; }
 };
 
 // Builds every control into `central` (the window's central widget), with

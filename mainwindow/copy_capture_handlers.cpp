@@ -28,23 +28,24 @@ constexpr int kJpegQuality = 90;
 class CaptureDress {
   public:
     explicit CaptureDress(const MainControls& c) : c_(c) {
-        c_.L123->setText(c_.ComboBox2->currentText());
-        c_.L123->adjustSize();
-        c_.L123->move(c_.ComboBox2->pos());
-        c_.L123->raise();
-        c_.L123->show();
-        c_.ComboBox2->hide();
-        c_.ComboBox1->hide();
-        c_.Label3->move(c_.LabelMess->x() + c_.LabelMess->width() - c_.Label3->width() - 10,
-                        c_.LabelMess->y());
-        c_.Label3->raise();
-        c_.Label3->show();
+        c_.boxesInCapture->setText(c_.divisionBox->currentText());
+        c_.boxesInCapture->adjustSize();
+        c_.boxesInCapture->move(c_.divisionBox->pos());
+        c_.boxesInCapture->raise();
+        c_.boxesInCapture->show();
+        c_.divisionBox->hide();
+        c_.layoutBox->hide();
+        c_.productName->move(
+            c_.messageLine->x() + c_.messageLine->width() - c_.productName->width() - 10,
+            c_.messageLine->y());
+        c_.productName->raise();
+        c_.productName->show();
     }
     ~CaptureDress() {
-        c_.L123->hide();
-        c_.Label3->hide();
-        c_.ComboBox1->show();
-        c_.ComboBox2->show();
+        c_.boxesInCapture->hide();
+        c_.productName->hide();
+        c_.layoutBox->show();
+        c_.divisionBox->show();
     }
     CaptureDress(const CaptureDress&) = delete;
     CaptureDress& operator=(const CaptureDress&) = delete;
@@ -69,28 +70,29 @@ QByteArray EncodeJpeg(const QImage& picture, QString* error) {
 
 }  // namespace
 
-void TForm1::ConnectCopyCaptureHandlers() {
-    connect(menu_.N9, &QAction::triggered, this, &TForm1::N9Click);
-    connect(menu_.HcopyF, &QAction::triggered, this, &TForm1::HcopyFClick);
-    connect(menu_.HcopyC, &QAction::triggered, this, &TForm1::HcopyCClick);
-    connect(menu_.Path1, &QAction::triggered, this, &TForm1::Path1Click);
-    connect(menu_.EXEPath1, &QAction::triggered, this, &TForm1::EXEPath1Click);
-    for (QAction* item : {menu_.N9, menu_.HcopyF, menu_.HcopyC, menu_.Path1, menu_.EXEPath1})
+void MainWindow::ConnectCopyCaptureHandlers() {
+    connect(menu_.copyAllCells, &QAction::triggered, this, &MainWindow::CopyAllCells);
+    connect(menu_.captureToFile, &QAction::triggered, this, &MainWindow::CaptureToFile);
+    connect(menu_.captureToClipboard, &QAction::triggered, this, &MainWindow::CaptureToClipboard);
+    connect(menu_.openProgramFolder, &QAction::triggered, this, &MainWindow::OpenProgramFolder);
+    connect(menu_.showProgramPath, &QAction::triggered, this, &MainWindow::ShowProgramPath);
+    for (QAction* item : {menu_.copyAllCells, menu_.captureToFile, menu_.captureToClipboard,
+                          menu_.openProgramFolder, menu_.showProgramPath})
         item->setEnabled(true);
 }
 
-void TForm1::N9Click() {
+void MainWindow::CopyAllCells() {
     // The copy holds what a code page 932 program would put there: a
     // character it cannot hold is the substitute in the copy as well.
-    const std::u16string text = Cp932ToUtf16(CopyAllCells(state_));
+    const std::u16string text = Cp932ToUtf16(kicktab::CopyAllCells(state_));
     QGuiApplication::clipboard()->setText(QString::fromStdU16String(text));
 }
 
-void TForm1::HcopyFClick() { CaptureWindow(1); }
+void MainWindow::CaptureToFile() { CaptureWindow(1); }
 
-void TForm1::HcopyCClick() { CaptureWindow(2); }
+void MainWindow::CaptureToClipboard() { CaptureWindow(2); }
 
-void TForm1::CaptureWindow(int kind) {
+void MainWindow::CaptureWindow(int kind) {
     QImage picture;
     {
         const CaptureDress dress(c_);
@@ -102,7 +104,7 @@ void TForm1::CaptureWindow(int kind) {
     if (kind == 1) {
         const std::tm now = LocalNow();
         // The message line names the file before it is written.
-        state_.LabelMess.Text = CaptureMessage(now);
+        state_.MessageLine.Text = CaptureMessage(now);
         ShowState();
         QString error;
         const QByteArray jpeg = EncodeJpeg(picture, &error);
@@ -116,16 +118,16 @@ void TForm1::CaptureWindow(int kind) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         clipboard->setImage(picture);
-        state_.LabelMess.Text = " 画面キャプチャをクリップボードにコピーしました";
+        state_.MessageLine.Text = " 画面キャプチャをクリップボードにコピーしました";
         ShowState();
     }
 }
 
-void TForm1::Path1Click() {
+void MainWindow::OpenProgramFolder() {
     desktop_->OpenUrl(QUrl::fromLocalFile(QString::fromStdU16String(folder_.u16string())));
 }
 
-void TForm1::EXEPath1Click() {
+void MainWindow::ShowProgramPath() {
     const std::string text = QCoreApplication::applicationFilePath().toStdString() + " \n  Ver " +
                              KICKTAB_PRODUCT_VERSION;
     if (state_.Messages) state_.Messages->ShowMessage(text, "Info");

@@ -49,28 +49,30 @@ QUrl WebPageUrl(const QString& address) {
 
 }  // namespace
 
-void TForm1::ConnectFileHandlers() {
-    auto* label = new QLabel(QStringLiteral("Webサイトを貼り付ける"), c_.WebP);
+void MainWindow::ConnectFileHandlers() {
+    auto* label = new QLabel(QStringLiteral("Webサイトを貼り付ける"), c_.pastePanel);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(8, 8);
     label->adjustSize();
-    QPushButton* paste = AddPanelButton(c_.WebP, "Button1", QStringLiteral("貼付け"), 8);
-    QPushButton* cancel = AddPanelButton(c_.WebP, "Button2", QStringLiteral("キャンセル"), 104);
-    connect(paste, &QPushButton::clicked, this, &TForm1::Button1Click);
-    connect(cancel, &QPushButton::clicked, this, &TForm1::Button2Click);
+    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QStringLiteral("貼付け"), 8);
+    QPushButton* cancel =
+        AddPanelButton(c_.pastePanel, "Button2", QStringLiteral("キャンセル"), 104);
+    connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
+    connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);
 
-    connect(menu_.Web1, &QAction::triggered, this, &TForm1::Web1Click);
-    connect(menu_.F2inp, &QAction::triggered, this, &TForm1::F2inpClick);
-    connect(menu_.F2out, &QAction::triggered, this, &TForm1::F2outClick);
-    connect(c_.ComboBox2, &QComboBox::activated, this, &TForm1::ComboBox2Click);
-    for (QAction* item : {menu_.Web1, menu_.F2inp, menu_.F2out}) item->setEnabled(true);
+    connect(menu_.openWebPage, &QAction::triggered, this, &MainWindow::OpenWebPage);
+    connect(menu_.openResultFile, &QAction::triggered, this, &MainWindow::OpenResultFile);
+    connect(menu_.saveResultFileAs, &QAction::triggered, this, &MainWindow::SaveResultFileAs);
+    connect(c_.divisionBox, &QComboBox::activated, this, &MainWindow::ChooseDivision);
+    for (QAction* item : {menu_.openWebPage, menu_.openResultFile, menu_.saveResultFileAs})
+        item->setEnabled(true);
 }
 
-void TForm1::Web1Click() {
-    c_.WebP->move(c_.StringGrid1->mapTo(centralWidget(), QPoint(0, 0)));
-    c_.WebP->raise();
-    c_.WebP->show();
-    c_.StringGrid1->hide();
+void MainWindow::OpenWebPage() {
+    c_.pastePanel->move(c_.Grid(1)->mapTo(centralWidget(), QPoint(0, 0)));
+    c_.pastePanel->raise();
+    c_.pastePanel->show();
+    c_.Grid(1)->hide();
 
     const QString address = QString::fromStdString(Cp932ToUtf8(state_.WebAddress)).trimmed();
     const QUrl url = WebPageUrl(address);
@@ -79,11 +81,11 @@ void TForm1::Web1Click() {
         return;
     }
     // The panel stays: the page can still be opened by hand and pasted.
-    state_.LabelMess.Text = " Webアドレスを開けません：" + Cp932ToUtf8(state_.WebAddress);
+    state_.MessageLine.Text = " Webアドレスを開けません：" + Cp932ToUtf8(state_.WebAddress);
     ShowState();
 }
 
-void TForm1::Button1Click() {
+void MainWindow::PasteResults() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText()) return;
     const QString text = data->text();
@@ -92,33 +94,33 @@ void TForm1::Button1Click() {
     // The panel stays when the work file could not be written: nothing was
     // imported, and the paste can be tried again.
     if (PasteResultText(state_, folder_, utf16) != PasteOutcome::WorkFileFailed) {
-        c_.StringGrid1->show();
-        c_.WebP->hide();
+        c_.Grid(1)->show();
+        c_.pastePanel->hide();
     }
     ShowState();
 }
 
-void TForm1::Button2Click() {
-    c_.StringGrid1->show();
-    c_.WebP->hide();
-    ReDispClick();
+void MainWindow::ClosePastePanel() {
+    c_.Grid(1)->show();
+    c_.pastePanel->hide();
+    Redisplay();
 }
 
-void TForm1::F2inpClick() {
+void MainWindow::OpenResultFile() {
     const QString chosen = desktop_->OpenFileName(
         this, kOpenTitle, QString::fromStdU16String(folder_.u16string()), kOpenFilter);
     if (chosen.isEmpty()) return;
     const std::u16string name = QFileInfo(chosen).fileName().toStdU16String();
-    OpenResultFile(state_, folder_, Utf16ToCp932(name));
+    kicktab::OpenResultFile(state_, folder_, Utf16ToCp932(name));
     ShowState();
 }
 
-void TForm1::F2outClick() {
+void MainWindow::SaveResultFileAs() {
     SaveDatedCopy(state_, folder_, DateText(LocalNow()));
     ShowState();
 }
 
-void TForm1::ComboBox2Click(int index) {
+void MainWindow::ChooseDivision(int index) {
     ChangeDivision(state_, folder_, index);
     ShowState();
 }

@@ -9,22 +9,22 @@
 
 namespace kicktab {
 
-void TForm1::ConnectLifecycleHandlers() {
-    connect(menu_.N12, &QAction::triggered, this, &TForm1::N12Click);
+void MainWindow::ConnectLifecycleHandlers() {
+    connect(menu_.quit, &QAction::triggered, this, &MainWindow::Quit);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // The start-up runs once, when the window is first shown.
     if (shown_) return;
     shown_ = true;
-    FormShow();
+    StartUp();
 }
 
-void TForm1::FormShow() {
+void MainWindow::StartUp() {
     ArrangeHeaderStrips(c_);
-    c_.WebP->hide();
-    const bool fileRead = kicktab::FormShow(state_, folder_);
+    c_.pastePanel->hide();
+    const bool fileRead = kicktab::StartUp(state_, folder_);
     // After the start-up, whose views write the message line themselves.
     if (folderCreated_) ShowCreatedFolder(state_, folder_);
     ApplyGridFont();
@@ -34,15 +34,15 @@ void TForm1::FormShow() {
     ShowState();
 }
 
-bool TForm1::ImportAndShow(TextSource source) {
+bool MainWindow::ImportAndShow(TextSource source) {
     const bool found = kicktab::ImportAndShow(state_, folder_, source);
     ShowState();
     return found;
 }
 
-void TForm1::N12Click() { close(); }
+void MainWindow::Quit() { close(); }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // Settings are written however the window is closed; a failure has been
     // shown and the window closes all the same.
     WriteSettingsAtClose(state_, folder_);

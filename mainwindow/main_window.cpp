@@ -3,7 +3,7 @@
 #include <QMenuBar>
 
 #include "mainwindow/desktop_services.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text_measure.h"
@@ -19,19 +19,22 @@ constexpr int kClientHeight = 749;
 
 }  // namespace
 
-TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidget* parent)
+MainWindow::MainWindow(std::filesystem::path programFolder, FormServices services, QWidget* parent)
     : QMainWindow(parent), folder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kicktab Jリーグ試合結果"));
     setFont(DesignedFont("Tahoma", 11));
     PaintBackground(this, clBtnFace);
 
-    if (!services.Messages) services.Messages = (ownMessages_ = std::make_unique<QtMessageSink>(this)).get();
+    if (!services.Messages)
+        services.Messages = (ownMessages_ = std::make_unique<QtMessageSink>(this)).get();
     if (!services.Busy) services.Busy = (ownBusy_ = std::make_unique<QtBusyCursor>()).get();
     if (!services.Measure)
-        services.Measure = (ownMeasure_ = std::make_unique<QtTextMeasure>(
-                                DesignedFont("ＭＳ 明朝", 12, true))).get();
-    if (!services.Desktop) services.Desktop = (ownDesktop_ = std::make_unique<QtDesktopServices>()).get();
+        services.Measure =
+            (ownMeasure_ = std::make_unique<QtTextMeasure>(DesignedFont("ＭＳ 明朝", 12, true)))
+                .get();
+    if (!services.Desktop)
+        services.Desktop = (ownDesktop_ = std::make_unique<QtDesktopServices>()).get();
     desktop_ = services.Desktop;
     state_.Messages = services.Messages;
     state_.Busy = services.Busy;
@@ -45,12 +48,12 @@ TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidg
 
     for (int n = 1; n <= 2; ++n) {
         StringGrid* grid = c_.Grid(n);
-        grid->setModel(&state_.Grid(n));
-        grid->setContextMenu(menu_.PopupMenu1);
-        grid->setDrawCell([this, n](Canvas& canvas, int col, int row, const CellRect& rect,
-                                    CellState cell) {
-            DrawGridCell(state_, state_.Grid(n), canvas, col, row, rect, cell);
-        });
+        grid->setModel(&state_.Pane(n).Grid);
+        grid->setContextMenu(menu_.gridPopup);
+        grid->setDrawCell(
+            [this, n](Canvas& canvas, int col, int row, const CellRect& rect, CellState cell) {
+                DrawGridCell(state_.Pane(n), state_.CellUnit, canvas, col, row, rect, cell);
+            });
     }
 
     ConnectLifecycleHandlers();
@@ -64,15 +67,15 @@ TForm1::TForm1(std::filesystem::path programFolder, FormServices services, QWidg
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
-TForm1::~TForm1() {
+MainWindow::~MainWindow() {
     // The grids paint from the state; detach them before it goes.
     simuF_.reset();
     for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
 }
 
-void TForm1::ApplyGridFont() {
+void MainWindow::ApplyGridFont() {
     for (int n = 1; n <= 2; ++n) {
-        QFont font = c_.StringGrid1->gridFont();
+        QFont font = c_.Grid(1)->gridFont();
         font.setPointSize(state_.GridFontSize > 0 ? state_.GridFontSize : 9);
         c_.Grid(n)->setGridFont(font);
     }

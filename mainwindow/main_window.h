@@ -19,7 +19,7 @@
 namespace kicktab {
 
 class DesktopServices;
-class TSimuF;
+class PredictionWindow;
 
 // Desktop services of the main window; a null one is replaced by the
 // window's own Qt service. Tests pass recording ones. They must outlive the
@@ -31,14 +31,14 @@ struct FormServices {
     DesktopServices* Desktop = nullptr;  // addresses, folders, the open dialog
 };
 
-class TForm1 : public QMainWindow {
+class MainWindow : public QMainWindow {
     Q_OBJECT
 
   public:
     // programFolder: where the settings, work, season and prediction files lie.
-    explicit TForm1(std::filesystem::path programFolder, FormServices services = {},
-                    QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(std::filesystem::path programFolder, FormServices services = {},
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     MainState& State() { return state_; }
     const std::filesystem::path& ProgramFolder() const { return folder_; }
@@ -58,40 +58,40 @@ class TForm1 : public QMainWindow {
     bool ImportAndShow(TextSource source);
 
     // Handlers.
-    void FormShow();
-    void N12Click();
-    void ViewClick(int view, bool homeOnly = false);
-    void ReDispClick();
-    void ComboBox1Click(int index);
-    void FitSizeClick();
-    void N8Click();
-    void N3Click();
-    void N4Click();
+    void StartUp();
+    void Quit();
+    void ShowView(ViewId view, bool homeOnly = false);
+    void Redisplay();
+    void ChooseLayout(int index);
+    void FitSize();
+    void SetStartView();
+    void EnlargeFont();
+    void ReduceFont();
 
     // Grid interaction (interaction_handlers.cpp); grid is 1 or 2.
-    void StringGrid1Click(int grid);
-    void StringGrid1FixedCellClick(int grid, int col, int row);
-    void StringGrid1DblClick(int grid);
-    void LineColorClick();
-    void N5Click();
-    void N15Click();
+    void GridClicked(int grid);
+    void GridFixedCellClicked(int grid, int col, int row);
+    void GridDoubleClicked(int grid);
+    void MarkLine();
+    void ClearLineMarks();
+    void CancelPredictions();
     // Result files and pasting (file_handlers.cpp).
-    void Web1Click();
-    void Button1Click();
-    void Button2Click();
-    void F2inpClick();
-    void F2outClick();
-    void ComboBox2Click(int index);
+    void OpenWebPage();
+    void PasteResults();
+    void ClosePastePanel();
+    void OpenResultFile();
+    void SaveResultFileAs();
+    void ChooseDivision(int index);
     // Copy, capture and info (copy_capture_handlers.cpp); kind 1 file, 2 clipboard.
-    void N9Click();
-    void HcopyFClick();
-    void HcopyCClick();
+    void CopyAllCells();
+    void CaptureToFile();
+    void CaptureToClipboard();
     void CaptureWindow(int kind);
-    void Path1Click();
-    void EXEPath1Click();
+    void OpenProgramFolder();
+    void ShowProgramPath();
     // The prediction window (prediction_handlers.cpp).
-    void N14Click();
-    TSimuF* SimuF() { return simuF_.get(); }
+    void ShowPredictions();
+    PredictionWindow* Predictions() { return simuF_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -121,7 +121,7 @@ class TForm1 : public QMainWindow {
     bool shown_ = false;
     bool folderCreated_ = false;
     // Declared after state_: the prediction window reads the state until it goes.
-    std::unique_ptr<TSimuF> simuF_;
+    std::unique_ptr<PredictionWindow> simuF_;
 };
 
 }  // namespace kicktab

@@ -1,9 +1,12 @@
-// The main menu and the grids' pop-up menu, by their designer names. Items
-// whose commands are not connected yet stay disabled until their handler
-// group connects and enables them.
+// The main menu and the grids' pop-up menu. Every item keeps the object
+// name it has always had, which tests and tools use to find it. Items whose
+// commands are not connected yet stay disabled until their handler group
+// connects and enables them.
 #pragma once
 
 #include <map>
+
+#include "views/view_id.h"
 
 class QAction;
 class QMenu;
@@ -14,43 +17,43 @@ namespace kicktab {
 
 struct MainMenu {
     // "File"
-    QMenu* File1 = nullptr;
-    QAction* Web1 = nullptr;   // "Webサイトを開く"
-    QAction* F2inp = nullptr;  // "別File開く"
-    QAction* F2out = nullptr;  // "別名で保存"
-    QAction* N12 = nullptr;    // "終了", Ctrl+Q
+    QMenu* fileMenu = nullptr;
+    QAction* openWebPage = nullptr;       // "Webサイトを開く"
+    QAction* openResultFile = nullptr;    // "別File開く"
+    QAction* saveResultFileAs = nullptr;  // "別名で保存"
+    QAction* quit = nullptr;              // "終了", Ctrl+Q
 
-    // "結果表示": one item per view, keyed by the view number it chooses.
-    QMenu* N1 = nullptr;
-    std::map<int, QAction*> Views;
+    // "結果表示": one item per view, from the view table.
+    QMenu* viewMenu = nullptr;
+    std::map<ViewId, QAction*> views;
 
     // "画面"
-    QMenu* N2 = nullptr;
-    QAction* N3 = nullptr;
-    QAction* N4 = nullptr;
-    QAction* N5 = nullptr;
-    QAction* HcopyF = nullptr;
-    QAction* HcopyC = nullptr;
-    QAction* FitSize = nullptr;
-    QAction* N9 = nullptr;
-    QAction* ReDisp = nullptr;
-    QAction* N8 = nullptr;
+    QMenu* screenMenu = nullptr;
+    QAction* enlargeFont = nullptr;     // "文字：大"
+    QAction* reduceFont = nullptr;      // "文字：小"
+    QAction* clearLineMarks = nullptr;  // "選択行解除"
+    QAction* captureToFile = nullptr;
+    QAction* captureToClipboard = nullptr;
+    QAction* fitSize = nullptr;
+    QAction* copyAllCells = nullptr;
+    QAction* redisplay = nullptr;
+    QAction* setStartView = nullptr;
 
     // "勝敗予想"
-    QMenu* N13 = nullptr;
-    QAction* N14 = nullptr;
-    QAction* N15 = nullptr;
+    QMenu* predictionMenu = nullptr;
+    QAction* showPredictions = nullptr;
+    QAction* cancelPredictions = nullptr;
 
     // "Info"
-    QMenu* Info1 = nullptr;
-    QAction* Path1 = nullptr;
-    QAction* EXEPath1 = nullptr;
+    QMenu* infoMenu = nullptr;
+    QAction* openProgramFolder = nullptr;
+    QAction* showProgramPath = nullptr;
 
     // Pop-up menu of both grids.
-    QMenu* PopupMenu1 = nullptr;
-    QAction* LineColor = nullptr;
-    QAction* LineColorCLR = nullptr;
-    QAction* sw20Home = nullptr;  // view 20, home games only
+    QMenu* gridPopup = nullptr;
+    QAction* markLine = nullptr;          // "%d行に色を付ける"
+    QAction* clearLineColours = nullptr;  // "行の色をクリアー"
+    QAction* homeOnly = nullptr;          // the home-only variant of a view
 };
 
 // Fills the menu bar; the pop-up menu is parented to `owner`.

@@ -4,19 +4,19 @@
 #include <QAction>
 
 #include "mainwindow/main_window.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 
 namespace kicktab {
 
-void TForm1::ConnectPredictionHandlers() {
+void MainWindow::ConnectPredictionHandlers() {
     SimuServices services;
     services.Messages = state_.Messages;
-    simuF_ = std::make_unique<TSimuF>(
+    simuF_ = std::make_unique<PredictionWindow>(
         state_, folder_, [this] { ShowState(); }, services, this);
-    connect(menu_.N14, &QAction::triggered, this, [this] { N14Click(); });
-    menu_.N14->setEnabled(true);
+    connect(menu_.showPredictions, &QAction::triggered, this, [this] { ShowPredictions(); });
+    menu_.showPredictions->setEnabled(true);
 }
 
-void TForm1::N14Click() { simuF_->OpenOrRaise(); }
+void MainWindow::ShowPredictions() { simuF_->OpenOrRaise(); }
 
 }  // namespace kicktab

@@ -28,39 +28,40 @@ void SetIndex(QComboBox* box, int index) {
 
 }  // namespace
 
-void TForm1::ShowState() {
+void MainWindow::ShowState() {
     const MainState& s = state_;
-    PaintBackground(c_.FixP, fixPColour_);
-    SetLabel(c_.Lseason, s.Lseason);
+    PaintBackground(c_.topBar, fixPColour_);
+    SetLabel(c_.seasonLabel, s.SeasonLabel);
     // The division box follows the season label, which sizes itself to its
     // text, once an import has named the season; until then it keeps its place.
-    if (!s.Lseason.empty())
-        c_.ComboBox2->move(c_.Lseason->x() + c_.Lseason->width() + 3, c_.ComboBox2->y());
-    SetIndex(c_.ComboBox2, s.DivisionIndex);
-    SetIndex(c_.ComboBox1, s.LayoutIndex);
+    if (!s.SeasonLabel.empty())
+        c_.divisionBox->move(c_.seasonLabel->x() + c_.seasonLabel->width() + 3,
+                             c_.divisionBox->y());
+    SetIndex(c_.divisionBox, s.DivisionIndex);
+    SetIndex(c_.layoutBox, s.LayoutIndex);
 
-    c_.Panel3->setVisible(s.Panel3Visible);
-    const QString matchday = QString::fromStdString(s.Edit1Text);
-    if (c_.Edit1->text() != matchday) c_.Edit1->setText(matchday);
-    SetLabel(c_.LabelSeleTeam, s.LabelSeleTeam);
-    SetLabel(c_.Lflnm, s.Lflnm);
+    c_.matchdayPanel->setVisible(s.MatchdayBoxVisible);
+    const QString matchday = QString::fromStdString(s.MatchdayBoxText);
+    if (c_.matchdayBox->text() != matchday) c_.matchdayBox->setText(matchday);
+    SetLabel(c_.baseTeamLabel, s.BaseTeamLabel);
+    SetLabel(c_.fileLabel, s.FileLabel);
 
-    PaintBackground(c_.SubP1, s.SubP1Colour);
-    PaintBackground(c_.SubP2, s.SubP2Colour);
-    SetLabel(c_.Label101, s.Label101);
-    SetLabel(c_.Label102, s.Label102);
-
-    c_.LabelMess->setText(QString::fromStdString(s.LabelMess.Text));
-    PaintText(c_.LabelMess, s.LabelMess.FontColour);
-    QFont messFont = c_.LabelMess->font();
-    if (s.LabelMess.FontSize > 0 && messFont.pointSize() != s.LabelMess.FontSize) {
-        messFont.setPointSize(s.LabelMess.FontSize);
-        c_.LabelMess->setFont(messFont);
+    for (int n = 1; n <= 2; ++n) {
+        PaintBackground(c_.HeaderStrip(n), s.Pane(n).HeaderColour);
+        SetLabel(c_.PaneTitle(n), s.Pane(n).Title);
     }
 
-    menu_.sw20Home->setVisible(s.Sw20HomeVisible);
-    c_.StringGrid1->refresh();
-    c_.StringGrid2->refresh();
+    c_.messageLine->setText(QString::fromStdString(s.MessageLine.Text));
+    PaintText(c_.messageLine, s.MessageLine.FontColour);
+    QFont messFont = c_.messageLine->font();
+    if (s.MessageLine.FontSize > 0 && messFont.pointSize() != s.MessageLine.FontSize) {
+        messFont.setPointSize(s.MessageLine.FontSize);
+        c_.messageLine->setFont(messFont);
+    }
+
+    menu_.homeOnly->setVisible(s.HomeOnlyItemVisible);
+    c_.Grid(1)->refresh();
+    c_.Grid(2)->refresh();
 }
 
 }  // namespace kicktab

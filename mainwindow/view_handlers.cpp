@@ -17,7 +17,7 @@ namespace {
 // key stays with the box.
 class MatchdayKeys : public QObject {
   public:
-    MatchdayKeys(TForm1* form, QObject* parent) : QObject(parent), form_(form) {}
+    MatchdayKeys(MainWindow* form, QObject* parent) : QObject(parent), form_(form) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -25,9 +25,9 @@ class MatchdayKeys : public QObject {
         const int key = static_cast<QKeyEvent*>(event)->key();
         MainState& s = form_->State();
         if (key == Qt::Key_F11 || key == Qt::Key_F12) {
-            Edit1KeyDown(s, key == Qt::Key_F12 ? MatchdayKey::NextF12 : MatchdayKey::PreviousF11);
+            StepMatchday(s, key == Qt::Key_F12 ? MatchdayKey::NextF12 : MatchdayKey::PreviousF11);
         } else if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Edit1KeyPress(s, '\r');
+            ConfirmMatchdayBox(s, '\r');
         } else {
             return QObject::eventFilter(watched, event);
         }
@@ -36,30 +36,33 @@ class MatchdayKeys : public QObject {
     }
 
   private:
-    TForm1* form_;
+    MainWindow* form_;
 };
 
 }  // namespace
 
-void TForm1::ConnectViewHandlers() {
-    for (const auto& [view, action] : menu_.Views)
-        connect(action, &QAction::triggered, this, [this, view = view] { ViewClick(view); });
-    connect(menu_.sw20Home, &QAction::triggered, this, [this] { ViewClick(20, true); });
-    connect(menu_.ReDisp, &QAction::triggered, this, &TForm1::ReDispClick);
+void MainWindow::ConnectViewHandlers() {
+    for (const auto& [view, action] : menu_.views)
+        connect(action, &QAction::triggered, this, [this, view = view] { ShowView(view); });
+    connect(menu_.homeOnly, &QAction::triggered, this, [this] {
+        // The item shows only while the active grid's view has a home-only variant.
+        ShowView(state_.Pane(state_.ActiveGrid).View, true);
+    });
+    connect(menu_.redisplay, &QAction::triggered, this, &MainWindow::Redisplay);
 
-    connect(c_.Edit1, &QLineEdit::textEdited, this,
-            [this](const QString& text) { state_.Edit1Text = text.toStdString(); });
-    c_.Edit1->installEventFilter(new MatchdayKeys(this, this));
-    LetMenuShortcutsWin(c_.Edit1, this);
+    connect(c_.matchdayBox, &QLineEdit::textEdited, this,
+            [this](const QString& text) { state_.MatchdayBoxText = text.toStdString(); });
+    c_.matchdayBox->installEventFilter(new MatchdayKeys(this, this));
+    LetMenuShortcutsWin(c_.matchdayBox, this);
 }
 
-void TForm1::ViewClick(int view, bool homeOnly) {
+void MainWindow::ShowView(ViewId view, bool homeOnly) {
     ChooseView(state_, view, homeOnly);
     ShowState();
 }
 
-void TForm1::ReDispClick() {
-    kicktab::ReDispClick(state_);
+void MainWindow::Redisplay() {
+    kicktab::Redisplay(state_);
     ShowState();
 }
 

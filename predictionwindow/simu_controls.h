@@ -18,35 +18,35 @@ namespace kicktab {
 class StringGrid;
 
 struct SimuControls {
-    QWidget* Client = nullptr;  // the client area: Panel1, the grid, Label1
-    QFrame* Panel1 = nullptr;
-    QLabel* Label2 = nullptr;  // "基準チーム： " + BaseTeam
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QPushButton* Button1 = nullptr;  // "元画面に反映"
-    QPushButton* Button2 = nullptr;  // "閉じる"
-    StringGrid* StringGrid1 = nullptr;
-    QLabel* Label1 = nullptr;
-    QPlainTextEdit* Memo1 = nullptr;  // help text, over the grid's bottom
-    QFrame* Panel2 = nullptr;         // output file name, over the grid's top left
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QPushButton* Button3 = nullptr;  // "確認"
+    QWidget* client = nullptr;  // the client area: Panel1, the grid, Label1
+    QFrame* topPanel = nullptr;
+    QLabel* baseTeamLabel = nullptr;  // "基準チーム： " + BaseTeam
+    QLabel* homeWinLegend = nullptr;
+    QLabel* awayWinLegend = nullptr;
+    QLabel* drawLegend = nullptr;
+    QPushButton* pushButton = nullptr;   // "元画面に反映"
+    QPushButton* closeButton = nullptr;  // "閉じる"
+    StringGrid* grid = nullptr;
+    QLabel* colourLegend = nullptr;
+    QPlainTextEdit* helpMemo = nullptr;  // help text, over the grid's bottom
+    QFrame* saveNamePanel = nullptr;     // output file name, over the grid's top left
+    QLabel* saveNameCaption = nullptr;
+    QLabel* saveNameLine1 = nullptr;
+    QLabel* saveNameLine2 = nullptr;
+    QPushButton* confirmButton = nullptr;  // "確認"
 };
 
 struct SimuMenu {
-    QMenu* Process = nullptr;     // "処理"
-    QAction* N3 = nullptr;        // "前回予想FLを開く"
-    QAction* N6 = nullptr;        // "予想を保管"
-    QAction* N5 = nullptr;        // "元画面に反映"
-    QMenu* Operate = nullptr;     // "操作"
-    QAction* N9 = nullptr;        // "基準チームを勝にする"
-    QAction* extCopy1 = nullptr;  // "コピー(&C)", Ctrl+C
-    QAction* Copy1 = nullptr;     // "画像コピー(&G)", Ctrl+G
-    QAction* Help1 = nullptr;
-    QAction* Ver1 = nullptr;
+    QMenu* processMenu = nullptr;            // "処理"
+    QAction* openLastPredictions = nullptr;  // "前回予想FLを開く"
+    QAction* savePredictions = nullptr;      // "予想を保管"
+    QAction* push = nullptr;                 // "元画面に反映"
+    QMenu* operateMenu = nullptr;            // "操作"
+    QAction* baseTeamWins = nullptr;         // "基準チームを勝にする"
+    QAction* copyCells = nullptr;            // "コピー(&C)", Ctrl+C
+    QAction* copyPicture = nullptr;          // "画像コピー(&G)", Ctrl+G
+    QAction* help = nullptr;
+    QAction* version = nullptr;
 };
 
 // Builds the client area into the window (its central widget).

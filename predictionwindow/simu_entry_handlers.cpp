@@ -8,18 +8,17 @@
 
 #include "prediction/entry.h"
 #include "prediction/push.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "ui/menu_shortcuts.h"
 #include "ui/string_grid.h"
 #include "views/view_framework.h"
 
 namespace kicktab {
 
-void TSimuF::ConnectEntryHandlers() {
-    StringGrid& grid = *c_.StringGrid1;
-    connect(&grid, &StringGrid::cellDoubleClicked, this,
-            [this](int, int) { StringGrid1DblClick(); });
-    grid.setKeyHook([this](QKeyEvent* event) { return StringGrid1KeyPress(event); });
+void PredictionWindow::ConnectEntryHandlers() {
+    StringGrid& grid = *c_.grid;
+    connect(&grid, &StringGrid::cellDoubleClicked, this, [this](int, int) { EditCell(); });
+    grid.setKeyHook([this](QKeyEvent* event) { return GridKeyPress(event); });
     // Refused characters must not reach a cell by other roads either: input
     // methods deliver text without key presses, and pasting needs no key.
     QLineEdit* editor = grid.editor();
@@ -29,18 +28,18 @@ void TSimuF::ConnectEntryHandlers() {
     editor->setAttribute(Qt::WA_InputMethodEnabled, false);
     editor->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-9]*")), editor));
-    connect(menu_.N9, &QAction::triggered, this, [this] { N9Click(); });
-    connect(menu_.N5, &QAction::triggered, this, [this] { N5Click(); });
-    connect(c_.Button1, &QPushButton::clicked, this, [this] { Button1Click(); });
+    connect(menu_.baseTeamWins, &QAction::triggered, this, [this] { BaseTeamWins(); });
+    connect(menu_.push, &QAction::triggered, this, [this] { Push(); });
+    connect(c_.pushButton, &QPushButton::clicked, this, [this] { Push(); });
 }
 
-void TSimuF::StringGrid1DblClick() {
+void PredictionWindow::EditCell() {
     TakeCurrentCell();
     SimuDblClick(simu_);
     ShowState();
 }
 
-bool TSimuF::StringGrid1KeyPress(QKeyEvent* event) {
+bool PredictionWindow::GridKeyPress(QKeyEvent* event) {
     // Short cuts belong to the menu; keys without text (arrows, F2) to the grid.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
@@ -52,7 +51,7 @@ bool TSimuF::StringGrid1KeyPress(QKeyEvent* event) {
         if (text.isEmpty()) return false;
         key = text.front();
     }
-    StringGrid& grid = *c_.StringGrid1;
+    StringGrid& grid = *c_.grid;
     if (key == kSimuEnterKey || IsResultLetter(key)) {
         TakeCurrentCell();
     } else {
@@ -67,16 +66,16 @@ bool TSimuF::StringGrid1KeyPress(QKeyEvent* event) {
     return true;
 }
 
-void TSimuF::N9Click() {
+void PredictionWindow::BaseTeamWins() {
     TakeCurrentCell();
     MakeBaseTeamWin(simu_, main_.BaseTeam, Messages());
     ShowState();
 }
 
-void TSimuF::Button1Click() {
+void PredictionWindow::Push() {
     TakeCurrentCell();
     PushPredictions(simu_.Grid, main_.Data, Messages());
-    kicktab::ReDispClick(main_);
+    kicktab::Redisplay(main_);
     if (mainShowState_) mainShowState_();
     ShowState();
 }

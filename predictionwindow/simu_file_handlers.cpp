@@ -12,7 +12,7 @@
 
 #include "prediction/copy_text.h"
 #include "prediction/prediction_load.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -31,27 +31,28 @@ QString AskWithDialog(QWidget* parent, const OpenFileRequest& request) {
 
 }  // namespace
 
-void TSimuF::ConnectFileHandlers() {
-    connect(menu_.N6, &QAction::triggered, this, [this] { N6Click(); });
-    connect(menu_.N3, &QAction::triggered, this, [this] { N3Click(); });
-    connect(menu_.extCopy1, &QAction::triggered, this, [this] { extCopy1Click(); });
-    connect(menu_.Copy1, &QAction::triggered, this, [this] { Copy1Click(); });
-    connect(c_.Button3, &QPushButton::clicked, this, [this] { Button3Click(); });
+void PredictionWindow::ConnectFileHandlers() {
+    connect(menu_.savePredictions, &QAction::triggered, this, [this] { SavePredictions(); });
+    connect(menu_.openLastPredictions, &QAction::triggered, this,
+            [this] { OpenLastPredictions(); });
+    connect(menu_.copyCells, &QAction::triggered, this, [this] { CopyCells(); });
+    connect(menu_.copyPicture, &QAction::triggered, this, [this] { CopyPicture(); });
+    connect(c_.confirmButton, &QPushButton::clicked, this, [this] { ConfirmSaveName(); });
 }
 
-void TSimuF::N6Click() {
+void PredictionWindow::SavePredictions() {
     TakeCurrentCell();
-    c_.Panel2->move(c_.StringGrid1->pos());
-    SavePredictions(simu_, main_.Data, folder_, services_.Clock(), Messages());
+    c_.saveNamePanel->move(c_.grid->pos());
+    kicktab::SavePredictions(simu_, main_.Data, folder_, services_.Clock(), Messages());
     ShowState();
 }
 
-void TSimuF::Button3Click() {
+void PredictionWindow::ConfirmSaveName() {
     ConfirmSavedName(simu_);
     ShowState();
 }
 
-void TSimuF::N3Click() {
+void PredictionWindow::OpenLastPredictions() {
     TakeCurrentCell();
     OpenFileRequest request;
     request.Folder = FolderText(folder_);
@@ -66,9 +67,9 @@ void TSimuF::N3Click() {
     ShowState();
 }
 
-void TSimuF::extCopy1Click() {
+void PredictionWindow::CopyCells() {
     TakeCurrentCell();
-    const GridSelection sel = c_.StringGrid1->selection();
+    const GridSelection sel = c_.grid->selection();
     const std::string text =
         SimuCopyText(simu_.Grid, SimuSelection{sel.Left, sel.Top, sel.Right, sel.Bottom});
     QClipboard* clipboard = QApplication::clipboard();
@@ -76,9 +77,9 @@ void TSimuF::extCopy1Click() {
     clipboard->setText(QString::fromUtf8(text));
 }
 
-void TSimuF::Copy1Click() {
+void PredictionWindow::CopyPicture() {
     // The client area: the menu bar and the frame are not part of the picture.
-    const QPixmap picture = c_.Client->grab();
+    const QPixmap picture = c_.client->grab();
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setPixmap(picture);

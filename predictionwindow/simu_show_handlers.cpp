@@ -7,7 +7,7 @@
 #include <QStyle>
 
 #include "prediction/simu_paint.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
 
@@ -20,54 +20,55 @@ constexpr Colour kMemoColour = 0xFFFFC8;
 
 }  // namespace
 
-void TSimuF::ConnectShowHandlers() {
-    connect(menu_.Help1, &QAction::triggered, this, [this] { Help1Click(); });
-    connect(c_.Button2, &QPushButton::clicked, this, [this] { CloseSimuWindow(); });
-    c_.StringGrid1->setDrawCell([this](Canvas& canvas, int col, int row, const CellRect& rect,
-                                       CellState) { StringGrid1DrawCell(canvas, col, row, rect); });
+void PredictionWindow::ConnectShowHandlers() {
+    connect(menu_.help, &QAction::triggered, this, [this] { ShowHelp(); });
+    connect(c_.closeButton, &QPushButton::clicked, this, [this] { CloseSimuWindow(); });
+    c_.grid->setDrawCell([this](Canvas& canvas, int col, int row, const CellRect& rect, CellState) {
+        DrawCell(canvas, col, row, rect);
+    });
 }
 
-void TSimuF::FormShow() {
+void PredictionWindow::FillOnShow() {
     ShowSimuTable(simu_, main_.Data, main_.BaseTeam, GridUnit());
-    QPalette memo = c_.Memo1->palette();
+    QPalette memo = c_.helpMemo->palette();
     memo.setColor(QPalette::Base, ResolveColour(kMemoColour));
-    c_.Memo1->setPalette(memo);
+    c_.helpMemo->setPalette(memo);
     resize(simu_.SimuWidth, height());
     ShowState();
-    c_.StringGrid1->setFocus();
+    c_.grid->setFocus();
 }
 
-void TSimuF::FormActivate() {
+void PredictionWindow::Activated() {
     // A base team chosen in the main window meanwhile shows at once.
     simu_.Label2 = BaseTeamLabel(main_.BaseTeam);
-    c_.Label2->setText(QString::fromUtf8(simu_.Label2));
-    c_.Label2->adjustSize();
+    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.Label2));
+    c_.baseTeamLabel->adjustSize();
 }
 
-void TSimuF::FormResize() {
-    if (c_.Memo1->isVisible()) PlaceHelpMemo();
-    FormActivate();
+void PredictionWindow::Resized() {
+    if (c_.helpMemo->isVisible()) PlaceHelpMemo();
+    Activated();
 }
 
-void TSimuF::PlaceHelpMemo() {
-    const StringGrid& grid = *c_.StringGrid1;
+void PredictionWindow::PlaceHelpMemo() {
+    const StringGrid& grid = *c_.grid;
     const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
-    const int top = grid.height() + c_.Panel1->height() - c_.Memo1->height();
-    c_.Memo1->setGeometry(grid.x(), top, grid.width() - scrollBar - 3, c_.Memo1->height());
-    c_.Memo1->raise();
+    const int top = grid.height() + c_.topPanel->height() - c_.helpMemo->height();
+    c_.helpMemo->setGeometry(grid.x(), top, grid.width() - scrollBar - 3, c_.helpMemo->height());
+    c_.helpMemo->raise();
 }
 
-void TSimuF::Help1Click() {
-    c_.Memo1->setVisible(!c_.Memo1->isVisible());
-    if (c_.Memo1->isVisible()) PlaceHelpMemo();
+void PredictionWindow::ShowHelp() {
+    c_.helpMemo->setVisible(!c_.helpMemo->isVisible());
+    if (c_.helpMemo->isVisible()) PlaceHelpMemo();
 }
 
-void TSimuF::CloseSimuWindow() {
+void PredictionWindow::CloseSimuWindow() {
     kicktab::CloseSimuWindow(simu_);
     hide();
 }
 
-void TSimuF::StringGrid1DrawCell(Canvas& canvas, int col, int row, const CellRect& rect) {
+void PredictionWindow::DrawCell(Canvas& canvas, int col, int row, const CellRect& rect) {
     const GridModel& g = simu_.Grid;
     const SimuCellPaint paint = DecideSimuCellPaint(g, col, row);
     const std::string& text = g.Cell(col, row);

@@ -15,7 +15,7 @@
 #include <string>
 
 #include "mainwindow/main_window.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "ui/string_grid.h"
 
 namespace {
@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     QDir().mkpath(output);
 
     PrintedMessages messages;
-    kicktab::TForm1 form(std::filesystem::path(argv[1]), kicktab::FormServices{&messages});
+    kicktab::MainWindow form(std::filesystem::path(argv[1]), kicktab::FormServices{&messages});
     form.resize(1000, 760);
     form.show();
     QApplication::processEvents();
@@ -72,38 +72,38 @@ int main(int argc, char* argv[]) {
     const kicktab::MainMenu& menu = form.Menu();
     bool ok = true;
     auto shoot = [&](int view, const QString& name) {
-        menu.Views.at(view)->trigger();
+        menu.views.at(kicktab::ViewId{view})->trigger();
         ok = SavePicture(form, output, name) && ok;
     };
     for (const int view : kViews) shoot(view, QStringLiteral("view%1.png").arg(view));
 
     // Two grids side by side (the standings beside the matchday's games),
     // then stacked (rank history over the streak colours).
-    menu.Views.at(10)->trigger();
-    form.ComboBox1Click(1);
+    menu.views.at(kicktab::ViewId{10})->trigger();
+    form.ChooseLayout(1);
     shoot(30, QStringLiteral("two-grids-view10-view30.png"));
-    form.ComboBox1Click(2);
-    form.StringGrid1Click(1);
-    menu.Views.at(11)->trigger();
-    form.StringGrid1Click(2);
+    form.ChooseLayout(2);
+    form.GridClicked(1);
+    menu.views.at(kicktab::ViewId{11})->trigger();
+    form.GridClicked(2);
     shoot(60, QStringLiteral("stacked-view11-view60.png"));
-    form.ComboBox1Click(0);
-    menu.Views.at(10)->trigger();
+    form.ChooseLayout(0);
+    menu.views.at(kicktab::ViewId{10})->trigger();
 
     // The prediction window: the base team wins its games, two more are
     // predicted by letters; then the push, seen in the standings.
-    form.N14Click();
-    kicktab::TSimuF& simu = *form.SimuF();
+    form.ShowPredictions();
+    kicktab::PredictionWindow& simu = *form.Predictions();
     simu.resize(620, 640);
     QApplication::processEvents();
-    simu.Menu().N9->trigger();
-    kicktab::StringGrid& table = *simu.Controls().StringGrid1;
+    simu.Menu().baseTeamWins->trigger();
+    kicktab::StringGrid& table = *simu.Controls().grid;
     for (const auto& [row, letter] : {std::pair{2, 'D'}, std::pair{3, 'A'}}) {
         table.setCurrentCell(5, row);
         TypeLetter(table, letter);
     }
     ok = SavePicture(simu, output, QStringLiteral("predictions.png")) && ok;
-    simu.Controls().Button1->click();
+    simu.Controls().pushButton->click();
     ok = SavePicture(form, output, QStringLiteral("view10-predicted.png")) && ok;
 
     // The settings the window would write at close are not wanted here.

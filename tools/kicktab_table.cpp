@@ -58,7 +58,7 @@ int Run(const TableOptions& o) {
     s.Messages = &messages;
     s.Measure = &measure;
     s.CellUnit = o.CellUnit;
-    s.RuiDispSW = o.RuiDisp;
+    s.RunOnPastUnplayed = o.RuiDisp;
     s.BaseTeam = FitField(Utf8ToCp932(o.Base), kTeamNameBytes);
     s.DivisionIndex = o.Division == "J2" ? 1 : o.Division == "J3" ? 2 : 0;
 
@@ -69,8 +69,8 @@ int Run(const TableOptions& o) {
     s.DataFileName = name;
     if (!Report(&messages, ReadResultFile(s.Data, folder, name))) return 1;
     if (!Report(&messages, ImportResultText(s.Data, o.Division, nullptr))) return 1;
-    s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
-    if (o.Matchday) s.Edit1Text = *o.Matchday;
+    s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
+    if (o.Matchday) s.MatchdayBoxText = *o.Matchday;
     if (o.Predictions) {
         // Its messages name the prediction file, not the result file.
         StderrMessages predictionMessages(*o.Predictions);
@@ -78,7 +78,7 @@ int Run(const TableOptions& o) {
     }
 
     ChooseView(s, o.View, o.HomeOnly);
-    const std::string text = GridToText(s.Grid1, o.Encoding);
+    const std::string text = GridToText(s.Panes[0].Grid, o.Encoding);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
 }

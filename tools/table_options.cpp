@@ -40,7 +40,11 @@ const std::vector<OptionSpec>& OptionTable() {
         {"--view", "N", "The view, numbered as in the window (default 10)",
          [](TableOptions& o, const std::string& v) {
              o.ViewGiven = true;
-             return ParseInt(v, o.View) && IsView(o.View);
+             int number = 0;
+             if (!ParseInt(v, number)) return false;
+             const std::optional<ViewId> view = ViewOfNumber(number);
+             if (view) o.View = *view;
+             return view.has_value();
          }},
         {"--base", "NAME", "The base club of view 40 (UTF-8)",
          [](TableOptions& o, const std::string& v) {
@@ -75,6 +79,13 @@ const std::vector<OptionSpec>& OptionTable() {
          }},
     };
     return table;
+}
+
+// The view that "--home-only" alone stands for: the one with a home-only variant.
+ViewId HomeOnlyView() {
+    for (const ViewDef& v : AllViews())
+        if (v.HasHomeOnlyItem) return v.Id;
+    return ViewId::LatestStandings;
 }
 
 int UsageError(const std::string& problem) {
@@ -155,8 +166,9 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
         if (!OptionTable()[i].Apply(o, values[i]))
             return UsageError(std::string("bad value for ") + OptionTable()[i].Name);
     }
-    if (o.HomeOnly && o.ViewGiven && o.View != 20) return UsageError("--home-only is for view 20");
-    if (o.HomeOnly) o.View = 20;
+    if (o.HomeOnly && o.ViewGiven && !FindView(o.View)->HasHomeOnlyItem)
+        return UsageError("--home-only is for view 20");
+    if (o.HomeOnly && !o.ViewGiven) o.View = HomeOnlyView();
     return 0;
 }
 

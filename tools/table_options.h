@@ -8,13 +8,14 @@
 
 #include "data/settings.h"
 #include "views/grid_text.h"
+#include "views/view_id.h"
 
 namespace kicktab {
 
 struct TableOptions {
     std::string File;
     std::string Division = "J1";
-    int View = 10;
+    ViewId View = ViewId::LatestStandings;
     bool ViewGiven = false;
     std::string Base{kNoBaseTeam};  // UTF-8
     std::optional<std::string> Matchday;

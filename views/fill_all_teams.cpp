@@ -41,24 +41,24 @@ void CountPairing(const std::string& text, PairingCounts& n) {
 
 }  // namespace
 
-void FitColumnWidths(MainState& s) {
-    GridModel& g = s.Target();
+void FitColumnWidths(const ViewFill& f) {
+    GridModel& g = f.Grid();
     for (int c = 1; c < g.ColCount(); ++c) {
         int w = 0;
         for (int r = 0; r < g.RowCount(); ++r) {
             const std::string& text = g.Cell(c, r);
-            if (s.Measure && !text.empty())
-                w = std::max(w, s.Measure->TextWidth(text, s.GridFontSize));
+            if (f.Options.Measure && !text.empty())
+                w = std::max(w, f.Options.Measure->TextWidth(text, f.Options.GridFontSize));
         }
         if (w < 8) w = 8;
-        g.SetColWidth(c, w + s.CellUnit);
+        g.SetColWidth(c, w + f.Options.CellUnit);
     }
 }
 
-void FillHeadToHead(MainState& s) {
-    WriteRowHeader(s);
-    SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillHeadToHead(const ViewFill& f) {
+    WriteRowHeader(f);
+    SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
 
     Utf8Names names(d);
@@ -89,9 +89,8 @@ void FillHeadToHead(MainState& s) {
         g.SetCell(8, r, std::to_string(counts.worse));
     }
 
-    s.LabelMess.Text =
-        "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す";
-    FitColumnWidths(s);
+    f.Message.Text = "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す";
+    FitColumnWidths(f);
     g.SetColWidth(1, 0);
 }
 

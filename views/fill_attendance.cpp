@@ -32,11 +32,11 @@ std::string RightAligned(const std::string& text, std::size_t width) {
 
 }  // namespace
 
-void FillAttendance(MainState& s) {
-    WriteRowHeader(s);
-    SeasonData& d = s.Data;
-    GridModel& g = s.Target();
-    const bool withOpponent = s.CurrentView == 101;
+void FillAttendance(const ViewFill& f) {
+    WriteRowHeader(f);
+    SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
+    const bool withOpponent = f.View == ViewId::AttendanceByOpponent;
     const int n = static_cast<int>(d.TeamL.size());
     Utf8Names names(d);
 
@@ -74,7 +74,7 @@ void FillAttendance(MainState& s) {
         g.SetCell(k + 4, 0, head);
     }
     g.SetColCount(widest + 5);
-    s.LabelMess.Text = withOpponent ? "  101 入場観客数" : "  100 入場観客数";
+    f.Message.Text = withOpponent ? "  101 入場観客数" : "  100 入場観客数";
 }
 
 }  // namespace kicktab

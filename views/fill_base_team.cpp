@@ -36,10 +36,10 @@ std::string GameHeader(const PlayOrderRec& e) {
 
 }  // namespace
 
-void FillBaseTeamResults(MainState& s) {
-    WriteRowHeader(s);
-    SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillBaseTeamResults(const ViewFill& f) {
+    WriteRowHeader(f);
+    SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
 
     for (int p = 0; p < n; ++p) {
@@ -50,11 +50,11 @@ void FillBaseTeamResults(MainState& s) {
 
     // A base team kept from another division or season names no club here; it
     // is treated as no base team, and nothing is added to TeamL for it.
-    const int32_t found = IsNoBaseTeam(s.BaseTeam) ? -1 : FindTeam(d, s.BaseTeam);
+    const int32_t found = IsNoBaseTeam(f.Options.BaseTeam) ? -1 : FindTeam(d, f.Options.BaseTeam);
     if (found < 0) {
-        s.LabelMess.Text = kNoBaseTeamMessage;
-        s.LabelMess.FontColour = clRed;
-        s.LabelMess.FontSize = 18;
+        f.Message.Text = kNoBaseTeamMessage;
+        f.Message.FontColour = clRed;
+        f.Message.FontSize = 18;
         return;
     }
     const int b = found + 1;
@@ -83,16 +83,13 @@ void FillBaseTeamResults(MainState& s) {
         g.SetCell(c, 0, GameHeader(e));
     }
 
-    const int tall = static_cast<int>(s.CellUnit * s.TallRowFactor);
+    const int tall = static_cast<int>(f.Options.CellUnit * f.Options.TallRowFactor);
     g.SetRowHeight(b, tall);
     g.SetRowHeight(0, tall);
     g.SetColCount(entries + 4);
     g.SetCell(3, b, "Home\nAway");
-    s.LabelMess.Text = " 40  基準チームの結果 " + std::to_string(s.ActiveGrid);
-    if (s.ActiveGrid == 1)
-        s.BaseRow1 = b;
-    else
-        s.BaseRow2 = b;
+    f.Message.Text = " 40  基準チームの結果 " + std::to_string(f.PaneNumber);
+    f.Pane.BaseRow = b;
 }
 
 }  // namespace kicktab

@@ -75,10 +75,10 @@ std::string TwoSums(const SideGoals& side) {
 
 }  // namespace
 
-void FillHomeAwayMarks(MainState& s) {
-    WriteRowHeader(s);
-    const SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillHomeAwayMarks(const ViewFill& f) {
+    WriteRowHeader(f);
+    const SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         SideRecord home, away;
         for (const PlayOrderRec& e : games) {
@@ -101,15 +101,15 @@ void FillHomeAwayMarks(MainState& s) {
         g.SetCell(8, r, PointsAndMarks(away));
     });
     g.SetColCount(9);
-    FitColumnWidths(s);
+    FitColumnWidths(f);
     g.SetColWidth(1, 0);
-    s.LabelMess.Text = "  50  試合実施順";
+    f.Message.Text = "  50  試合実施順";
 }
 
-void FillHomeAwayGoals(MainState& s) {
-    WriteRowHeader(s);
-    const SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillHomeAwayGoals(const ViewFill& f) {
+    WriteRowHeader(f);
+    const SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     int mostHome = 0;
     int mostAway = 0;
     ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
@@ -133,9 +133,9 @@ void FillHomeAwayGoals(MainState& s) {
         mostAway = std::max(mostAway, away.games);
     });
     g.SetColCount(8);
-    g.SetColWidth(5, s.CellUnit * (mostHome <= 4 ? 6 : mostHome + 3));
-    g.SetColWidth(7, s.CellUnit * (mostAway <= 4 ? 6 : mostAway + 3));
-    s.LabelMess.Text = "  51 得失点表示　（上段：得点　下段：失点）";
+    g.SetColWidth(5, f.Options.CellUnit * (mostHome <= 4 ? 6 : mostHome + 3));
+    g.SetColWidth(7, f.Options.CellUnit * (mostAway <= 4 ? 6 : mostAway + 3));
+    f.Message.Text = "  51 得失点表示　（上段：得点　下段：失点）";
 }
 
 }  // namespace kicktab

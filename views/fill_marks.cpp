@@ -18,10 +18,10 @@ std::string Repeat(char mark, int32_t count) {
 
 }  // namespace
 
-void FillResultMarks(MainState& s) {
-    WriteRowHeader(s);
-    GridModel& g = s.Target();
-    const auto& teams = s.Data.TeamL;
+void FillResultMarks(const ViewFill& f) {
+    WriteRowHeader(f);
+    GridModel& g = f.Grid();
+    const auto& teams = f.Data.TeamL;
 
     // Every bar is measured from the league's smallest figure; above 10 the
     // base steps one lower so that even that club shows one mark.
@@ -52,8 +52,8 @@ void FillResultMarks(MainState& s) {
     g.SetCell(5, 0, legend);
     g.SetCell(4, 0, "得\n失");
     g.SetRowCount(static_cast<int>(teams.size()) + 1);
-    s.LabelMess.Text = "　16 得失点マーク   得点：00000     失点：*****";
-    g.SetColWidth(5, std::max(top - base + 7, 47) * s.CellUnit);
+    f.Message.Text = "　16 得失点マーク   得点：00000     失点：*****";
+    g.SetColWidth(5, std::max(top - base + 7, 47) * f.Options.CellUnit);
 }
 
 namespace {
@@ -78,13 +78,13 @@ std::string GameText(const TeamRec& t, int32_t m, bool homeOnly, Utf8Names& name
 
 }  // namespace
 
-void FillWinLossList(MainState& s) {
-    WriteRowHeader(s);
-    GridModel& g = s.Target();
-    const auto& teams = s.Data.TeamL;
-    const int32_t maxMatchday = s.Data.MaxMatchday;
-    const bool homeOnly = s.HomeOnly == 1;
-    Utf8Names names(s.Data);
+void FillWinLossList(const ViewFill& f) {
+    WriteRowHeader(f);
+    GridModel& g = f.Grid();
+    const auto& teams = f.Data.TeamL;
+    const int32_t maxMatchday = f.Data.MaxMatchday;
+    const bool homeOnly = f.Options.HomeOnly;
+    Utf8Names names(f.Data);
     char text[64];
 
     for (int32_t m = 1; m <= maxMatchday; ++m) {
@@ -103,9 +103,7 @@ void FillWinLossList(MainState& s) {
             g.SetCell(c, m, GameText(t, m, homeOnly, names));
     }
     g.SetColCount(static_cast<int>(teams.size()) + 1);
-    s.LabelMess.Text = " 20  〇：勝　◆：負　△：引き分け";
-    // "Homeのみ" lasts for one display.
-    s.HomeOnly = 0;
+    f.Message.Text = " 20  〇：勝　◆：負　△：引き分け";
 }
 
 }  // namespace kicktab

@@ -17,14 +17,14 @@ namespace {
 // The matchday box may hold anything the user typed (or 0 before any game
 // has a result). The view needs matchdays s - 1 and s, so the number is
 // brought into 1..MaxMatchday and the box shows the number actually used.
-int32_t ShownMatchdayInRange(MainState& s) {
-    int32_t m = ReadNumber(s.Edit1Text);
-    if (s.Data.MaxMatchday >= 1)
-        m = std::clamp(m, 1, s.Data.MaxMatchday);
+int32_t ShownMatchdayInRange(const ViewFill& f) {
+    int32_t m = ReadNumber(f.MatchdayBox);
+    if (f.Data.MaxMatchday >= 1)
+        m = std::clamp(m, 1, f.Data.MaxMatchday);
     else
         m = 0;
-    s.Data.ShownMatchday = m;
-    s.Edit1Text = std::to_string(m);
+    f.Data.ShownMatchday = m;
+    f.MatchdayBox = std::to_string(m);
     return m;
 }
 
@@ -68,10 +68,10 @@ void JoinGameColumn(GridModel& g, int c, int rowCount) {
 
 }  // namespace
 
-void FillMatchdayResults(MainState& s) {
-    SeasonData& d = s.Data;
-    GridModel& g = s.Target();
-    const int32_t shown = ShownMatchdayInRange(s);
+void FillMatchdayResults(const ViewFill& f) {
+    SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
+    const int32_t shown = ShownMatchdayInRange(f);
     const int n = static_cast<int>(d.TeamL.size());
     const int h = n / 2;
 
@@ -109,16 +109,16 @@ void FillMatchdayResults(MainState& s) {
     }
 
     g.SetCell(1, 0, "前節");
-    g.SetCell(h + 2, 0, "今節");
+    g.SetCell(h + 2, 0, kShownMatchdayHeader);
     g.SetColCount(h + 3);
     g.SetRowCount(n + 1);
     for (int c = 2; c <= g.ColCount() - 2; ++c) JoinGameColumn(g, c, g.RowCount());
 
-    s.LabelMess.Text = " 30  指定節の対戦結果";
+    f.Message.Text = " 30  指定節の対戦結果";
     char title[64];
     std::snprintf(title, sizeof title, "対戦結果　第%d節", shown);
-    WriteTitle(s, title);
-    g.SetColWidth(h + 2, 7 * s.CellUnit);
+    f.Pane.Title = title;
+    g.SetColWidth(h + 2, 7 * f.Options.CellUnit);
 }
 
 }  // namespace kicktab

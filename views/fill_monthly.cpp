@@ -70,10 +70,10 @@ PlayOrderList CollectMonthRecords(const SeasonData& d) {
 
 }  // namespace
 
-void FillMonthlyRecord(MainState& s) {
-    WriteRowHeader(s);
-    SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillMonthlyRecord(const ViewFill& f) {
+    WriteRowHeader(f);
+    SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
 
     const PlayOrderList records = CollectMonthRecords(d);
@@ -113,12 +113,12 @@ void FillMonthlyRecord(MainState& s) {
     for (const CellText& cell : cells) g.SetCell(cell.col, cell.row, cell.text);
 
     g.SetColCount(c + 1);
-    FitColumnWidths(s);
+    FitColumnWidths(f);
     g.SetColWidth(1, 0);
-    g.SetColWidth(2, 3 * s.CellUnit);
-    g.SetColWidth(3, 3 * s.CellUnit);
+    g.SetColWidth(2, 3 * f.Options.CellUnit);
+    g.SetColWidth(3, 3 * f.Options.CellUnit);
     g.SetFixedCols(4);
-    s.LabelMess.Text = "  90 月別成績  勝敗表示・得点・失点";
+    f.Message.Text = "  90 月別成績  勝敗表示・得点・失点";
 }
 
 }  // namespace kicktab

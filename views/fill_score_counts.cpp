@@ -17,10 +17,10 @@ int GoalBucket(int32_t goals) { return std::clamp<int32_t>(goals, 0, 4); }
 
 }  // namespace
 
-void FillGoalCounts(MainState& s) {
-    WriteRowHeader(s);
-    SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillGoalCounts(const ViewFill& f) {
+    WriteRowHeader(f);
+    SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
     for (int p = 0; p < n; ++p) {
         const TeamRec& t = *d.TeamL[p];
@@ -42,8 +42,8 @@ void FillGoalCounts(MainState& s) {
         g.SetCell(15, r, std::to_string(goalsAgainst));
         g.SetCell(16, r, std::to_string(goalsFor - goalsAgainst));
     }
-    s.LabelMess.Text = "  70 得失点別試合数";
-    FitColumnWidths(s);
+    f.Message.Text = "  70 得失点別試合数";
+    FitColumnWidths(f);
     g.SetColWidth(1, 0);
     g.SetFixedCols(4);
 }

@@ -9,10 +9,10 @@
 
 namespace kicktab {
 
-void FillLatestStandings(MainState& s) {
-    WriteRowHeader(s);
-    GridModel& g = s.Target();
-    const auto& teams = s.Data.TeamL;
+void FillLatestStandings(const ViewFill& f) {
+    WriteRowHeader(f);
+    GridModel& g = f.Grid();
+    const auto& teams = f.Data.TeamL;
     for (std::size_t p = 0; p < teams.size(); ++p) {
         const TeamRec& t = *teams[p];
         const int r = static_cast<int>(p) + 1;
@@ -28,11 +28,11 @@ void FillLatestStandings(MainState& s) {
     g.SetRowCount(static_cast<int>(teams.size()) + 1);
 }
 
-void FillRankHistory(MainState& s) {
-    WriteRowHeader(s);
-    GridModel& g = s.Target();
-    const auto& teams = s.Data.TeamL;
-    const int32_t maxMatchday = s.Data.MaxMatchday;
+void FillRankHistory(const ViewFill& f) {
+    WriteRowHeader(f);
+    GridModel& g = f.Grid();
+    const auto& teams = f.Data.TeamL;
+    const int32_t maxMatchday = f.Data.MaxMatchday;
     for (std::size_t p = 0; p < teams.size(); ++p) {
         const TeamRec& t = *teams[p];
         const int r = static_cast<int>(p) + 1;
@@ -45,26 +45,26 @@ void FillRankHistory(MainState& s) {
 namespace {
 
 struct CumulativeKind {
-    int View;
+    ViewId View;
     const char* Legend;
 };
 
 // The legends keep their leading ideographic space; only view 12's has a
 // trailing blank, as the message line has always shown it.
 constexpr CumulativeKind kKinds[] = {
-    {12, "　12 試合実施順 "},
-    {13, "　13 試合実施順"},
-    {14, "　14 試合実施順"},
-    {15, "　15 試合実施順"},
+    {ViewId::CumulativePoints, "　12 試合実施順 "},
+    {ViewId::CumulativeGoalsFor, "　13 試合実施順"},
+    {ViewId::CumulativeGoalsAgainst, "　14 試合実施順"},
+    {ViewId::CumulativeGoalDifference, "　15 試合実施順"},
 };
 
-int32_t Quantity(int view, const PlayOrderRec& game) {
+int32_t Quantity(ViewId view, const PlayOrderRec& game) {
     switch (view) {
-        case 12:
+        case ViewId::CumulativePoints:
             return game.Points;
-        case 13:
+        case ViewId::CumulativeGoalsFor:
             return game.GoalsFor;
-        case 14:
+        case ViewId::CumulativeGoalsAgainst:
             return game.GoalsAgainst;
         default:
             return game.GoalsFor - game.GoalsAgainst;
@@ -73,25 +73,25 @@ int32_t Quantity(int view, const PlayOrderRec& game) {
 
 }  // namespace
 
-void FillCumulative(MainState& s) {
-    const int view = s.CurrentView;
-    WriteRowHeader(s);
-    GridModel& g = s.Target();
-    const SeasonData& d = s.Data;
+void FillCumulative(const ViewFill& f) {
+    const ViewId view = f.View;
+    WriteRowHeader(f);
+    GridModel& g = f.Grid();
+    const SeasonData& d = f.Data;
     ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         const int r = static_cast<int>(p) + 1;
         int32_t total = 0;
         for (std::size_t j = 0; j < games.size(); ++j) {
             const PlayOrderRec& game = games[j];
             const bool hasResult = game.Points != -1;
-            if (!hasResult && s.RuiDispSW == 0) break;
+            if (!hasResult && !f.Options.RunOnPastUnplayed) break;
             if (hasResult) total += Quantity(view, game);
             g.SetCell(4 + static_cast<int>(j), r, std::to_string(total));
         }
     });
     g.SetRowCount(static_cast<int>(d.TeamL.size()) + 1);
     for (const auto& kind : kKinds)
-        if (kind.View == view) s.LabelMess.Text = kind.Legend;
+        if (kind.View == view) f.Message.Text = kind.Legend;
 }
 
 }  // namespace kicktab

@@ -52,10 +52,10 @@ RunCounts CountRuns(const PlayOrderList& games) {
 
 }  // namespace
 
-void FillPlayOrderPoints(MainState& s) {
-    WriteRowHeader(s);
-    const SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillPlayOrderPoints(const ViewFill& f) {
+    WriteRowHeader(f);
+    const SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
     ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         const int r = static_cast<int>(p) + 1;
@@ -63,34 +63,34 @@ void FillPlayOrderPoints(MainState& s) {
             if (games[i].Points != -1)
                 g.SetCell(static_cast<int>(i) + 4, r, std::to_string(games[i].Points));
         }
-        // The renderer colours exactly "3 " and "0 ": both games of every
+        // The renderer colours exactly these two texts: both games of every
         // neighbouring pair of wins (or of losses) are marked.
         for (std::size_t i = 1; i < games.size(); ++i) {
             const int32_t before = games[i - 1].Points;
             const int32_t now = games[i].Points;
             if ((before == 3 && now == 3) || (before == 0 && now == 0)) {
-                const std::string marked = now == 3 ? "3 " : "0 ";
+                const std::string marked(now == 3 ? kWinStreakText : kLossStreakText);
                 g.SetCell(static_cast<int>(i) + 3, r, marked);
                 g.SetCell(static_cast<int>(i) + 4, r, marked);
             }
         }
     });
     g.SetRowCount(n + 1);
-    s.LabelMess.Text = "　60 試合実施順の獲得勝点";
+    f.Message.Text = "　60 試合実施順の獲得勝点";
 }
 
-void FillStreakCounts(MainState& s) {
-    WriteRowHeader(s);
-    const SeasonData& d = s.Data;
-    GridModel& g = s.Target();
+void FillStreakCounts(const ViewFill& f) {
+    WriteRowHeader(f);
+    const SeasonData& d = f.Data;
+    GridModel& g = f.Grid();
     ForEachClubsPlayOrder(d, [&](std::size_t p, const TeamRec&, const PlayOrderList& games) {
         const RunCounts runs = CountRuns(games);
         const int r = static_cast<int>(p) + 1;
         for (int k = 0; k < 8; ++k)
             g.SetCell(4 + k, r, runs.c[k] == 0 ? std::string() : std::to_string(runs.c[k]));
     });
-    s.LabelMess.Text = " 61 連勝および連敗の回数";
-    FitColumnWidths(s);
+    f.Message.Text = " 61 連勝および連敗の回数";
+    FitColumnWidths(f);
     g.SetColWidth(1, 0);
     g.SetFixedCols(4);
 }

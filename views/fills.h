@@ -1,30 +1,30 @@
 // The fill routine of every view. Each writes only texts into the target
-// grid (state.Target()); colours and lines are the renderer's.
+// grid (the pane of the ViewFill); colours and lines are the renderer's.
 #pragma once
 
-#include "views/main_state.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 
 // Standings and running totals.
-void FillLatestStandings(MainState& s);  // 10
-void FillRankHistory(MainState& s);      // 11
-void FillCumulative(MainState& s);       // 12, 13, 14, 15 (by CurrentView)
+void FillLatestStandings(const ViewFill& f);  // 10
+void FillRankHistory(const ViewFill& f);      // 11
+void FillCumulative(const ViewFill& f);       // 12, 13, 14, 15 (by the view)
 // Marks, win/loss list, matchday results.
-void FillResultMarks(MainState& s);      // 16
-void FillWinLossList(MainState& s);      // 20
-void FillMatchdayResults(MainState& s);  // 30
+void FillResultMarks(const ViewFill& f);      // 16
+void FillWinLossList(const ViewFill& f);      // 20
+void FillMatchdayResults(const ViewFill& f);  // 30
 // Base team and all teams.
-void FillBaseTeamResults(MainState& s);  // 40
-void FillHeadToHead(MainState& s);       // 41
+void FillBaseTeamResults(const ViewFill& f);  // 40
+void FillHeadToHead(const ViewFill& f);       // 41
 // Home/away and streaks.
-void FillHomeAwayMarks(MainState& s);    // 50
-void FillHomeAwayGoals(MainState& s);    // 51
-void FillPlayOrderPoints(MainState& s);  // 60
-void FillStreakCounts(MainState& s);     // 61
+void FillHomeAwayMarks(const ViewFill& f);    // 50
+void FillHomeAwayGoals(const ViewFill& f);    // 51
+void FillPlayOrderPoints(const ViewFill& f);  // 60
+void FillStreakCounts(const ViewFill& f);     // 61
 // Score counts, months, attendance.
-void FillGoalCounts(MainState& s);     // 70
-void FillMonthlyRecord(MainState& s);  // 90
-void FillAttendance(MainState& s);     // 100, 101 (by CurrentView)
+void FillGoalCounts(const ViewFill& f);     // 70
+void FillMonthlyRecord(const ViewFill& f);  // 90
+void FillAttendance(const ViewFill& f);     // 100, 101 (by the view)
 
 }  // namespace kicktab

@@ -4,7 +4,6 @@
 
 #include "data/cp932.h"
 #include "data/text_field.h"
-#include "views/fills.h"
 #include "views/view_framework.h"
 
 namespace kicktab {
@@ -14,25 +13,20 @@ namespace {
 // Column 0 is read as the row header "%02d %s" of at most this many bytes.
 constexpr std::size_t kRowHeaderBytes = 20;
 
-bool OffersNoMarking(int view) { return view == 20 || view == 30 || view == 40; }
-
 bool IsDataRow(const GridModel& g, int row) { return row >= 1 && row < g.RowCount(); }
 
-// Steps shared by both kinds of click: the grid becomes target and active,
-// and CurrentView becomes its view, as painting the grid would leave it.
+// Steps shared by both kinds of click: the grid becomes target and active.
 void ActivateGrid(MainState& s, int n) {
     s.TargetGrid = n == 2 ? 2 : 1;
     s.ActiveGrid = s.TargetGrid;
     MarkActiveGrid(s);
-    s.CurrentView = ViewOfGrid(s, s.ActiveGrid);
 }
 
 }  // namespace
 
-int ViewOfGrid(const MainState& s, int n) { return n == 2 ? s.sw2 : s.sw1; }
-
-std::string LineColorCaption(int view, int row) {
-    if (OffersNoMarking(view)) return kNoLineMarkCaption;
+std::string LineColorCaption(ViewId view, int row) {
+    const ViewDef* def = FindView(view);
+    if (def != nullptr && !def->OffersLineMarks) return kNoLineMarkCaption;
     char caption[64];
     std::snprintf(caption, sizeof caption, "%d行に色を付ける", row);
     return caption;
@@ -40,19 +34,20 @@ std::string LineColorCaption(int view, int row) {
 
 std::string GridClick(MainState& s, int n, int row) {
     ActivateGrid(s, n);
-    s.Panel3Visible = ViewOfGrid(s, s.ActiveGrid) == 30;
-    return LineColorCaption(s.CurrentView, row);
+    const ViewDef* def = FindView(s.Pane(n).View);
+    s.MatchdayBoxVisible = def != nullptr && def->ShowsMatchdayBox;
+    return LineColorCaption(s.Pane(n).View, row);
 }
 
 std::string GridFixedCellClick(MainState& s, int n, int row) {
     ActivateGrid(s, n);
-    return LineColorCaption(s.CurrentView, row);
+    return LineColorCaption(s.Pane(n).View, row);
 }
 
 bool GridDblClick(MainState& s, int n, int row) {
-    const int view = ViewOfGrid(s, n);
-    s.CurrentView = view;
-    if (view == 20 || view == 30) return false;
+    const ViewId view = s.Pane(n).View;
+    const ViewDef* def = FindView(view);
+    if (def != nullptr && !def->PicksBaseTeam) return false;
     s.TargetGrid = n == 2 ? 2 : 1;
     const GridModel& g = s.Target();
     if (!IsDataRow(g, row)) return false;
@@ -65,35 +60,33 @@ bool GridDblClick(MainState& s, int n, int row) {
     if (name.empty()) return false;
 
     s.BaseTeam = name;
-    s.LabelSeleTeam = "基準チーム： " + Cp932ToUtf8(name);
-    s.LabelMess.FontColour = clBlue;
-    s.LabelMess.FontSize = 10;
+    s.BaseTeamLabel = "基準チーム： " + Cp932ToUtf8(name);
+    s.MessageLine.FontColour = clBlue;
+    s.MessageLine.FontSize = 10;
     char message[96];
-    std::snprintf(message, sizeof message, " %d %d行目　基準チーム　選択完了", view, row);
-    s.LabelMess.Text = message;
+    std::snprintf(message, sizeof message, " %d %d行目　基準チーム　選択完了", ViewNumber(view),
+                  row);
+    s.MessageLine.Text = message;
 
-    if (view == 40) {
-        // The base-team table follows the new club at once, in the same grid.
+    if (def != nullptr && def->RebuildsOnBaseTeamPick) {
         s.ActiveGrid = s.TargetGrid;
-        RememberView(s);
-        SetUpGrid(s);
-        FillBaseTeamResults(s);
+        ChooseView(s, view);
     }
     return true;
 }
 
-bool LineColorClick(MainState& s, const std::string& caption, int row) {
+bool MarkLine(MainState& s, const std::string& caption, int row) {
     if (caption == kNoLineMarkCaption) return false;
     GridModel& g = s.Target();
     if (!IsDataRow(g, row)) return false;
-    g.SetCell(1, row, "1");
+    g.SetCell(1, row, kLineMarkText);
     return true;
 }
 
 void ClearLineMarks(MainState& s) {
-    const int n = s.ActiveGrid == 1 ? 1 : 2;
-    s.TargetGrid = n;
-    if (ViewOfGrid(s, n) == 30) return;
+    s.TargetGrid = s.ActiveGrid == 2 ? 2 : 1;
+    const ViewDef* def = FindView(s.TargetPane().View);
+    if (def != nullptr && !def->PaintsLineMarks) return;
     GridModel& g = s.Target();
     for (int r = 1; r < g.RowCount(); ++r) g.SetCell(1, r, "");
 }

@@ -33,12 +33,12 @@ void ApplyLayoutState(MainState& s) {
     char buffer[160];
     std::snprintf(buffer, sizeof buffer, " アクティブSG=%d  レイアウト番号：%d", s.ActiveGrid,
                   s.LayoutNo);
-    s.LabelMess.Text = buffer;
+    s.MessageLine.Text = buffer;
 }
 
 std::pair<int, int> MeasureGrid(MainState& s, int n) {
     s.TargetGrid = n == 2 ? 2 : 1;
-    const GridModel& grid = s.Grid(s.TargetGrid);
+    const GridModel& grid = s.Pane(s.TargetGrid).Grid;
     int width = 0;
     for (int c = 0; c < grid.ColCount(); ++c) width += grid.ColWidth(c);
     int height = 0;
@@ -77,40 +77,36 @@ FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& b
         fit.Width = width;
     }
     const int height = contentHeight + screen.MenuBar + bars.FixP + screen.Caption +
-                       bars.LabelMess + screen.HScrollHeight + 2 * screen.Frame +
+                       bars.MessageLine + screen.HScrollHeight + 2 * screen.Frame +
                        4 * bars.GridLineWidth;
     fit.Height = std::min(height, screen.ScreenHeight - screen.Caption);
     return fit;
 }
 
-void N8Click(MainState& s) {
+void SetStartView(MainState& s) {
     // Only a view can be a start view: an empty grid <2> has none.
-    const int shown = s.ActiveGrid == 2 ? s.sw2 : s.sw1;
-    if (!IsView(shown)) {
-        s.LabelMess.Text = "表示中の画面がないため、初期画面は変わりません";
+    const ViewId shown = s.Pane(s.ActiveGrid).View;
+    if (shown == ViewId::None) {
+        s.MessageLine.Text = "表示中の画面がないため、初期画面は変わりません";
         return;
     }
-    if (s.ActiveGrid == 1) {
-        if (s.Messages)
-            s.Messages->ShowMessage("画面<1>を初期画面としてセットしました", "初期画面の設定");
-        s.SW = s.sw1;
-    } else if (s.ActiveGrid == 2) {
-        if (s.Messages)
-            s.Messages->ShowMessage("画面<2>を初期画面としてセットしました", "初期画面の設定");
-        s.SW = s.sw2;
-    }
-    s.LabelMess.Text = "次回起動時に、初期画面として表示されます";
+    if (s.Messages)
+        s.Messages->ShowMessage(s.ActiveGrid == 2 ? "画面<2>を初期画面としてセットしました"
+                                                  : "画面<1>を初期画面としてセットしました",
+                                "初期画面の設定");
+    s.StartView = shown;
+    s.MessageLine.Text = "次回起動時に、初期画面として表示されます";
 }
 
-void N3Click(MainState& s) {
+void EnlargeFont(MainState& s) {
     ++s.FontAdjust;
-    s.LabelMess.Text =
+    s.MessageLine.Text =
         Format(" ◎Fontサイズを%+d調整します。再起動すると有効になります。", s.FontAdjust);
 }
 
-void N4Click(MainState& s) {
+void ReduceFont(MainState& s) {
     --s.FontAdjust;
-    s.LabelMess.Text =
+    s.MessageLine.Text =
         Format(" ◆Fontサイズを%+d調整します。再起動すると有効になります。", s.FontAdjust);
 }
 

@@ -10,7 +10,7 @@
 
 namespace kicktab {
 
-// The layout entries of ComboBox1.
+// The entries of the layout box.
 inline constexpr int kLayoutOneGrid = 0;
 inline constexpr int kLayoutSideBySide = 1;
 inline constexpr int kLayoutStacked = 2;
@@ -30,17 +30,17 @@ std::pair<int, int> MeasureGrid(MainState& s, int n);
 struct ScreenMetrics {
     int ScreenWidth = 0;
     int ScreenHeight = 0;
-    int Caption = 0;          // title bar height
-    int MenuBar = 0;          // menu bar height
-    int HScrollHeight = 0;    // height of a horizontal scroll bar
-    int VScrollWidth = 0;     // width of a vertical scroll bar
-    int Frame = 0;            // window frame thickness
+    int Caption = 0;        // title bar height
+    int MenuBar = 0;        // menu bar height
+    int HScrollHeight = 0;  // height of a horizontal scroll bar
+    int VScrollWidth = 0;   // width of a vertical scroll bar
+    int Frame = 0;          // window frame thickness
 };
 
 // Heights of the window's own bars.
 struct WindowBars {
     int FixP = 0;
-    int LabelMess = 0;
+    int MessageLine = 0;
     int SubP1 = 0;
     int SubP2 = 0;
     int GridLineWidth = 1;
@@ -51,7 +51,7 @@ struct WindowBars {
 struct FitResult {
     int Panel1Width = 0;
     int Panel1Height = 0;
-    int Panel2Width = 0;   // 0 with one grid: grid <2> is not measured
+    int Panel2Width = 0;  // 0 with one grid: grid <2> is not measured
     int Panel2Height = 0;
     int Width = 0;
     int Height = 0;
@@ -62,11 +62,12 @@ struct FitResult {
 // at the last grid measured; ActiveGrid does not change.
 FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& bars);
 
-// "初期画面に設定する": SW := the active grid's view, after a message box.
-void N8Click(MainState& s);
+// "初期画面に設定する": the active grid's view becomes the start view, after a
+// message box.
+void SetStartView(MainState& s);
 
 // "文字：大" / "文字：小": one font-size step for the next start.
-void N3Click(MainState& s);
-void N4Click(MainState& s);
+void EnlargeFont(MainState& s);
+void ReduceFont(MainState& s);
 
 }  // namespace kicktab

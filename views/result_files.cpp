@@ -49,15 +49,15 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
     bool imported = false;
     if (ReadResultFile(s, folder)) imported = ImportAndShow(s, folder, TextSource::ResultFile);
     const std::string name = Cp932ToUtf8(cp932Name);
-    s.LabelMess.Text = "  読込ファイル" + name;
-    s.Lflnm = name;
+    s.MessageLine.Text = "  読込ファイル" + name;
+    s.FileLabel = name;
     return imported;
 }
 
 bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index) {
     s.DivisionIndex = index;
     s.BaseTeam = std::string(kNoBaseTeam);
-    s.LabelSeleTeam = "基準チーム： Non";
+    s.BaseTeamLabel = "基準チーム： Non";
     if (!ReadResultFile(s, folder)) return false;
     return ImportAndShow(s, folder, TextSource::ResultFile);
 }
@@ -70,7 +70,7 @@ bool SaveDatedCopy(MainState& s, const std::filesystem::path& folder, std::strin
                    const WriteFault* fault) {
     const std::filesystem::path source = FolderFile(folder, s.DataFileName);
     const std::filesystem::path target = FolderFile(folder, DatedCopyName(s.Data.Season, yyyymmdd));
-    s.LabelMess.Text = "  出力ファイル名： " + target.string();
+    s.MessageLine.Text = "  出力ファイル名： " + target.string();
 
     std::string bytes;
     if (!ReadWholeFile(source, bytes, kMaxResultFileBytes).Ok())

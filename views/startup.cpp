@@ -20,12 +20,12 @@ void ApplySettings(MainState& s, const Settings& settings) {
     s.BaseTeam = settings.BaseTeam;
     s.GridFontSize = settings.FontSize;
     s.DivisionIndex = settings.DivisionIndex;
-    s.RuiDispSW = settings.RuiDispSW;
+    s.RunOnPastUnplayed = settings.RunOnPastUnplayed;
     s.SimulationRuns = settings.SimulationRuns;
     s.DivisionZones = settings.DivisionZones;
     // A start view that names no view (an older file, a hand edit) starts
     // with the latest standings instead of an empty grid.
-    s.SW = IsView(settings.SW) ? settings.SW : 10;
+    s.StartView = ViewOfNumber(settings.StartView).value_or(ViewId::LatestStandings);
 }
 
 Settings CurrentSettings(const MainState& s) {
@@ -37,8 +37,8 @@ Settings CurrentSettings(const MainState& s) {
     // The font steps of this run take effect at the next start.
     settings.FontSize = s.GridFontSize + s.FontAdjust;
     settings.DivisionIndex = s.DivisionIndex;
-    settings.RuiDispSW = s.RuiDispSW;
-    settings.SW = s.SW;
+    settings.RunOnPastUnplayed = s.RunOnPastUnplayed;
+    settings.StartView = ViewNumber(s.StartView);
     settings.SimulationRuns = s.SimulationRuns;
     settings.DivisionZones = s.DivisionZones;
     return settings;
@@ -50,14 +50,15 @@ void SetStartValues(MainState& s) {
     ClearTables(s.Data);
     s.TallRowFactor = 3.9;
     s.FontAdjust = 0;
-    s.CurrentView = s.sw1 = s.SW = 10;
+    s.StartView = ViewId::LatestStandings;
+    s.Panes[0].View = ViewId::LatestStandings;
     s.LayoutNo = 0;
-    s.RuiDispSW = 0;
+    s.RunOnPastUnplayed = 0;
 }
 
 std::string DivisionText(int index) { return index >= 0 && index < 3 ? kDivisions[index] : ""; }
 
-bool FormShow(MainState& s, const std::filesystem::path& folder) {
+bool StartUp(MainState& s, const std::filesystem::path& folder) {
     SetStartValues(s);
 
     Settings settings;  // the start values; a key the file lacks keeps its own
@@ -66,12 +67,10 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
     if (s.Measure) {
         const GridMeasure measure = MeasureGridFont(*s.Measure, s.GridFontSize);
         s.CellUnit = measure.CellUnit;
-        s.Grid1.SetDefaultRowHeight(measure.RowHeight);
-        s.Grid2.SetDefaultRowHeight(measure.RowHeight);
+        for (GridPane& pane : s.Panes) pane.Grid.SetDefaultRowHeight(measure.RowHeight);
     }
 
-    s.CurrentView = s.SW;
-    s.sw1 = s.SW;
+    s.Panes[0].View = s.StartView;
     // The program always starts with one grid, whatever layout was saved.
     s.LayoutIndex = kLayoutOneGrid;
     s.ActiveGrid = 1;
@@ -83,14 +82,14 @@ bool FormShow(MainState& s, const std::filesystem::path& folder) {
 }
 
 void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
-    s.LabelMess.Text = "データフォルダーを作成しました：" + folder.string();
-    s.LabelMess.FontColour = clBlue;
-    s.LabelMess.FontSize = 10;
+    s.MessageLine.Text = "データフォルダーを作成しました：" + folder.string();
+    s.MessageLine.FontColour = clBlue;
+    s.MessageLine.FontSize = 10;
 }
 
 bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
     if (!Report(s.Messages, ReadResultFile(s.Data, folder.string(), s.DataFileName))) return false;
-    s.Lflnm = Cp932ToUtf8(s.DataFileName);
+    s.FileLabel = Cp932ToUtf8(s.DataFileName);
     return true;
 }
 
@@ -98,9 +97,9 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
     if (!Report(s.Messages, ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Busy)))
         return false;
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
-    s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
-    ReDispClick(s);
-    s.Lseason = Cp932ToUtf8(s.Data.Season) + "年";
+    s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
+    Redisplay(s);
+    s.SeasonLabel = Cp932ToUtf8(s.Data.Season) + "年";
     if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }
@@ -109,7 +108,7 @@ void SaveSeasonFile(MainState& s, const std::filesystem::path& folder) {
     std::string name;
     if (!Report(s.Messages, SaveSeasonFile(folder, s.Data.Season, &name)) || name.empty()) return;
     s.DataFileName = name;
-    s.Lflnm = Cp932ToUtf8(name);
+    s.FileLabel = Cp932ToUtf8(name);
 }
 
 bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder) {

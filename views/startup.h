@@ -22,7 +22,7 @@ void SetStartValues(MainState& s);
 // settings and its import. Returns true when the result file was read (the
 // top bar then takes FileReadBarColour), false when it could not be opened.
 // folder: the program's folder, where the settings and result files lie.
-bool FormShow(MainState& s, const std::filesystem::path& folder);
+bool StartUp(MainState& s, const std::filesystem::path& folder);
 
 // The message line after the first start of an installed program, which
 // made its folder: where to put result files.

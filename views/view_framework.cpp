@@ -4,16 +4,11 @@
 
 #include "data/cp932.h"
 #include "data/standings.h"
-#include "views/fills.h"
-#include "views/setup_table.h"
 #include "views/view_support.h"
 
 namespace kicktab {
 
 namespace {
-
-// Numbers kept for views that were never built; choosing one says so.
-bool IsReservedView(int view) { return view == 52 || view == 80; }
 
 // "%02d %s" of a rank and a name already in UTF-8.
 std::string RankedName(int rank, const std::string& utf8Name) {
@@ -22,109 +17,101 @@ std::string RankedName(int rank, const std::string& utf8Name) {
     return number + utf8Name;
 }
 
+void WriteMatchdayHeaders(GridModel& g, int32_t maxMatchday, MatchdayHeaders kind) {
+    if (kind == MatchdayHeaders::None) return;
+    const char* format = kind == MatchdayHeaders::TwoDigitsSetsu ? "%02d節" : "%02d";
+    char text[32];
+    for (int k = 1; k <= maxMatchday; ++k) {
+        std::snprintf(text, sizeof text, format, k);
+        g.SetCell(3 + k, 0, text);
+    }
+}
+
+// The steps of a view's set-up on the target grid, in the designed order.
+void ApplySetUp(MainState& s, const ViewDef& v) {
+    GridPane& pane = s.TargetPane();
+    GridModel& g = pane.Grid;
+    const ViewOptions options = OptionsOf(s);
+    pane.Title.assign(v.Title);
+    if (v.DefaultColWidth >= 0) g.SetDefaultColWidth(Units(options, v.DefaultColWidth));
+    for (const auto& w : v.ColWidths) g.SetColWidth(w.Col, Units(options, w.Units));
+    if (v.FixedCols >= 0) g.SetFixedCols(v.FixedCols);
+    for (const auto& h : v.Headers) g.SetCell(h.Col, 0, h.Text);
+    WriteMatchdayHeaders(g, s.Data.MaxMatchday, v.PerMatchday);
+    if (v.TallRows) g.SetDefaultRowHeight(Units(options, s.TallRowFactor));
+    if (v.TallHeaderRow) g.SetRowHeight(0, Units(options, s.TallRowFactor));
+    if (v.ShowsMatchdayBox) s.MatchdayBoxVisible = true;
+    if (v.HasHomeOnlyItem) s.HomeOnlyItemVisible = true;
+    if (v.ShowsViewNumber) s.MessageLine.Text = "  SW:" + std::to_string(ViewNumber(v.Id));
+    // The count comes last, so that the fixed columns and widths above are
+    // already in place when the per-matchday columns appear.
+    if (v.CountRule == ColCountRule::Fixed) g.SetColCount(v.ColCount);
+    if (v.CountRule == ColCountRule::MatchdaysPlus4) g.SetColCount(s.Data.MaxMatchday + 4);
+}
+
+// Sets up and fills grid n for its own view.
+void ShowPane(MainState& s, int n) {
+    s.ActiveGrid = n;
+    SetUpGrid(s, s.Pane(n).View);
+    FillGrid(s, s.Pane(n).View);
+}
+
 }  // namespace
 
-bool IsView(int view) { return FindViewSetUp(view) != nullptr; }
-
-void ChooseView(MainState& s, int view, bool homeOnly) {
-    s.CurrentView = view;
+void ChooseView(MainState& s, ViewId view, bool homeOnly) {
     if (homeOnly) s.HomeOnly = 1;
-    RememberView(s);
-    SetUpGrid(s);
-    FillGrid(s);
+    s.Pane(s.ActiveGrid).View = view;
+    SetUpGrid(s, view);
+    FillGrid(s, view);
 }
 
-void RememberView(MainState& s) {
-    if (s.ActiveGrid == 1) s.sw1 = s.CurrentView;
-    if (s.ActiveGrid == 2) s.sw2 = s.CurrentView;
+ViewOptions OptionsOf(const MainState& s) {
+    ViewOptions o;
+    o.CellUnit = s.CellUnit;
+    o.TallRowFactor = s.TallRowFactor;
+    o.GridFontSize = s.GridFontSize;
+    o.Measure = s.Measure;
+    o.RunOnPastUnplayed = s.RunOnPastUnplayed != 0;
+    o.HomeOnly = s.HomeOnly != 0;
+    o.BaseTeam = s.BaseTeam;
+    return o;
 }
 
-void SetUpGrid(MainState& s) {
-    s.Sw20HomeVisible = false;
-    s.TargetGrid = s.ActiveGrid == 1 ? 1 : 2;
+ViewFill FillOf(MainState& s, ViewId view, ViewOptions& options) {
+    options = OptionsOf(s);
+    return ViewFill{view,        s.Data, options, s.TargetPane(), s.MessageLine, s.MatchdayBoxText,
+                    s.TargetGrid};
+}
+
+void SetUpGrid(MainState& s, ViewId view) {
+    s.HomeOnlyItemVisible = false;
+    s.TargetGrid = s.ActiveGrid == 2 ? 2 : 1;
     MarkActiveGrid(s);
-    GridModel& g = s.Target();
-    g.SetDefaultRowHeight(Units(s, 2.2));
-    s.Panel3Visible = false;
-    s.LabelSeleTeam = "基準チーム： " + Cp932ToUtf8(s.BaseTeam);
-    s.LabelMess.FontColour = clBlue;
-    s.LabelMess.FontSize = 10;
-
-    if (const ViewSetUp* setUp = FindViewSetUp(s.CurrentView)) {
-        ApplyViewSetUp(s, *setUp);
-    } else if (IsReservedView(s.CurrentView)) {
-        if (s.Messages) s.Messages->ShowMessage("Working", "Working");
-    }
+    s.Target().SetDefaultRowHeight(Units(OptionsOf(s), 2.2));
+    s.MatchdayBoxVisible = false;
+    s.BaseTeamLabel = "基準チーム： " + Cp932ToUtf8(s.BaseTeam);
+    s.MessageLine.FontColour = clBlue;
+    s.MessageLine.FontSize = 10;
+    if (const ViewDef* def = FindView(view)) ApplySetUp(s, *def);
 }
 
-void FillGrid(MainState& s) {
-    switch (s.CurrentView) {
-        case 10:
-            FillLatestStandings(s);
-            break;
-        case 11:
-            FillRankHistory(s);
-            break;
-        case 12:
-        case 13:
-        case 14:
-        case 15:
-            FillCumulative(s);
-            break;
-        case 16:
-            FillResultMarks(s);
-            break;
-        case 20:
-            FillWinLossList(s);
-            break;
-        case 30:
-            FillMatchdayResults(s);
-            break;
-        case 40:
-            FillBaseTeamResults(s);
-            break;
-        case 41:
-            FillHeadToHead(s);
-            break;
-        case 50:
-            FillHomeAwayMarks(s);
-            break;
-        case 51:
-            FillHomeAwayGoals(s);
-            break;
-        case 60:
-            FillPlayOrderPoints(s);
-            break;
-        case 61:
-            FillStreakCounts(s);
-            break;
-        case 70:
-            FillGoalCounts(s);
-            break;
-        case 90:
-            FillMonthlyRecord(s);
-            break;
-        case 100:
-        case 101:
-            FillAttendance(s);
-            break;
-        default:
-            break;
-    }
+void FillGrid(MainState& s, ViewId view) {
+    const ViewDef* def = FindView(view);
+    if (def == nullptr || def->Fill == nullptr) return;
+    ViewOptions options;
+    def->Fill(FillOf(s, view, options));
+    // "Homeのみ" lasts for one display.
+    if (def->HasHomeOnlyItem) s.HomeOnly = 0;
 }
 
 void MarkActiveGrid(MainState& s) {
-    if (s.ActiveGrid == 1) {
-        s.SubP1Colour = ActiveHeaderColour;
-        s.SubP2Colour = clBtnFace;
-    } else if (s.ActiveGrid == 2) {
-        s.SubP2Colour = ActiveHeaderColour;
-        s.SubP1Colour = clBtnFace;
-    }
+    if (s.ActiveGrid != 1 && s.ActiveGrid != 2) return;
+    for (int n = 1; n <= 2; ++n)
+        s.Pane(n).HeaderColour = n == s.ActiveGrid ? ActiveHeaderColour : clBtnFace;
 }
 
-void CopyLatestToSlot0(MainState& s, TeamRec& t) {
-    const int32_t m = s.Data.MaxMatchday;
+void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
+    const int32_t m = data.MaxMatchday;
     if (!HasMatchday(t, m)) return;
     t.Rank[0] = t.Rank[m];
     t.CumPoints[0] = t.CumPoints[m];
@@ -133,12 +120,12 @@ void CopyLatestToSlot0(MainState& s, TeamRec& t) {
     t.CumGoalDiff[0] = t.CumGoalDiff[m];
 }
 
-void WriteRowHeader(MainState& s) {
-    SeasonData& d = s.Data;
-    for (auto& t : d.TeamL) CopyLatestToSlot0(s, *t);
+void WriteRowHeader(const ViewFill& f) {
+    SeasonData& d = f.Data;
+    for (auto& t : d.TeamL) CopyLatestToSlot0(d, *t);
     SortTeams(d, CompareStandings);
 
-    GridModel& g = s.Target();
+    GridModel& g = f.Grid();
     Utf8Names names(d);
     const int teams = static_cast<int>(d.TeamL.size());
     for (int p = 0; p < teams; ++p) {
@@ -153,39 +140,51 @@ void WriteRowHeader(MainState& s) {
     g.SetRowCount(teams + 1);
 }
 
-void ReDispClick(MainState& s) {
+void Redisplay(MainState& s) {
     const int32_t active = s.ActiveGrid;
-    s.ActiveGrid = 1;
-    s.CurrentView = s.sw1;
-    SetUpGrid(s);
-    FillGrid(s);
-    if (s.LayoutIndex != 0) {
-        s.ActiveGrid = 2;
-        s.CurrentView = s.sw2;
-        SetUpGrid(s);
-        FillGrid(s);
+    ShowPane(s, 1);
+    if (s.LayoutIndex != 0) ShowPane(s, 2);
+    s.ActiveGrid = active;
+    MarkActiveGrid(s);
+}
+
+const ViewDef* MatchdayBoxView(const MainState& s) {
+    for (int n = 1; n <= (s.LayoutIndex != 0 ? 2 : 1); ++n) {
+        const ViewDef* def = FindView(s.Pane(n).View);
+        if (def && def->ShowsMatchdayBox) return def;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// The matchday box changed: every shown grid whose view follows the box is
+// set up and filled again; the active grid stays.
+void FollowMatchdayBox(MainState& s) {
+    const int32_t active = s.ActiveGrid;
+    for (int n = 1; n <= (s.LayoutIndex != 0 ? 2 : 1); ++n) {
+        const ViewDef* def = FindView(s.Pane(n).View);
+        if (def && def->ShowsMatchdayBox) ShowPane(s, n);
     }
     s.ActiveGrid = active;
     MarkActiveGrid(s);
 }
 
-void Edit1KeyDown(MainState& s, MatchdayKey key) {
-    if (s.sw1 != 30 && s.sw2 != 30) return;
+}  // namespace
+
+void StepMatchday(MainState& s, MatchdayKey key) {
+    if (MatchdayBoxView(s) == nullptr) return;
     int32_t n = s.Data.ShownMatchday;
     if (key == MatchdayKey::NextF12 && n < s.Data.MaxMatchday) ++n;
     if (key == MatchdayKey::PreviousF11 && n > 1) --n;
-    s.Edit1Text = std::to_string(n);
-    RememberView(s);
-    SetUpGrid(s);
-    FillGrid(s);
+    s.MatchdayBoxText = std::to_string(n);
+    FollowMatchdayBox(s);
 }
 
-void Edit1KeyPress(MainState& s, char key) {
+void ConfirmMatchdayBox(MainState& s, char key) {
     if (key != '\r') return;
-    if (s.sw1 != 30 && s.sw2 != 30) return;
-    RememberView(s);
-    SetUpGrid(s);
-    FillGrid(s);
+    if (MatchdayBoxView(s) == nullptr) return;
+    FollowMatchdayBox(s);
 }
 
 std::string RowHeaderName(int rank, const std::string& cp932Name) {

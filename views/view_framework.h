@@ -1,5 +1,6 @@
-// The view chain: remember the view of the active grid, set the target grid
-// up for it, fill it; the common row header; redisplay; the matchday keys.
+// The view chain: a grid gets a view, is set up for it and filled; the
+// common row header; the redisplay of both grids; the matchday keys.
+// Everything a view does differently is in its row of the view table.
 #pragma once
 
 #include <string>
@@ -9,25 +10,38 @@
 
 namespace kicktab {
 
-// The numbers that are views.
-bool IsView(int view);
+// A menu command: the active grid shows the view (homeOnly also sets
+// HomeOnly = 1), set up and filled.
+void ChooseView(MainState& s, ViewId view, bool homeOnly = false);
 
-// A menu command: CurrentView = view (homeOnly also sets HomeOnly = 1), then
-// RememberView, SetUpGrid, FillGrid.
-void ChooseView(MainState& s, int view, bool homeOnly = false);
+// The active grid becomes the target; it is set up for the view: title,
+// widths, headers, the message line, the matchday box and the pop-up item.
+void SetUpGrid(MainState& s, ViewId view);
+// The target grid is filled for the view.
+void FillGrid(MainState& s, ViewId view);
+// What a fill of the target grid reads and writes.
+ViewFill FillOf(MainState& s, ViewId view, ViewOptions& options);
+// The window's settings as the views read them.
+ViewOptions OptionsOf(const MainState& s);
 
-void RememberView(MainState& s);
-void SetUpGrid(MainState& s);
-void FillGrid(MainState& s);
 void MarkActiveGrid(MainState& s);
-void WriteRowHeader(MainState& s);
-void CopyLatestToSlot0(MainState& s, TeamRec& team);
-void ReDispClick(MainState& s);
+// Sorts TeamL into the latest standings and writes rank, name, games and
+// points of every club into columns 0 to 3, emptying the columns up to
+// MaxMatchday + 3 (so also any line mark).
+void WriteRowHeader(const ViewFill& f);
+void CopyLatestToSlot0(const SeasonData& data, TeamRec& team);
+// Both grids (grid <2> only when two are shown) set up and filled again
+// with their views; the active grid stays.
+void Redisplay(MainState& s);
 
-// Matchday box keys: F11 / F12 (Edit1KeyDown) and Enter (Edit1KeyPress).
+// The view of a pane whose matchday box acts on it, or nullptr: the box
+// and its keys act only while a grid shows such a view.
+const ViewDef* MatchdayBoxView(const MainState& s);
+
+// Matchday box keys: F11 / F12 (StepMatchday) and Enter (ConfirmMatchdayBox).
 enum class MatchdayKey { PreviousF11, NextF12 };
-void Edit1KeyDown(MainState& s, MatchdayKey key);
-void Edit1KeyPress(MainState& s, char key);
+void StepMatchday(MainState& s, MatchdayKey key);
+void ConfirmMatchdayBox(MainState& s, char key);
 
 // "%02d %s" of rank and the club's name: the text of column 0 (UTF-8) for a
 // club named in code page 932, and reading the name back from such a cell

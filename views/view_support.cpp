@@ -6,13 +6,8 @@
 
 namespace kicktab {
 
-int Units(const MainState& s, double factor) { return static_cast<int>(factor * s.CellUnit); }
-
-void WriteTitle(MainState& s, std::string_view title) {
-    if (s.ActiveGrid == 1)
-        s.Label101.assign(title);
-    else if (s.ActiveGrid == 2)
-        s.Label102.assign(title);
+int Units(const ViewOptions& options, double factor) {
+    return static_cast<int>(factor * options.CellUnit);
 }
 
 std::string_view ResultMark(int32_t points) {

@@ -8,15 +8,12 @@
 #include <unordered_map>
 
 #include "data/tables.h"
-#include "views/main_state.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 
 // factor x CellUnit, a fraction truncated toward zero.
-int Units(const MainState& s, double factor);
-
-// Writes the title of the view into the label of the active grid.
-void WriteTitle(MainState& s, std::string_view title);
+int Units(const ViewOptions& options, double factor);
 
 // Result marks of a game's points: 3 win, 0 loss, any other value a draw.
 inline constexpr std::string_view kWinMark = "〇";

@@ -28,21 +28,21 @@ TEST(ReadSettings, EveryKeyIgnoringLetterCase) {
     EXPECT_EQ(s.BaseTeam, "\x96\x6B\x95\x6C");
     EXPECT_EQ(s.FontSize, 11);
     EXPECT_EQ(s.DivisionIndex, 1);
-    EXPECT_EQ(s.RuiDispSW, 1);
-    EXPECT_EQ(s.SW, 20);
+    EXPECT_EQ(s.RunOnPastUnplayed, 1);
+    EXPECT_EQ(s.StartView, 20);
 }
 
 TEST(ReadSettings, OnlySwLeavesEverythingElseAtStartValues) {
     const Settings s = ReadText("SW=20\r\n");
     const Settings start;
-    EXPECT_EQ(s.SW, 20);
+    EXPECT_EQ(s.StartView, 20);
     EXPECT_EQ(s.DataFileName, start.DataFileName);
     EXPECT_EQ(s.WebAddress, "");
     EXPECT_EQ(s.BaseTeam, "");
     EXPECT_EQ(s.FontSize, 9);
     EXPECT_EQ(s.LayoutIndex, 0);
     EXPECT_EQ(s.DivisionIndex, 0);
-    EXPECT_EQ(s.RuiDispSW, 0);
+    EXPECT_EQ(s.RunOnPastUnplayed, 0);
 }
 
 TEST(ReadSettings, ValuesAreReadSanely) {
@@ -51,16 +51,16 @@ TEST(ReadSettings, ValuesAreReadSanely) {
         int32_t Settings::*field;
         int32_t expected;
     } cases[] = {
-        {"RuiDispSW=abc", &Settings::RuiDispSW, 0},  // no number gives 0
-        {"SW= 30x", &Settings::SW, 30},
-        {"SW=10\r\nSW=41", &Settings::SW, 41},  // the last line wins
-        {"Font=5", &Settings::FontSize, 6},     // one step below 6 points stays at 6
+        {"RuiDispSW=abc", &Settings::RunOnPastUnplayed, 0},  // no number gives 0
+        {"SW= 30x", &Settings::StartView, 30},
+        {"SW=10\r\nSW=41", &Settings::StartView, 41},  // the last line wins
+        {"Font=5", &Settings::FontSize, 6},            // one step below 6 points stays at 6
         {"Font=73", &Settings::FontSize, 72},
         {"Font=72", &Settings::FontSize, 72},
         {"Font=6", &Settings::FontSize, 6},
         {"Categ=3", &Settings::DivisionIndex, 0},  // no fourth division
         {"CBOX=-1", &Settings::LayoutIndex, 0},
-        {" SW=20", &Settings::SW, 10},  // a line must start with its key
+        {" SW=20", &Settings::StartView, 10},  // a line must start with its key
         // Runs: out of range is a slip, not the nearest end: the usual count.
         {"Runs=250000", &Settings::SimulationRuns, 250000},
         {"Runs=1", &Settings::SimulationRuns, 1},
@@ -100,8 +100,8 @@ TEST(ReadSettings, EightKeyFileOfAnOlderVersion) {
     expected.BaseTeam = "Non";
     expected.FontSize = 10;
     expected.DivisionIndex = 2;
-    expected.RuiDispSW = 1;
-    expected.SW = 30;
+    expected.RunOnPastUnplayed = 1;
+    expected.StartView = 30;
     EXPECT_EQ(s, expected);
     EXPECT_EQ(s.SimulationRuns, 100000);
     for (const std::vector<Zone>& zones : s.DivisionZones) EXPECT_TRUE(zones.empty());
@@ -124,9 +124,9 @@ TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
     const auto file = dir.path() / kSettingsFileName;
     test::RecordingMessages messages;
     Settings s;
-    s.SW = 51;
+    s.StartView = 51;
     EXPECT_FALSE(Report(&messages, ReadSettings(file, s)));
-    EXPECT_EQ(s.SW, 51);
+    EXPECT_EQ(s.StartView, 51);
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "OPEN不可");
     EXPECT_EQ(messages.shown[0].second, file.string());
@@ -142,7 +142,7 @@ TEST(WriteSettings, TwelveLinesWithCrLfThatReadBack) {
     s.WebAddress = "https://example.com/";
     s.BaseTeam = "Non";
     s.FontSize = 9 + 2;  // the drawing font plus two steps
-    s.SW = 40;
+    s.StartView = 40;
     ASSERT_TRUE(WriteSettings(file, s).Ok());
     std::string text;
     ASSERT_TRUE(ReadWholeFile(file, text, 1u << 30).Ok());
@@ -167,8 +167,8 @@ TEST(WriteSettings, EveryKeyReadsBack) {
     s.BaseTeam = "\x96\x6B\x95\x6C";
     s.FontSize = 14;
     s.DivisionIndex = 1;
-    s.RuiDispSW = 1;
-    s.SW = 61;
+    s.RunOnPastUnplayed = 1;
+    s.StartView = 61;
     s.SimulationRuns = 2'500'000;
     s.DivisionZones[0] = {{ZoneKind::Top, 1}, {ZoneKind::Top, 4}, {ZoneKind::Bottom, 3}};
     s.DivisionZones[2] = {{ZoneKind::Bottom, 1}};

@@ -33,10 +33,10 @@ bool ImportAndShow(MainState& s, std::string_view cp932, std::string_view divisi
     if (!found) return false;
     s.CellUnit = 7;
     s.BaseTeam = s.Data.TeamL.empty() ? "Non" : s.Data.TeamL.front()->Name;
-    s.Edit1Text = std::to_string(s.Data.LastPlayedMatchday);
+    s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     for (int grid : {1, 2}) {
         s.ActiveGrid = grid;
-        for (int view : kViews) ChooseView(s, view);
+        for (int view : kViews) ChooseView(s, ViewId{view});
     }
     return true;
 }
@@ -140,8 +140,8 @@ TEST(BadImport, ThousandsOfClubsStayWithinTheClubLimit) {
     EXPECT_EQ(Club(s.Data, "V248")->Points[999], 0);
     EXPECT_EQ(Club(s.Data, "H249"), nullptr);
     s.CellUnit = 7;
-    ChooseView(s, 41);
-    EXPECT_EQ(s.Grid1.RowCount(), static_cast<int>(kMaxClubs) + 1);
+    ChooseView(s, ViewId{41});
+    EXPECT_EQ(s.Panes[0].Grid.RowCount(), static_cast<int>(kMaxClubs) + 1);
 }
 
 TEST(BadImport, OddShapedLinesKeepWhatTheyCan) {
@@ -257,9 +257,9 @@ TEST(BadImport, FuzzFindingHugeScoreGoalBars) {
                              Game("2026", "J1", 1, kDate, "B", "2-0", "D");
     ASSERT_TRUE(ImportAndShow(s, Cp(text)));
     s.ActiveGrid = 1;
-    ChooseView(s, 16);
-    for (int r = 1; r < s.Grid1.RowCount(); ++r)
-        EXPECT_LT(s.Grid1.Cell(5, r).size(), 100u) << "row " << r;
+    ChooseView(s, ViewId{16});
+    for (int r = 1; r < s.Panes[0].Grid.RowCount(); ++r)
+        EXPECT_LT(s.Panes[0].Grid.Cell(5, r).size(), 100u) << "row " << r;
     EXPECT_EQ(Club(s.Data, "A")->Points[1], -1);
     EXPECT_EQ(Club(s.Data, "B")->CumGoalsFor[1], 2);
 }

@@ -67,7 +67,7 @@ TEST(BadSettings, LongAndBrokenTextsAreCutToTheirFields) {
     EXPECT_EQ(s.DataFileName, sonyo.substr(0, 254));
     EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
     EXPECT_EQ(s.BaseTeam, sonyo.substr(0, 14));
-    EXPECT_EQ(s.SW, 0);  // the zero byte ends the line before the number
+    EXPECT_EQ(s.StartView, 0);  // the zero byte ends the line before the number
 }
 
 TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
@@ -86,21 +86,21 @@ TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
     test::FixedWidthMeasure measure;
     s.Messages = &messages;
     s.Measure = &measure;
-    ASSERT_TRUE(FormShow(s, dir.path()));
+    ASSERT_TRUE(StartUp(s, dir.path()));
     EXPECT_EQ(s.GridFontSize, 72);
     EXPECT_EQ(s.CellUnit, measure.unit);
     EXPECT_EQ(s.DivisionIndex, 0);
-    EXPECT_EQ(s.sw1, 10);  // no such view: the latest standings
+    EXPECT_EQ(s.Panes[0].View, ViewId{10});  // no such view: the latest standings
     EXPECT_EQ(s.Data.TeamL.size(), 2u);
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(s.Grid1.Cell(0, 1), "01 A");
+    EXPECT_EQ(s.Panes[0].Grid.Cell(0, 1), "01 A");
 
     // Close writes a file the next start reads back to the same values.
     ASSERT_TRUE(WriteSettingsAtClose(s, dir.path()));
     MainState next;
     next.Messages = &messages;
-    ASSERT_TRUE(FormShow(next, dir.path()));
-    EXPECT_EQ(next.sw1, 10);
+    ASSERT_TRUE(StartUp(next, dir.path()));
+    EXPECT_EQ(next.Panes[0].View, ViewId{10});
     EXPECT_EQ(next.GridFontSize, 72);
     EXPECT_TRUE(messages.shown.empty());
 }
@@ -108,10 +108,10 @@ TEST(BadSettings, StartWithAbsurdSettingsShowsNothingAndGoesOn) {
 TEST(BadSettings, MissingFileKeepsTheStartValuesAfterAMessage) {
     test::TempFolder dir;
     Settings s;
-    s.SW = 20;
+    s.StartView = 20;
     test::RecordingMessages m;
     EXPECT_FALSE(Report(&m, ReadSettings(dir.path() / kSettingsFileName, s)));
-    EXPECT_EQ(s.SW, 20);
+    EXPECT_EQ(s.StartView, 20);
     EXPECT_EQ(s.FontSize, kDesignedFontSize);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].first, "OPEN不可");

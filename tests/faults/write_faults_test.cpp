@@ -67,7 +67,7 @@ std::vector<Writer> Writers() {
         {"settings", kSettingsFileName, "OPEN不可",
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {
              Settings s;
-             s.SW = 30;
+             s.StartView = 30;
              return Report(m, WriteSettings(folder / kSettingsFileName, s, f));
          }},
         {"work file", std::string(kWorkFileName), "書込み出来ません",

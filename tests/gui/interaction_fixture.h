@@ -32,11 +32,11 @@ struct DesktopWindow {
     RecordingBusy busy;
     FixedWidthMeasure measure;
     RecordingDesktop desktop;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     DesktopWindow()
-        : form(std::make_unique<TForm1>(folder.Program(),
-                                        FormServices{&messages, &busy, &measure, &desktop})) {}
+        : form(std::make_unique<MainWindow>(folder.Program(),
+                                            FormServices{&messages, &busy, &measure, &desktop})) {}
     std::filesystem::path Program() const { return folder.Program(); }
     const MainControls& C() const { return form->Controls(); }
     const MainMenu& M() const { return form->Menu(); }

@@ -20,11 +20,11 @@ struct Window {
     RecordingMessages messages;
     RecordingBusy busy;
     FixedWidthMeasure measure;
-    std::unique_ptr<TForm1> form;
+    std::unique_ptr<MainWindow> form;
 
     // realFonts: the window measures its grid font itself, as the program does.
     explicit Window(bool realFonts = false)
-        : form(std::make_unique<TForm1>(
+        : form(std::make_unique<MainWindow>(
               folder.Program(), FormServices{&messages, &busy, realFonts ? nullptr : &measure})) {}
     std::filesystem::path Program() const { return folder.Program(); }
 

@@ -21,7 +21,7 @@
 
 #include "data/cp932.h"
 #include "data/import.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "tests/support/recording.h"
 #include "ui/string_grid.h"
 #include "views/view_framework.h"
@@ -67,14 +67,14 @@ struct SimuFixture {
     int mainShown = 0;
     std::vector<OpenFileRequest> asked;
     QString answer;  // what the open-file dialog answers; empty: cancelled
-    std::unique_ptr<TSimuF> form;
+    std::unique_ptr<PredictionWindow> form;
 
     explicit SimuFixture(const std::vector<ResultLine>& lines = FirstMatchdayPlayed()) {
         state.Messages = &messages;
         state.Measure = &measure;
         state.CellUnit = 7;
         state.BaseTeam = "Non";  // the main window's start value
-        state.sw1 = 10;
+        state.Panes[0].View = ViewId{10};
         Import(lines);
         SimuServices services;
         services.Messages = &messages;
@@ -83,7 +83,7 @@ struct SimuFixture {
             return answer;
         };
         services.Clock = [] { return FileStamp{3, 15, 14, 35}; };
-        form = std::make_unique<TSimuF>(
+        form = std::make_unique<PredictionWindow>(
             state, Folder(), [this] { ++mainShown; }, services);
     }
 
@@ -95,7 +95,7 @@ struct SimuFixture {
         QVERIFY(
             Report(&messages, ReadResultFile(state.Data, Folder().string() + "/", "season.txt")));
         QVERIFY(Report(&messages, ImportResultText(state.Data, "J1", nullptr)));
-        ReDispClick(state);
+        Redisplay(state);
     }
 
     // Shows the window and makes (col, row) the current cell.
@@ -104,7 +104,7 @@ struct SimuFixture {
         grid().setCurrentCell(col, row);
     }
 
-    StringGrid& grid() { return *form->Controls().StringGrid1; }
+    StringGrid& grid() { return *form->Controls().grid; }
     const std::string& Cell(int col, int row) { return form->Simu().Grid.Cell(col, row); }
     // Home goals, away goals and winner of a row, joined by '|'.
     std::string Scores(int row) { return Cell(5, row) + "|" + Cell(6, row) + "|" + Cell(4, row); }
@@ -133,7 +133,7 @@ struct SimuFixture {
     // A table row of the main window's grid <1>, cells joined by '|'.
     std::string MainRow(int row, int cols = 10) {
         std::string text;
-        for (int c = 0; c < cols; ++c) text += (c ? "|" : "") + state.Grid1.Cell(c, row);
+        for (int c = 0; c < cols; ++c) text += (c ? "|" : "") + state.Panes[0].Grid.Cell(c, row);
         return text;
     }
 };

@@ -17,9 +17,9 @@ struct PaintedGrid {
     std::unique_ptr<StringGrid> grid;
 
     PaintedGrid(int view, int fixedCols) {
-        state.sw1 = view;
+        state.Panes[0].View = ViewId{view};
         state.CellUnit = 10;
-        GridModel& m = state.Grid1;
+        GridModel& m = state.Panes[0].Grid;
         m.SetColCount(8);
         m.SetRowCount(6);
         m.SetFixedCols(fixedCols);
@@ -29,7 +29,7 @@ struct PaintedGrid {
         grid->setGridFont(DesignedFont(QStringLiteral("ＭＳ ゴシック"), 10));
         grid->setModel(&m);
         grid->setDrawCell([this](Canvas& c, int col, int row, const CellRect& r, CellState st) {
-            DrawGridCell(state, state.Grid1, c, col, row, r, st);
+            DrawGridCell(state.Panes[0], state.CellUnit, c, col, row, r, st);
         });
         grid->resize(400, 200);
     }
@@ -111,11 +111,10 @@ void GridPaintingTest::rendererColours() {
     pal.setColor(QPalette::Button, QColor(0xEF, 0xEF, 0xEF));
     pal.setColor(QPalette::Base, Qt::white);
     p.grid->setPalette(pal);
-    p.state.Grid1.SetCell(col, row, text.toStdString());
-    if (marked) p.state.Grid1.SetCell(1, row, "1");
+    p.state.Panes[0].Grid.SetCell(col, row, text.toStdString());
+    if (marked) p.state.Panes[0].Grid.SetCell(1, row, "1");
     const QRgb got = p.Pixel(col, row, fromRight, dx);
     QCOMPARE(QString::number(got, 16), QString::number(expected, 16));
-    QCOMPARE(p.state.CurrentView, view);
     QCOMPARE(p.state.TargetGrid, 1);
 }
 

@@ -15,8 +15,8 @@
 #include <QtTest>
 
 #include "data/cp932.h"
-#include "prediction/push.h"
 #include "data/standings.h"
+#include "prediction/push.h"
 #include "tests/gui/interaction_fixture.h"
 
 namespace kicktab::test {
@@ -24,12 +24,12 @@ namespace kicktab::test {
 void InteractionTest::doubleClickChoosesTheBaseTeam() {
     DesktopWindow w;
     w.StartWithSeason();
-    StringGrid* grid = w.C().StringGrid1;
+    StringGrid* grid = w.C().Grid(1);
     QCOMPARE(grid->model()->Cell(0, 2), std::string("02 ベータ"));
     DoubleClickCell(grid, 4, 2);
     QCOMPARE(w.S().BaseTeam, Utf8ToCp932("ベータ"));
-    QCOMPARE(w.C().LabelSeleTeam->text(), QStringLiteral("基準チーム： ベータ"));
-    QCOMPARE(w.C().LabelMess->text(), QStringLiteral(" 10 2行目　基準チーム　選択完了"));
+    QCOMPARE(w.C().baseTeamLabel->text(), QStringLiteral("基準チーム： ベータ"));
+    QCOMPARE(w.C().messageLine->text(), QStringLiteral(" 10 2行目　基準チーム　選択完了"));
     // On the row header itself (a fixed cell) as well.
     DoubleClickCell(grid, 0, 4);
     QCOMPARE(w.S().BaseTeam, Utf8ToCp932("デルタ"));
@@ -38,8 +38,8 @@ void InteractionTest::doubleClickChoosesTheBaseTeam() {
 void InteractionTest::doubleClickRebuildsView40() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().Views.at(40)->trigger();
-    StringGrid* grid = w.C().StringGrid1;
+    w.M().views.at(ViewId{40})->trigger();
+    StringGrid* grid = w.C().Grid(1);
     QCOMPARE(grid->model()->Cell(4, 3), std::string());
     DoubleClickCell(grid, 2, 3);  // 03 ガンマ
     QCOMPARE(w.S().BaseTeam, Utf8ToCp932("ガンマ"));
@@ -47,24 +47,24 @@ void InteractionTest::doubleClickRebuildsView40() {
     QCOMPARE(grid->model()->Cell(4, 3), std::string("△ 1"));
     QCOMPARE(grid->model()->Cell(4, 4), std::string("△ 0-0"));
     QCOMPARE(grid->model()->Cell(5, 1), std::string("△ 1-1"));
-    QCOMPARE(w.C().Label101->text(), QString::fromUtf8(w.S().Label101));
+    QCOMPARE(w.C().PaneTitle(1)->text(), QString::fromUtf8(w.S().Panes[0].Title));
 }
 
 void InteractionTest::doubleClickIsIgnoredInView20() {
     DesktopWindow w;
     w.StartWithSeason("FILE=2024KT.KTG\nTeam=" + Utf8ToCp932("ガンマ"));
-    w.M().Views.at(20)->trigger();
-    const QString label = w.C().LabelSeleTeam->text();
-    DoubleClickCell(w.C().StringGrid1, 1, 2);
+    w.M().views.at(ViewId{20})->trigger();
+    const QString label = w.C().baseTeamLabel->text();
+    DoubleClickCell(w.C().Grid(1), 1, 2);
     QCOMPARE(w.S().BaseTeam, Utf8ToCp932("ガンマ"));
-    QCOMPARE(w.C().LabelSeleTeam->text(), label);
+    QCOMPARE(w.C().baseTeamLabel->text(), label);
 }
 
 void InteractionTest::popupMarksAndClears() {
     DesktopWindow w;
     w.StartWithSeason();
-    StringGrid* grid = w.C().StringGrid1;
-    QAction* mark = w.M().LineColor;
+    StringGrid* grid = w.C().Grid(1);
+    QAction* mark = w.M().markLine;
     QCOMPARE(mark->text(), QStringLiteral("この行に色を付ける"));
     QVERIFY(mark->isEnabled());
 
@@ -76,15 +76,15 @@ void InteractionTest::popupMarksAndClears() {
     mark->trigger();
     QCOMPARE(grid->model()->Cell(1, 1), std::string("1"));
 
-    w.M().LineColorCLR->trigger();
+    w.M().clearLineColours->trigger();
     for (int r = 1; r <= 4; ++r) QCOMPARE(grid->model()->Cell(1, r), std::string());
 
     ClickCell(grid, 4, 2);
     mark->trigger();
-    w.M().N5->trigger();  // "選択行解除" does the same
+    w.M().clearLineMarks->trigger();  // "選択行解除" does the same
     QCOMPARE(grid->model()->Cell(1, 2), std::string());
 
-    w.M().Views.at(20)->trigger();
+    w.M().views.at(ViewId{20})->trigger();
     ClickCell(grid, 1, 2);
     QCOMPARE(mark->text(), QStringLiteral("***"));
     const std::string before = grid->model()->Cell(1, 2);
@@ -95,19 +95,19 @@ void InteractionTest::popupMarksAndClears() {
 void InteractionTest::fixedCellClickMakesTheRowCurrent() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.form->ComboBox1Click(1);  // two grids; grid <2> becomes active
-    StringGrid* grid = w.C().StringGrid1;
+    w.form->ChooseLayout(1);  // two grids; grid <2> becomes active
+    StringGrid* grid = w.C().Grid(1);
     ClickCell(grid, 0, 3);
     QCOMPARE(grid->row(), 3);
-    QCOMPARE(w.M().LineColor->text(), QStringLiteral("3行に色を付ける"));
+    QCOMPARE(w.M().markLine->text(), QStringLiteral("3行に色を付ける"));
     QCOMPARE(w.S().ActiveGrid, 1);
 
     // The top-left corner belongs to the header row, which does not answer:
     // the offer and the row it marks stay those of the last click.
     ClickCell(grid, 0, 0);
     QCOMPARE(grid->row(), 3);
-    QCOMPARE(w.M().LineColor->text(), QStringLiteral("3行に色を付ける"));
-    w.M().LineColor->trigger();
+    QCOMPARE(w.M().markLine->text(), QStringLiteral("3行に色を付ける"));
+    w.M().markLine->trigger();
     QCOMPARE(grid->model()->Cell(1, 3), std::string("1"));
     QCOMPARE(grid->model()->Cell(1, 1), std::string());
 }
@@ -121,11 +121,11 @@ void InteractionTest::cancelPredictionsRestoresTheData() {
     QVERIFY(ApplyPrediction(d, "アルファ", 3, 0, 0, 3, &w.messages));
     ComputeCumulative(d);
     ComputeRanks(d);
-    w.form->ReDispClick();
-    const GridModel* model = w.C().StringGrid1->model();
+    w.form->Redisplay();
+    const GridModel* model = w.C().Grid(1)->model();
     QCOMPARE(model->Cell(0, 1), std::string("01 デルタ"));
 
-    w.M().N15->trigger();
+    w.M().cancelPredictions->trigger();
     QCOMPARE(model->Cell(0, 1), std::string("01 アルファ"));
     QCOMPARE(model->Cell(3, 1), std::string("4"));
     for (const auto& team : d.TeamL) {
@@ -137,7 +137,7 @@ void InteractionTest::cancelPredictionsRestoresTheData() {
 void InteractionTest::copyAllCellsOfTheActiveGrid() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().N9->trigger();
+    w.M().copyAllCells->trigger();
     const QStringList lines = QGuiApplication::clipboard()->text().split(QStringLiteral("\r\n"));
     // Header, four clubs, and nothing after the last CR LF.
     QCOMPARE(lines.size(), 6);
@@ -147,9 +147,9 @@ void InteractionTest::copyAllCellsOfTheActiveGrid() {
     for (int i = 0; i < 5; ++i) QVERIFY2(lines[i].endsWith('\t'), qPrintable(lines[i]));
 
     // Two grids, grid <2> active with view 16 and its two-line headers.
-    w.form->ComboBox1Click(1);
-    w.M().Views.at(16)->trigger();
-    w.M().N9->trigger();
+    w.form->ChooseLayout(1);
+    w.M().views.at(ViewId{16})->trigger();
+    w.M().copyAllCells->trigger();
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY(text.startsWith(QStringLiteral("順.Team\t\t\"Gm\n数\"\t\"勝\n点\"\t")));
     QCOMPARE(w.S().TargetGrid, 2);
@@ -158,7 +158,7 @@ void InteractionTest::copyAllCellsOfTheActiveGrid() {
 void InteractionTest::menuShortcutWinsOverTheMatchdayBox() {
     DesktopWindow w;
     w.StartWithSeason("FILE=2024KT.KTG\nSW=30");
-    QLineEdit* box = w.C().Edit1;
+    QLineEdit* box = w.C().matchdayBox;
     QVERIFY(box->isVisible());
     w.form->activateWindow();
     box->setFocus();
@@ -178,7 +178,7 @@ void InteractionTest::menuShortcutWinsOverTheMatchdayBox() {
 void InteractionTest::captureToAJpegFile() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().HcopyF->trigger();
+    w.M().captureToFile->trigger();
     const QStringList files =
         QDir(QString::fromStdString(w.Program().string())).entryList({QStringLiteral("Form*.jpg")});
     QCOMPARE(files.size(), 1);
@@ -188,13 +188,13 @@ void InteractionTest::captureToAJpegFile() {
     QImage picture;
     QVERIFY(picture.load(QString::fromStdString(w.Program().string()) + "/" + files[0], "JPEG"));
     QCOMPARE(picture.size(), w.form->frameGeometry().size());
-    QVERIFY(w.C().LabelMess->text().startsWith(QStringLiteral("出力File名   FormYYYYMMDD_")));
-    QVERIFY(w.C().LabelMess->text().endsWith(QStringLiteral(".JPG")));
+    QVERIFY(w.C().messageLine->text().startsWith(QStringLiteral("出力File名   FormYYYYMMDD_")));
+    QVERIFY(w.C().messageLine->text().endsWith(QStringLiteral(".JPG")));
     // The window looks as before.
-    QVERIFY(w.C().L123->isHidden());
-    QVERIFY(w.C().Label3->isHidden());
-    QVERIFY(w.C().ComboBox1->isVisible());
-    QVERIFY(w.C().ComboBox2->isVisible());
+    QVERIFY(w.C().boxesInCapture->isHidden());
+    QVERIFY(w.C().productName->isHidden());
+    QVERIFY(w.C().layoutBox->isVisible());
+    QVERIFY(w.C().divisionBox->isVisible());
     QVERIFY(w.messages.shown.empty());
 }
 
@@ -202,21 +202,21 @@ void InteractionTest::captureToTheClipboard() {
     DesktopWindow w;
     w.StartWithSeason();
     QGuiApplication::clipboard()->clear();
-    w.M().HcopyC->trigger();
+    w.M().captureToClipboard->trigger();
     const QImage picture = QGuiApplication::clipboard()->image();
     QCOMPARE(picture.size(), w.form->frameGeometry().size());
-    QCOMPARE(w.C().LabelMess->text(),
+    QCOMPARE(w.C().messageLine->text(),
              QStringLiteral(" 画面キャプチャをクリップボードにコピーしました"));
-    QVERIFY(w.C().L123->isHidden());
+    QVERIFY(w.C().boxesInCapture->isHidden());
 }
 
 void InteractionTest::infoItems() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().Path1->trigger();
+    w.M().openProgramFolder->trigger();
     QCOMPARE(w.desktop.opened,
              QList<QUrl>({QUrl::fromLocalFile(QString::fromStdString(w.Program().string()))}));
-    w.M().EXEPath1->trigger();
+    w.M().showProgramPath->trigger();
     QCOMPARE(w.messages.shown.size(), size_t{1});
     QCOMPARE(w.messages.shown[0].first,
              QCoreApplication::applicationFilePath().toStdString() + " \n  Ver 1.1");

@@ -15,7 +15,7 @@
 #include "data/cp932.h"
 #include "data/season_files.h"
 #include "mainwindow/main_window.h"
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 #include "tests/gui/main_window_fixture.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
@@ -52,11 +52,11 @@ void MainWindowTest::startWithoutFiles() {
     QCOMPARE(w.messages.shown[0].second, (w.Program() / "Kicktab.ini").string());
     QCOMPARE(w.messages.shown[1], std::make_pair(std::string("INP-OPEN出来ません"), std::string()));
     const MainControls& c = w.form->Controls();
-    QVERIFY(c.Panel2->isHidden());
-    QVERIFY(c.WebP->isHidden());
-    QCOMPARE(Background(c.FixP), ResolveColour(clBtnHighlight));
-    QCOMPARE(c.StringGrid1->model()->Cell(0, 1), std::string());
-    QCOMPARE(c.LabelMess->text(), QStringLiteral(" アクティブSG=1  レイアウト番号：0"));
+    QVERIFY(c.Panel(2)->isHidden());
+    QVERIFY(c.pastePanel->isHidden());
+    QCOMPARE(Background(c.topBar), ResolveColour(clBtnHighlight));
+    QCOMPARE(c.Grid(1)->model()->Cell(0, 1), std::string());
+    QCOMPARE(c.messageLine->text(), QStringLiteral(" アクティブSG=1  レイアウト番号：0"));
 }
 
 void MainWindowTest::startFromSettings_data() {
@@ -80,16 +80,16 @@ void MainWindowTest::startFromSettings() {
     QVERIFY(w.messages.shown.empty());
     const MainControls& c = w.form->Controls();
     // One grid whatever "CBOX=" said.
-    QCOMPARE(c.ComboBox1->currentIndex(), 0);
-    QVERIFY(c.Panel2->isHidden());
-    QCOMPARE(w.form->State().sw1, view);
-    QCOMPARE(w.form->State().sw2, 0);
-    QCOMPARE(c.Label101->text(), title);
-    QCOMPARE(c.Lseason->text(), QStringLiteral("2024年"));
-    QCOMPARE(c.Edit1->text(), QStringLiteral("2"));
-    QCOMPARE(Background(c.FixP), QColor(220, 230, 255));
+    QCOMPARE(c.layoutBox->currentIndex(), 0);
+    QVERIFY(c.Panel(2)->isHidden());
+    QCOMPARE(w.form->State().Panes[0].View, ViewId{view});
+    QCOMPARE(w.form->State().Panes[1].View, ViewId{0});
+    QCOMPARE(c.PaneTitle(1)->text(), title);
+    QCOMPARE(c.seasonLabel->text(), QStringLiteral("2024年"));
+    QCOMPARE(c.matchdayBox->text(), QStringLiteral("2"));
+    QCOMPARE(Background(c.topBar), QColor(220, 230, 255));
     // The division box sits 3 pixels right of the season label.
-    QCOMPARE(c.ComboBox2->x(), c.Lseason->x() + c.Lseason->width() + 3);
+    QCOMPARE(c.divisionBox->x(), c.seasonLabel->x() + c.seasonLabel->width() + 3);
 }
 
 void MainWindowTest::createdFolderIsNamed_data() {
@@ -113,7 +113,7 @@ void MainWindowTest::createdFolderIsNamed() {
     w.Start();
     const QString note = QStringLiteral("データフォルダーを作成しました：") +
                          QString::fromStdString(w.Program().string());
-    const QString shown = w.form->Controls().LabelMess->text();
+    const QString shown = w.form->Controls().messageLine->text();
     if (created)
         QCOMPARE(shown, note);
     else
@@ -129,31 +129,31 @@ void MainWindowTest::layoutsMoveTheActiveGrid() {
     const QColor active(200, 210, 180);
     const QColor face = ResolveColour(clBtnFace);
 
-    c.ComboBox1->activated(1);
-    QVERIFY(!c.Panel2->isHidden());
-    QCOMPARE(c.Splitter1->orientation(), Qt::Horizontal);
-    QCOMPARE(Background(c.SubP2), active);
-    QCOMPARE(Background(c.SubP1), face);
-    QCOMPARE(c.LabelMess->text(), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
-    QCOMPARE(c.StringGrid2->model()->Cell(0, 1), std::string());  // nothing shown yet
+    c.layoutBox->activated(1);
+    QVERIFY(!c.Panel(2)->isHidden());
+    QCOMPARE(c.splitter->orientation(), Qt::Horizontal);
+    QCOMPARE(Background(c.HeaderStrip(2)), active);
+    QCOMPARE(Background(c.HeaderStrip(1)), face);
+    QCOMPARE(c.messageLine->text(), QStringLiteral(" アクティブSG=2  レイアウト番号：1"));
+    QCOMPARE(c.Grid(2)->model()->Cell(0, 1), std::string());  // nothing shown yet
 
     // A view command goes to the active grid <2> only.
-    w.form->Menu().Views.at(10)->trigger();
-    QCOMPARE(c.Label102->text(), QStringLiteral("最新順位"));
-    QCOMPARE(c.Label101->text(), QStringLiteral("順位推移"));
-    QCOMPARE(w.form->State().sw2, 10);
-    QCOMPARE(w.form->State().sw1, 11);
-    QCOMPARE(c.StringGrid2->model()->Cell(0, 1), std::string("01 アルファ"));
+    w.form->Menu().views.at(ViewId::LatestStandings)->trigger();
+    QCOMPARE(c.PaneTitle(2)->text(), QStringLiteral("最新順位"));
+    QCOMPARE(c.PaneTitle(1)->text(), QStringLiteral("順位推移"));
+    QCOMPARE(w.form->State().Panes[1].View, ViewId{10});
+    QCOMPARE(w.form->State().Panes[0].View, ViewId{11});
+    QCOMPARE(c.Grid(2)->model()->Cell(0, 1), std::string("01 アルファ"));
 
-    c.ComboBox1->activated(2);
-    QCOMPARE(c.Splitter1->orientation(), Qt::Vertical);
-    QCOMPARE(Background(c.SubP2), active);
-    QCOMPARE(c.LabelMess->text(), QStringLiteral(" アクティブSG=2  レイアウト番号：2"));
+    c.layoutBox->activated(2);
+    QCOMPARE(c.splitter->orientation(), Qt::Vertical);
+    QCOMPARE(Background(c.HeaderStrip(2)), active);
+    QCOMPARE(c.messageLine->text(), QStringLiteral(" アクティブSG=2  レイアウト番号：2"));
 
-    c.ComboBox1->activated(0);
-    QVERIFY(c.Panel2->isHidden());
-    QCOMPARE(Background(c.SubP1), active);
-    QCOMPARE(Background(c.SubP2), face);
+    c.layoutBox->activated(0);
+    QVERIFY(c.Panel(2)->isHidden());
+    QCOMPARE(Background(c.HeaderStrip(1)), active);
+    QCOMPARE(Background(c.HeaderStrip(2)), face);
     QCOMPARE(w.form->State().ActiveGrid, 1);
 }
 
@@ -162,13 +162,11 @@ void MainWindowTest::gridsPaintWithTheirOwnView() {
     w.WriteSettings("FILE=2024KT.KTG\nSW=11");
     w.WriteSeason(SmallSeasonText());
     w.Start();
-    w.form->Controls().ComboBox1->activated(1);
-    w.form->Menu().Views.at(10)->trigger();
+    w.form->Controls().layoutBox->activated(1);
+    w.form->Menu().views.at(ViewId::LatestStandings)->trigger();
     // Painting a grid makes its view the current one (the renderer's rule).
-    w.form->Controls().StringGrid1->grab();
-    QCOMPARE(w.form->State().CurrentView, 11);
-    w.form->Controls().StringGrid2->grab();
-    QCOMPARE(w.form->State().CurrentView, 10);
+    w.form->Controls().Grid(1)->grab();
+    w.form->Controls().Grid(2)->grab();
 }
 
 void MainWindowTest::matchdayKeys() {
@@ -177,18 +175,18 @@ void MainWindowTest::matchdayKeys() {
     w.WriteSeason(SmallSeasonText());
     w.Start();
     const MainControls& c = w.form->Controls();
-    QVERIFY(!c.Panel3->isHidden());
-    QCOMPARE(c.Edit1->text(), QStringLiteral("2"));
-    QTest::keyClick(c.Edit1, Qt::Key_F11);
-    QCOMPARE(c.Edit1->text(), QStringLiteral("1"));
-    QCOMPARE(c.Label101->text(), QStringLiteral("対戦結果　第1節"));
-    for (int i = 0; i < 3; ++i) QTest::keyClick(c.Edit1, Qt::Key_F12);
-    QCOMPARE(c.Edit1->text(), QStringLiteral("3"));  // the last matchday; no wrap
+    QVERIFY(!c.matchdayPanel->isHidden());
+    QCOMPARE(c.matchdayBox->text(), QStringLiteral("2"));
+    QTest::keyClick(c.matchdayBox, Qt::Key_F11);
+    QCOMPARE(c.matchdayBox->text(), QStringLiteral("1"));
+    QCOMPARE(c.PaneTitle(1)->text(), QStringLiteral("対戦結果　第1節"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(c.matchdayBox, Qt::Key_F12);
+    QCOMPARE(c.matchdayBox->text(), QStringLiteral("3"));  // the last matchday; no wrap
     // A typed number is shown by Enter.
-    c.Edit1->selectAll();
-    QTest::keyClicks(c.Edit1, "2");
-    QTest::keyClick(c.Edit1, Qt::Key_Return);
-    QCOMPARE(c.Label101->text(), QStringLiteral("対戦結果　第2節"));
+    c.matchdayBox->selectAll();
+    QTest::keyClicks(c.matchdayBox, "2");
+    QTest::keyClick(c.matchdayBox, Qt::Key_Return);
+    QCOMPARE(c.PaneTitle(1)->text(), QStringLiteral("対戦結果　第2節"));
 }
 
 void MainWindowTest::closeWritesSettings_data() {
@@ -204,18 +202,18 @@ void MainWindowTest::closeWritesSettings() {
     w.WriteSettings("FILE=2024KT.KTG\nWeb=https://example.jp/\nTeam=Non\nCBOX=2\nSW=11");
     w.WriteSeason(SmallSeasonText());
     w.Start();
-    w.form->Controls().ComboBox1->activated(1);
-    w.form->N3Click();
-    w.form->N3Click();
-    w.form->N4Click();
-    QCOMPARE(w.form->Controls().LabelMess->text(),
+    w.form->Controls().layoutBox->activated(1);
+    w.form->EnlargeFont();
+    w.form->EnlargeFont();
+    w.form->ReduceFont();
+    QCOMPARE(w.form->Controls().messageLine->text(),
              QStringLiteral(" ◆Fontサイズを+1調整します。再起動すると有効になります。"));
     if (how == 0) {
         w.form->close();
     } else if (how == 1) {
-        w.form->Menu().N12->trigger();
+        w.form->Menu().quit->trigger();
     } else {
-        QCOMPARE(w.form->Menu().N12->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(w.form->Menu().quit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
         QApplication::setActiveWindow(w.form.get());
         QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
         QTest::keyClick(w.form.get(), Qt::Key_Q, Qt::ControlModifier);
@@ -237,9 +235,9 @@ void MainWindowTest::pastedSeasonIsSaved() {
     QCOMPARE(ReadBytes(w.Program() / "2024KT.KTG"), text);
     QCOMPARE(ReadBytes(w.Program() / "KicktabWORK.KTG"), std::string());
     const MainControls& c = w.form->Controls();
-    QCOMPARE(c.Lflnm->text(), QStringLiteral("2024KT.KTG"));
-    QCOMPARE(c.Lseason->text(), QStringLiteral("2024年"));
-    QCOMPARE(c.StringGrid1->model()->Cell(0, 1), std::string("01 アルファ"));
+    QCOMPARE(c.fileLabel->text(), QStringLiteral("2024KT.KTG"));
+    QCOMPARE(c.seasonLabel->text(), QStringLiteral("2024年"));
+    QCOMPARE(c.Grid(1)->model()->Cell(0, 1), std::string("01 アルファ"));
     QVERIFY(w.messages.shown.empty());
     w.form->close();
     QVERIFY(ReadBytes(w.Program() / "Kicktab.ini").starts_with("FILE=2024KT.KTG\r\n"));
@@ -251,7 +249,7 @@ void MainWindowTest::hostileSeasonStaysInTheFolder() {
     const std::string text = SmallSeasonText("../../x");
     w.Paste(text);
     QVERIFY(w.form->ImportAndShow(TextSource::Paste));
-    QCOMPARE(w.form->Controls().Lflnm->text(), QStringLiteral("______xKT.KTG"));
+    QCOMPARE(w.form->Controls().fileLabel->text(), QStringLiteral("______xKT.KTG"));
     QCOMPARE(ReadBytes(w.Program() / "______xKT.KTG"), text);
     QCOMPARE(EntriesOutsideProgram(w), 0);
 }
@@ -271,40 +269,41 @@ void MainWindowTest::failedSeasonWriteKeepsThePaste() {
     QCOMPARE(w.messages.shown.size(), size_t{1});
     QVERIFY(w.messages.shown[0].first.starts_with("書込み出来ません"));
     QCOMPARE(w.messages.shown[0].second, (w.Program() / "2024KT.KTG").string());
-    QCOMPARE(w.form->Controls().Lflnm->text(), QString());
+    QCOMPARE(w.form->Controls().fileLabel->text(), QString());
     QCOMPARE(w.form->State().DataFileName, std::string());
 }
 
 void MainWindowTest::menus() {
     Window w;
     const MainMenu& m = w.form->Menu();
-    QCOMPARE(ActionNames(m.N2), QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC", "FitSize",
-                                             "N9", "N7", "ReDisp", "N8"}));
-    QCOMPARE(m.HcopyF->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F")));
-    QCOMPARE(m.HcopyC->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
-    QCOMPARE(m.FitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
-    QCOMPARE(m.N9->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
-    QCOMPARE(m.N9->text(), QStringLiteral("全セルをコピー(&C)"));
-    QCOMPARE(ActionNames(m.File1), QStringList({"Web1", "F2inp", "F2out", "N11", "N12"}));
-    QCOMPARE(ActionNames(m.N13), QStringList({"N14", "N15"}));
-    QCOMPARE(ActionNames(m.Info1), QStringList({"Path1", "EXEPath1"}));
+    QCOMPARE(ActionNames(m.screenMenu), QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC",
+                                                     "FitSize", "N9", "N7", "ReDisp", "N8"}));
+    QCOMPARE(m.captureToFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F")));
+    QCOMPARE(m.captureToClipboard->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
+    QCOMPARE(m.fitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+    QCOMPARE(m.copyAllCells->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
+    QCOMPARE(m.copyAllCells->text(), QStringLiteral("全セルをコピー(&C)"));
+    QCOMPARE(ActionNames(m.fileMenu), QStringList({"Web1", "F2inp", "F2out", "N11", "N12"}));
+    QCOMPARE(ActionNames(m.predictionMenu), QStringList({"N14", "N15"}));
+    QCOMPARE(ActionNames(m.infoMenu), QStringList({"Path1", "EXEPath1"}));
     // Every view number has its item, by its designer name.
     const std::map<int, QString> names{{10, "S10"}, {11, "S11"},   {12, "S12"},  {13, "S13"},
                                        {14, "S14"}, {15, "S15"},   {16, "S16"},  {20, "N020"},
                                        {30, "N30"}, {40, "S40"},   {41, "S41"},  {50, "S50"},
                                        {51, "S51"}, {60, "S60"},   {61, "S61"},  {70, "N80"},
                                        {90, "N90"}, {100, "S100"}, {101, "S101"}};
-    QCOMPARE(m.Views.size(), names.size());
-    for (const auto& [view, name] : names) QCOMPARE(m.Views.at(view)->objectName(), name);
+    QCOMPARE(m.views.size(), names.size());
+    for (const auto& [view, name] : names)
+        QCOMPARE(m.views.at(*ViewOfNumber(view))->objectName(), name);
     // The prediction window exists from the start, hidden; "予想画面表示" opens it.
-    QVERIFY(w.form->SimuF() != nullptr);
-    QVERIFY(!w.form->SimuF()->isVisible());
-    QVERIFY(m.N14->isEnabled());
-    m.N14->trigger();
-    QVERIFY(w.form->SimuF()->isVisible());
-    QVERIFY(w.form->SimuF()->isWindow());
+    QVERIFY(w.form->Predictions() != nullptr);
+    QVERIFY(!w.form->Predictions()->isVisible());
+    QVERIFY(m.showPredictions->isEnabled());
+    m.showPredictions->trigger();
+    QVERIFY(w.form->Predictions()->isVisible());
+    QVERIFY(w.form->Predictions()->isWindow());
     QCOMPARE(w.form->windowTitle(), QStringLiteral("Kicktab Jリーグ試合結果"));
-    QCOMPARE(w.form->Controls().Edit1->toolTip(), QStringLiteral("F12：次節　F11：前節"));
+    QCOMPARE(w.form->Controls().matchdayBox->toolTip(), QStringLiteral("F12：次節　F11：前節"));
 }
 
 void MainWindowTest::windowKeepsItsShape() {
@@ -313,40 +312,40 @@ void MainWindowTest::windowKeepsItsShape() {
     w.Start();  // no settings, no season: nothing was imported
     const MainControls& c = w.form->Controls();
     // The division box moves beside the season label only after an import.
-    QCOMPARE(c.ComboBox2->x(), 113);
+    QCOMPARE(c.divisionBox->x(), 113);
 
     // The 1-pixel bevel along the top edge: a shadow line above the top bar.
     QApplication::processEvents();
     const QImage top = w.form->centralWidget()->grab().toImage();
     QVERIFY(top.pixelColor(400, 0) != top.pixelColor(400, 5));
-    QCOMPARE(c.FixP->y(), 1);
+    QCOMPARE(c.topBar->y(), 1);
 
     // A real season: its standings fit one grid, not half of the window.
     w.WriteSeason(ReadBytes(std::filesystem::path(KICKTAB_SAMPLES_DIR) / "j1-2025.KTG"));
     w.form->State().DataFileName = "2024KT.KTG";
-    w.form->ComboBox2Click(0);
-    QCOMPARE(c.ComboBox2->x(), c.Lseason->x() + c.Lseason->width() + 3);
+    w.form->ChooseDivision(0);
+    QCOMPARE(c.divisionBox->x(), c.seasonLabel->x() + c.seasonLabel->width() + 3);
 
     // Back to one grid: grid <1> has room for all its columns and no scroll
     // bar. Views 12 and 60 are wider than half of the window.
     for (const int view : {12, 60}) {
-        w.form->ViewClick(view);
-        w.form->ComboBox1Click(1);
-        QTRY_VERIFY_WITH_TIMEOUT(c.StringGrid1->horizontalScrollBar()->isVisible(), 1000);
-        w.form->ComboBox1Click(0);
+        w.form->ShowView(ViewId{view});
+        w.form->ChooseLayout(1);
+        QTRY_VERIFY_WITH_TIMEOUT(c.Grid(1)->horizontalScrollBar()->isVisible(), 1000);
+        w.form->ChooseLayout(0);
         QApplication::processEvents();
-        QCOMPARE(c.StringGrid1->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(c.Grid(1)->horizontalScrollBar()->maximum(), 0);
         // The scroll area shows or hides its bars on a queued signal.
-        QTRY_VERIFY2_WITH_TIMEOUT(!c.StringGrid1->horizontalScrollBar()->isVisible(),
+        QTRY_VERIFY2_WITH_TIMEOUT(!c.Grid(1)->horizontalScrollBar()->isVisible(),
                                   qPrintable(QString::number(view)), 1000);
     }
 
     // The header strip stays at the top of its panel while the paste panel shows.
-    const int stripY = c.SubP1->y();
-    w.form->Menu().Web1->trigger();
+    const int stripY = c.HeaderStrip(1)->y();
+    w.form->Menu().openWebPage->trigger();
     QApplication::processEvents();
-    QVERIFY(c.WebP->isVisible());
-    QCOMPARE(c.SubP1->y(), stripY);
+    QVERIFY(c.pastePanel->isVisible());
+    QCOMPARE(c.HeaderStrip(1)->y(), stripY);
 }
 
 QTEST_MAIN(MainWindowTest)

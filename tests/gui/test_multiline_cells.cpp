@@ -76,10 +76,10 @@ void MultilineCellsTest::everyLineHasInk() {
     w.form->resize(1800, 1400);
     w.Start();
     if (view == 30) {
-        w.form->State().Edit1Text = "20";
-        w.form->ViewClick(30);
+        w.form->State().MatchdayBoxText = "20";
+        w.form->ShowView(ViewId::MatchdayResults);
     }
-    StringGrid* grid = w.form->Controls().StringGrid1;
+    StringGrid* grid = w.form->Controls().Grid(1);
     QVERIFY(grid->model()->RowCount() > 2);
     const QImage image = grid->viewport()->grab().toImage();
 

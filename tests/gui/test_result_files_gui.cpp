@@ -31,7 +31,7 @@ const std::string kPastedCp932 = Utf8ToCp932(
     "2025\tJ1\t第2節第1日\t25/03/08(土)\t14:00\tﾋﾞｰ\t1-1\tｴｰ\t競技場\t6,000\t配信");
 
 QPushButton* PanelButton(const DesktopWindow& w, const char* name) {
-    return w.C().WebP->findChild<QPushButton*>(QString::fromLatin1(name));
+    return w.C().pastePanel->findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -62,11 +62,11 @@ void ResultFilesTest::webOpensOnlyWebPages() {
     QFETCH(QString, opened);
     DesktopWindow w;
     w.StartWithSeason("FILE=2024KT.KTG\nWeb=" + address.toStdString());
-    const QPoint gridAt = w.C().StringGrid1->mapTo(w.form->centralWidget(), QPoint(0, 0));
-    w.M().Web1->trigger();
-    QVERIFY(w.C().WebP->isVisible());
-    QVERIFY(w.C().StringGrid1->isHidden());
-    QCOMPARE(w.C().WebP->pos(), gridAt);
+    const QPoint gridAt = w.C().Grid(1)->mapTo(w.form->centralWidget(), QPoint(0, 0));
+    w.M().openWebPage->trigger();
+    QVERIFY(w.C().pastePanel->isVisible());
+    QVERIFY(w.C().Grid(1)->isHidden());
+    QCOMPARE(w.C().pastePanel->pos(), gridAt);
     QCOMPARE(w.desktop.opened.size(), opened.isEmpty() ? 0 : 1);
     if (!opened.isEmpty()) QCOMPARE(w.desktop.opened[0], QUrl(opened));
 }
@@ -74,19 +74,19 @@ void ResultFilesTest::webOpensOnlyWebPages() {
 void ResultFilesTest::pasteImportsAndSaves() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().Web1->trigger();
+    w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(kPasted);
     QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
 
-    QVERIFY(w.C().WebP->isHidden());
-    QVERIFY(w.C().StringGrid1->isVisible());
+    QVERIFY(w.C().pastePanel->isHidden());
+    QVERIFY(w.C().Grid(1)->isVisible());
     QVERIFY(w.messages.shown.empty());
     QCOMPARE(ReadBytes(w.Program() / "KicktabWORK.KTG"), std::string());
     QCOMPARE(ReadBytes(w.Program() / "2025KT.KTG"), kPastedCp932);
-    QCOMPARE(w.C().Lflnm->text(), QStringLiteral("2025KT.KTG"));
+    QCOMPARE(w.C().fileLabel->text(), QStringLiteral("2025KT.KTG"));
     QCOMPARE(w.S().BaseTeam, std::string("Non"));
     // ｴｰ: a 3-0 win and a draw, 4 points from 2 games.
-    const GridModel* model = w.C().StringGrid1->model();
+    const GridModel* model = w.C().Grid(1)->model();
     QCOMPARE(model->Cell(0, 1), std::string("01 ｴｰ"));
     QCOMPARE(model->Cell(2, 1), std::string("2"));
     QCOMPARE(model->Cell(3, 1), std::string("4"));
@@ -95,7 +95,7 @@ void ResultFilesTest::pasteImportsAndSaves() {
 void ResultFilesTest::pasteOfAHostileSeasonStaysInTheFolder() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().Web1->trigger();
+    w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(QStringLiteral(
         "../x\tJ1\t第1節第1日\t25/03/01(土)\t14:00\tA\t1-0\tB\t競技場\t1\t配信\r\n"));
     QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
@@ -109,7 +109,7 @@ void ResultFilesTest::failedSeasonWriteKeepsEverything() {
     w.StartWithSeason();
     const std::string previous = ReadBytes(w.Program() / "2024KT.KTG");
     std::filesystem::create_directory(w.Program() / "2025KT.KTG");
-    w.M().Web1->trigger();
+    w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(kPasted);
     QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
 
@@ -124,11 +124,11 @@ void ResultFilesTest::failedSeasonWriteKeepsEverything() {
 void ResultFilesTest::cancelHidesThePanel() {
     DesktopWindow w;
     w.StartWithSeason();
-    w.M().Web1->trigger();
+    w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(kPasted);
     QTest::mouseClick(PanelButton(w, "Button2"), Qt::LeftButton);
-    QVERIFY(w.C().WebP->isHidden());
-    QVERIFY(w.C().StringGrid1->isVisible());
+    QVERIFY(w.C().pastePanel->isHidden());
+    QVERIFY(w.C().Grid(1)->isVisible());
     QCOMPARE(w.S().Data.Season, std::string("2024"));
     QVERIFY(!std::filesystem::exists(w.Program() / "2025KT.KTG"));
 }
@@ -139,18 +139,18 @@ void ResultFilesTest::openAnotherFile() {
     WriteBytes(w.Program() / "old.txt", SmallSeasonText("2023"));
     // Chosen in another folder: looked for in the program's folder by name.
     w.desktop.answer = QString::fromStdString((w.folder.Outside() / "old.txt").string());
-    w.M().F2inp->trigger();
+    w.M().openResultFile->trigger();
     QCOMPARE(w.desktop.asked,
              QStringList({QStringLiteral("読込む結果Fileを指定"),
                           QString::fromStdString(w.Program().string()),
                           QStringLiteral("結果File (*.KTG);;TEXT (*.txt);;全てのファイル (*.*)")}));
     QCOMPARE(w.S().Data.Season, std::string("2023"));
-    QCOMPARE(w.C().Lseason->text(), QStringLiteral("2023年"));
-    QCOMPARE(w.C().LabelMess->text(), QStringLiteral("  読込ファイルold.txt"));
-    QCOMPARE(w.C().Lflnm->text(), QStringLiteral("old.txt"));
+    QCOMPARE(w.C().seasonLabel->text(), QStringLiteral("2023年"));
+    QCOMPARE(w.C().messageLine->text(), QStringLiteral("  読込ファイルold.txt"));
+    QCOMPARE(w.C().fileLabel->text(), QStringLiteral("old.txt"));
 
     w.desktop.answer.clear();  // cancelled: nothing changes
-    w.M().F2inp->trigger();
+    w.M().openResultFile->trigger();
     QCOMPARE(w.S().DataFileName, std::string("old.txt"));
     QVERIFY(w.messages.shown.empty());
 }
@@ -158,7 +158,7 @@ void ResultFilesTest::openAnotherFile() {
 void ResultFilesTest::divisionBoxReimports() {
     DesktopWindow w;
     w.StartWithSeason("FILE=2024KT.KTG\nTeam=" + Utf8ToCp932("ガンマ"));
-    QComboBox* box = w.C().ComboBox2;
+    QComboBox* box = w.C().divisionBox;
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Down);  // J2: the file holds J1 lines only
     QCOMPARE(box->currentText(), QStringLiteral("J2"));
@@ -166,11 +166,11 @@ void ResultFilesTest::divisionBoxReimports() {
     QCOMPARE(w.messages.shown[0].first, std::string("登録がゼロ件です。"));
     QVERIFY(w.S().Data.TeamL.empty());
     QCOMPARE(w.S().BaseTeam, std::string("Non"));
-    QCOMPARE(w.C().LabelSeleTeam->text(), QStringLiteral("基準チーム： Non"));
+    QCOMPARE(w.C().baseTeamLabel->text(), QStringLiteral("基準チーム： Non"));
 
     QTest::keyClick(box, Qt::Key_Up);
     QCOMPARE(w.S().Data.TeamL.size(), size_t{4});
-    QCOMPARE(w.C().StringGrid1->model()->Cell(0, 1), std::string("01 アルファ"));
+    QCOMPARE(w.C().Grid(1)->model()->Cell(0, 1), std::string("01 アルファ"));
 }
 
 }  // namespace kicktab::test

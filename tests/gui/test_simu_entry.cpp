@@ -34,7 +34,7 @@ void SimuEntryTest::showingBuildsTheTable() {
     QCOMPARE(Row(f, 2), std::string("02節|26/02/28|Delta|Alpha|-|-|-|3|1|2|2"));
     QCOMPARE(Row(f, 3), std::string("03節|26/03/07|Alpha|Charlie|-|-|-|1|2|3|1"));
     QCOMPARE(Row(f, 4), std::string("03節|26/03/07|Bravo|Delta|-|-|-|4|3|3|2"));
-    QCOMPARE(f.form->Controls().Label2->text(), QStringLiteral("基準チーム： Non"));
+    QCOMPARE(f.form->Controls().baseTeamLabel->text(), QStringLiteral("基準チーム： Non"));
 }
 
 void SimuEntryTest::cellsArePaintedByRank() {
@@ -77,7 +77,7 @@ void SimuEntryTest::openOrRaiseKeepsAnOpenTable() {
     f.form->OpenOrRaise();
     QCOMPARE(f.Scores(2), std::string("1|0|Delta"));
     // Closed and shown again, the table starts afresh.
-    f.form->Controls().Button2->click();
+    f.form->Controls().closeButton->click();
     QVERIFY(!f.form->isVisible());
     QVERIFY(f.form->Simu().SimuL.empty());
     f.form->OpenOrRaise();
@@ -190,24 +190,24 @@ void SimuEntryTest::baseTeamWinsHomeAndAway() {
     f.Open(5, 1);
     // A game predicted by hand keeps its prediction.
     QTest::keyClick(&f.grid(), 'D');
-    f.form->Menu().N9->trigger();
+    f.form->Menu().baseTeamWins->trigger();
     QCOMPARE(f.Scores(1), std::string("0|0|引分け"));
     QCOMPARE(f.Scores(2), std::string("0|1|Alpha"));
     QCOMPARE(f.Scores(3), std::string("1|0|Alpha"));
     QCOMPARE(f.Scores(4), std::string("-|-|-"));
     // Another base team afterwards fills only games still open.
     f.state.BaseTeam = "Bravo";
-    f.form->Menu().N9->trigger();
+    f.form->Menu().baseTeamWins->trigger();
     QCOMPARE(f.Scores(1), std::string("0|0|引分け"));
     QCOMPARE(f.Scores(4), std::string("1|0|Bravo"));
-    QCOMPARE(f.form->Controls().Label2->text(), QStringLiteral("基準チーム： Bravo"));
+    QCOMPARE(f.form->Controls().baseTeamLabel->text(), QStringLiteral("基準チーム： Bravo"));
     QVERIFY(f.messages.shown.empty());
 }
 
 void SimuEntryTest::noBaseTeamIsRefused() {
     SimuFixture f;
     f.Open();
-    f.form->Menu().N9->trigger();
+    f.form->Menu().baseTeamWins->trigger();
     QCOMPARE(f.messages.shown.size(), std::size_t{1});
     QCOMPARE(f.messages.shown[0].first, std::string("基準チームが指定されていません"));
     QCOMPARE(f.messages.shown[0].second, std::string("Non"));

@@ -46,30 +46,30 @@ void SimuFilesTest::saveAndReloadIntoANewerSeason() {
     QTest::keyClick(&f.grid(), 'H');  // Bravo 1-0 Charlie
     f.grid().setCurrentCell(6, 3);
     QTest::keyClick(&f.grid(), 'A');  // Alpha 0-1 Charlie
-    f.form->Menu().N6->trigger();
+    f.form->Menu().savePredictions->trigger();
     const SimuControls& c = f.form->Controls();
-    QVERIFY(c.Panel2->isVisible());
-    QVERIFY(!c.Button1->isEnabled());
+    QVERIFY(c.saveNamePanel->isVisible());
+    QVERIFY(!c.pushButton->isEnabled());
     // Disabled, "元画面に反映" loses its red text and looks disabled.
-    QCOMPARE(RedPixels(*c.Button1), 0);
-    QCOMPARE(c.Label5->text(), QStringLiteral("J1_2026_0315P35.jsm"));
-    QCOMPARE(c.Label4->text(), f.dir.path() + QStringLiteral("/"));
+    QCOMPARE(RedPixels(*c.pushButton), 0);
+    QCOMPARE(c.saveNameLine2->text(), QStringLiteral("J1_2026_0315P35.jsm"));
+    QCOMPARE(c.saveNameLine1->text(), f.dir.path() + QStringLiteral("/"));
     QCOMPARE(ReadFile(f.Folder() / "J1_2026_0315P35.jsm"),
              std::string("YYYY=2026\r\nL=J1\r\n2,1,Bravo,1,0\r\n3,1,Charlie,0,1\r\n"));
-    c.Button3->click();
-    QVERIFY(!c.Panel2->isVisible());
-    QVERIFY(c.Button1->isEnabled());
-    QVERIFY(RedPixels(*c.Button1) > 0);
+    c.confirmButton->click();
+    QVERIFY(!c.saveNamePanel->isVisible());
+    QVERIFY(c.pushButton->isEnabled());
+    QVERIFY(RedPixels(*c.pushButton) > 0);
 
     // Bravo - Charlie has been played since; the table no longer lists it.
     std::vector<ResultLine> newer = FirstMatchdayPlayed();
     newer[2].Score = "0-3";
     f.Import(newer);
-    c.Button2->click();
+    c.closeButton->click();
     f.form->OpenOrRaise();
     QCOMPARE(f.form->Simu().Grid.RowCount(), 4);
     f.answer = f.dir.filePath(QStringLiteral("J1_2026_0315P35.jsm"));
-    f.form->Menu().N3->trigger();
+    f.form->Menu().openLastPredictions->trigger();
     QCOMPARE(f.asked.size(), std::size_t{1});
     QCOMPARE(f.asked[0].Title, QStringLiteral("保管済み予想ファイルを指定"));
     QCOMPARE(f.asked[0].Filter, QStringLiteral("jsm (*.jsm);;全てのファイル (*.*)"));
@@ -87,7 +87,7 @@ void SimuFilesTest::loadRefusesAnotherSeason() {
     f.Open();
     WriteFile(f.Folder() / "old.jsm", "YYYY=2025\r\nL=J1\r\n2,1,Bravo,1,0\r\n");
     f.answer = f.dir.filePath(QStringLiteral("old.jsm"));
-    f.form->Menu().N3->trigger();
+    f.form->Menu().openLastPredictions->trigger();
     QCOMPARE(f.messages.shown.size(), std::size_t{1});
     QCOMPARE(f.messages.shown[0].first,
              std::string("年度（2025）またはカテゴリー（J1）が違います"));
@@ -99,11 +99,11 @@ void SimuFilesTest::loadCancelledOrUnreadable() {
     SimuFixture f;
     f.Open();
     f.answer.clear();
-    f.form->Menu().N3->trigger();
+    f.form->Menu().openLastPredictions->trigger();
     QCOMPARE(f.asked.size(), std::size_t{1});
     QVERIFY(f.messages.shown.empty());
     f.answer = f.dir.filePath(QStringLiteral("missing.jsm"));
-    f.form->Menu().N3->trigger();
+    f.form->Menu().openLastPredictions->trigger();
     QCOMPARE(f.messages.shown.size(), std::size_t{1});
     QCOMPARE(f.messages.shown[0].first, std::string("DATA-FL  OPEN不可"));
     QVERIFY(QString::fromStdString(f.messages.shown[0].second).endsWith("missing.jsm"));
@@ -115,7 +115,7 @@ void SimuFilesTest::copyOneCellOrASelection() {
     f.Open(5, 1);
     QTest::keyClick(&f.grid(), 'H');
     f.grid().setCurrentCell(5, 1);
-    f.form->Menu().extCopy1->trigger();
+    f.form->Menu().copyCells->trigger();
     QCOMPARE(Clipboard(),
              QStringLiteral(
                  "\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r\n"
@@ -124,7 +124,7 @@ void SimuFilesTest::copyOneCellOrASelection() {
                  "\"03節\"\t\"26/03/07\"\t\"Alpha\"\t\"Charlie\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"
                  "\"03節\"\t\"26/03/07\"\t\"Bravo\"\t\"Delta\"\t\"-\"\t\"-\"\t\"-\"\t\r\n"));
     f.grid().setSelection(GridSelection{5, 1, 6, 3});
-    f.form->Menu().extCopy1->trigger();
+    f.form->Menu().copyCells->trigger();
     QCOMPARE(Clipboard(), QStringLiteral("\"1\"\t\"0\"\t\r\n\"-\"\t\"-\"\t\r\n\"-\"\t\"-\"\t\r\n"));
 }
 
@@ -146,11 +146,11 @@ void SimuFilesTest::copyPicture() {
     SimuFixture f;
     f.Open();
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    f.form->Menu().Copy1->trigger();
+    f.form->Menu().copyPicture->trigger();
     const QImage picture = QApplication::clipboard()->image();
     QVERIFY(!picture.isNull());
-    QCOMPARE(picture.size() / picture.devicePixelRatio(), f.form->Controls().Client->size());
-    QCOMPARE(f.form->Controls().Label1->text(),
+    QCOMPARE(picture.size() / picture.devicePixelRatio(), f.form->Controls().client->size());
+    QCOMPARE(f.form->Controls().colourLegend->text(),
              QStringLiteral("画面画像をクリップボードにCOPYしました"));
 }
 

@@ -44,7 +44,7 @@ void SimuPushTest::pushChangesTheStandings() {
     f.Open();
     Predict(f, 1, "2", "2");
     QCOMPARE(f.Scores(1), std::string("2|2|引分け"));
-    f.form->Controls().Button1->click();
+    f.form->Controls().pushButton->click();
     QCOMPARE(Slot(f, "Bravo", 2), std::string("1|2|2|1"));
     QCOMPARE(Slot(f, "Charlie", 2), std::string("1|2|2|1"));
     QCOMPARE(Slot(f, "Alpha", 2), std::string("-1|-1|-1|-1"));
@@ -63,11 +63,11 @@ void SimuPushTest::secondPushAddsButDoesNotOverwrite() {
     SimuFixture f;
     f.Open();
     Predict(f, 1, "2", "2");
-    f.form->Menu().N5->trigger();
+    f.form->Menu().push->trigger();
     Predict(f, 1, "3", "2");
     f.grid().setCurrentCell(5, 2);
     QTest::keyClick(&f.grid(), 'A');
-    f.form->Menu().N5->trigger();
+    f.form->Menu().push->trigger();
     QCOMPARE(f.mainShown, 2);
     QCOMPARE(Slot(f, "Bravo", 2), std::string("1|2|2|1"));
     QCOMPARE(Slot(f, "Charlie", 2), std::string("1|2|2|1"));
@@ -82,16 +82,16 @@ void SimuPushTest::cancelRestoresTheStandings() {
     SimuFixture f;
     f.Open();
     Predict(f, 1, "3", "2");
-    f.form->Controls().Button1->click();
+    f.form->Controls().pushButton->click();
     QCOMPARE(Slot(f, "Bravo", 2), std::string("3|3|2|1"));
     // "予想を取り消す" as the main window runs it.
     QCOMPARE(CancelPredictions(f.state.Data), 2);
-    ReDispClick(f.state);
+    Redisplay(f.state);
     QCOMPARE(Slot(f, "Bravo", 2), std::string("-1|-1|-1|-1"));
     CompareStandings(f, kFirstMatchday);
     // The table keeps its predictions, which can be pushed back again.
     QCOMPARE(f.Scores(1), std::string("3|2|Bravo"));
-    f.form->Controls().Button1->click();
+    f.form->Controls().pushButton->click();
     QCOMPARE(Slot(f, "Bravo", 2), std::string("3|3|2|1"));
     QCOMPARE(Slot(f, "Charlie", 2), std::string("0|2|3|1"));
 }

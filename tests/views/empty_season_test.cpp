@@ -18,23 +18,23 @@ TEST(EmptySeason, EveryViewSetsUpAndFills) {
         MainState s;
         s.CellUnit = 7;
         s.Measure = &measure;
-        s.Edit1Text = "3";
-        ChooseView(s, view);
-        EXPECT_EQ(s.sw1, view);
-        EXPECT_GE(s.Grid1.RowCount(), 1);
+        s.MatchdayBoxText = "3";
+        ChooseView(s, ViewId{view});
+        EXPECT_EQ(s.Panes[0].View, ViewId{view});
+        EXPECT_GE(s.Panes[0].Grid.RowCount(), 1);
     }
 }
 
 TEST(EmptySeason, MatchdayViewWithoutMatchdays) {
     MainState s;
     s.CellUnit = 7;
-    s.Edit1Text = "5";
-    ChooseView(s, 30);
-    EXPECT_EQ(s.Edit1Text, "0");
-    EXPECT_EQ(s.Grid1.RowCount(), 1);
-    EXPECT_EQ(s.Grid1.ColCount(), 3);
-    EXPECT_EQ(s.Grid1.Cell(1, 0), "前節");
-    EXPECT_EQ(s.Grid1.Cell(2, 0), "今節");
+    s.MatchdayBoxText = "5";
+    ChooseView(s, ViewId{30});
+    EXPECT_EQ(s.MatchdayBoxText, "0");
+    EXPECT_EQ(s.Panes[0].Grid.RowCount(), 1);
+    EXPECT_EQ(s.Panes[0].Grid.ColCount(), 3);
+    EXPECT_EQ(s.Panes[0].Grid.Cell(1, 0), "前節");
+    EXPECT_EQ(s.Panes[0].Grid.Cell(2, 0), "今節");
 }
 
 TEST(EmptySeason, ClubRecordsShorterThanTheSeason) {
@@ -50,9 +50,9 @@ TEST(EmptySeason, ClubRecordsShorterThanTheSeason) {
         FindOrAddTeam(s.Data, "Short");
         FindOrAddTeam(s.Data, "Other");
         s.Data.MaxMatchday = 3;
-        s.Edit1Text = "2";
-        ChooseView(s, view);
-        EXPECT_EQ(s.sw1, view);
+        s.MatchdayBoxText = "2";
+        ChooseView(s, ViewId{view});
+        EXPECT_EQ(s.Panes[0].View, ViewId{view});
     }
 }
 

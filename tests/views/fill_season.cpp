@@ -58,10 +58,11 @@ void Season::Compute() {
     ComputeRanks(s.Data);
 }
 
-GridModel& Season::Show(int view, const std::function<void(MainState&)>& fill) {
-    s.CurrentView = view;
-    SetUpGrid(s);
-    fill(s);
+GridModel& Season::Show(int view, FillFn fill) {
+    s.Pane(s.ActiveGrid).View = ViewId{view};
+    SetUpGrid(s, ViewId{view});
+    ViewOptions options;
+    fill(FillOf(s, ViewId{view}, options));
     return s.Target();
 }
 

@@ -46,8 +46,8 @@ class Season {
     // ComputeCumulative and ComputeRanks.
     void Compute();
 
-    // CurrentView := view, SetUpGrid, then the fill; returns the grid filled.
-    GridModel& Show(int view, const std::function<void(MainState&)>& fill);
+    // The target pane shows view: SetUpGrid, then the fill; returns the grid filled.
+    GridModel& Show(int view, FillFn fill);
 
     // Row whose column 0 names the club (UTF-8), -1 when there is none.
     int Row(std::string_view utf8Name);

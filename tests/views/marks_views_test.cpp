@@ -16,8 +16,8 @@ using test::RowText;
 TEST(GoalMarks, SmallFiguresKeepTheSmallestAsBase) {
     MainState s;
     test::BuildSmallSeason(s);
-    ChooseView(s, 16);
-    const GridModel& g = s.Grid1;
+    ChooseView(s, ViewId{16});
+    const GridModel& g = s.Panes[0].Grid;
     // Goals for / against: Alpha 5/1, Charlie 2/2, 東京 1/1, Bravo 1/3, Delta 1/3.
     const char* rows[] = {
         "順.Team||Gm\n数|勝\n点|得\n失| 得失点 （1から5）　上段：得点　下段：失点|差",
@@ -32,7 +32,7 @@ TEST(GoalMarks, SmallFiguresKeepTheSmallestAsBase) {
     for (int r = 0; r < 6; ++r) EXPECT_EQ(RowText(g, r, 7), rows[r]) << "row " << r;
     EXPECT_EQ(g.ColWidth(5), 47 * 7);
     EXPECT_EQ(g.DefaultRowHeight(), 27);
-    EXPECT_EQ(s.LabelMess.Text, "　16 得失点マーク   得点：00000     失点：*****");
+    EXPECT_EQ(s.MessageLine.Text, "　16 得失点マーク   得点：00000     失点：*****");
 }
 
 TEST(GoalMarks, LargeFiguresStepTheBaseBelowTheSmallest) {
@@ -51,8 +51,8 @@ TEST(GoalMarks, LargeFiguresStepTheBaseBelowTheSmallest) {
         t.CumGoalDiff[1] = c.goalsFor - c.goalsAgainst;
         t.CumPoints[1] = c.points;
     }
-    ChooseView(s, 16);
-    const GridModel& g = s.Grid1;
+    ChooseView(s, ViewId{16});
+    const GridModel& g = s.Panes[0].Grid;
     EXPECT_EQ(g.Cell(5, 0), " 得失点 （19から61）　上段：得点　下段：失点");
     EXPECT_EQ(g.Cell(0, 3), "03 Low");
     EXPECT_EQ(g.Cell(5, 3), "o\n" + std::string(39, '*'));
@@ -89,19 +89,19 @@ TEST(WinLossList, AllGamesThenHomeOnlyForOneDisplay) {
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.name);
-        ChooseView(s, 20, step.homeOnly);
-        const GridModel& g = s.Grid1;
+        ChooseView(s, ViewId{20}, step.homeOnly);
+        const GridModel& g = s.Panes[0].Grid;
         ASSERT_EQ(g.RowCount(), 5);
         ASSERT_EQ(g.ColCount(), 6);
         for (int r = 0; r < 5; ++r) EXPECT_EQ(RowText(g, r, 6), step.rows[r]) << "row " << r;
         EXPECT_EQ(s.HomeOnly, 0);
-        EXPECT_TRUE(s.Sw20HomeVisible);
-        EXPECT_EQ(s.LabelMess.Text, " 20  〇：勝　◆：負　△：引き分け");
+        EXPECT_TRUE(s.HomeOnlyItemVisible);
+        EXPECT_EQ(s.MessageLine.Text, " 20  〇：勝　◆：負　△：引き分け");
     }
     // A redisplay after "Homeのみ" shows every game again.
-    ChooseView(s, 20, true);
-    ReDispClick(s);
-    EXPECT_EQ(RowText(s.Grid1, 1, 6), kAllGames[1]);
+    ChooseView(s, ViewId{20}, true);
+    Redisplay(s);
+    EXPECT_EQ(RowText(s.Panes[0].Grid, 1, 6), kAllGames[1]);
 }
 
 }  // namespace

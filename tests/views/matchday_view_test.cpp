@@ -43,21 +43,21 @@ TEST(MatchdayResults, CellsOfChosenMatchdays) {
         SCOPED_TRACE(std::string("box ") + c.typed);
         MainState s;
         test::BuildSmallSeason(s);
-        s.Edit1Text = c.typed;
-        ChooseView(s, 30);
-        const GridModel& g = s.Grid1;
+        s.MatchdayBoxText = c.typed;
+        ChooseView(s, ViewId{30});
+        const GridModel& g = s.Panes[0].Grid;
         ASSERT_EQ(g.RowCount(), 6);
         ASSERT_EQ(g.ColCount(), 5);
         for (std::size_t r = 0; r < c.rows.size(); ++r)
             EXPECT_EQ(RowText(g, static_cast<int>(r), 5), c.rows[r]) << "row " << r;
         EXPECT_EQ(s.Data.ShownMatchday, c.shown);
-        EXPECT_EQ(s.Edit1Text, std::to_string(c.shown));
-        EXPECT_EQ(s.Label101, "対戦結果　第" + std::to_string(c.shown) + "節");
-        EXPECT_EQ(s.LabelMess.Text, " 30  指定節の対戦結果");
+        EXPECT_EQ(s.MatchdayBoxText, std::to_string(c.shown));
+        EXPECT_EQ(s.Panes[0].Title, "対戦結果　第" + std::to_string(c.shown) + "節");
+        EXPECT_EQ(s.MessageLine.Text, " 30  指定節の対戦結果");
         EXPECT_EQ(g.ColWidth(4), 49);
         EXPECT_EQ(g.RowHeight(0), 27);
         EXPECT_EQ(g.FixedCols(), 2);
-        EXPECT_TRUE(s.Panel3Visible);
+        EXPECT_TRUE(s.MatchdayBoxVisible);
     }
 }
 
@@ -68,11 +68,11 @@ TEST(MatchdayResults, NumbersOutsideTheSeasonAreBroughtIntoRange) {
         SCOPED_TRACE(std::string("box '") + typed + "'");
         MainState s;
         test::BuildSmallSeason(s);
-        s.Edit1Text = typed;
-        ChooseView(s, 30);
+        s.MatchdayBoxText = typed;
+        ChooseView(s, ViewId{30});
         EXPECT_EQ(s.Data.ShownMatchday, shown);
-        EXPECT_EQ(s.Edit1Text, std::to_string(shown));
-        EXPECT_EQ(s.Label101, "対戦結果　第" + std::to_string(shown) + "節");
+        EXPECT_EQ(s.MatchdayBoxText, std::to_string(shown));
+        EXPECT_EQ(s.Panes[0].Title, "対戦結果　第" + std::to_string(shown) + "節");
     }
 }
 
@@ -86,9 +86,9 @@ TEST(MatchdayResults, OldTextsInGameColumnsBeyondTheMatchdayColumnsAreEmptied) {
     };
     MainState s;
     test::BuildSeason(s, 1, kGames);
-    for (int r = 0; r <= 10; ++r) s.Grid1.SetCell(6, r, "old");
-    ChooseView(s, 30);
-    const GridModel& g = s.Grid1;
+    for (int r = 0; r <= 10; ++r) s.Panes[0].Grid.SetCell(6, r, "old");
+    ChooseView(s, ViewId{30});
+    const GridModel& g = s.Panes[0].Grid;
     ASSERT_EQ(g.ColCount(), 8);
     ASSERT_EQ(g.RowCount(), 11);
     EXPECT_EQ(g.Cell(6, 0), "05/02\n13:00");

@@ -39,14 +39,14 @@ struct Season {
         s = MainState{};
         s.Messages = &messages;
         s.Measure = &measure;
-        EXPECT_TRUE(FormShow(s, Path()));
+        EXPECT_TRUE(StartUp(s, Path()));
     }
     // The J1 2025 season is what the grid shows and what the file holds.
     void ExpectSeasonKeptAndShown(const char* step) {
         EXPECT_EQ(ReadBytes(Path() / "2025KT.KTG"), seasonBytes) << step;
         EXPECT_EQ(s.DataFileName, "2025KT.KTG") << step;
         EXPECT_EQ(s.Data.TeamL.size(), 20u) << step;
-        EXPECT_EQ(s.Grid1.Cell(0, 1), "01 鹿島") << step;
+        EXPECT_EQ(s.Panes[0].Grid.Cell(0, 1), "01 鹿島") << step;
     }
 };
 

@@ -49,7 +49,7 @@ void BuildSeason(MainState& s, int maxMatchday, std::span<const GameSpec> games)
     ComputeCumulative(d);
     ComputeRanks(d);
     d.ShownMatchday = d.LastPlayedMatchday;
-    s.Edit1Text = std::to_string(d.LastPlayedMatchday);
+    s.MatchdayBoxText = std::to_string(d.LastPlayedMatchday);
     s.CellUnit = 7;
 }
 

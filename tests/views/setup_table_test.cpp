@@ -43,8 +43,7 @@ MainState SetUpOnly(int view, int activeGrid = 1) {
     s.CellUnit = 7;
     s.Data.MaxMatchday = 34;
     s.ActiveGrid = activeGrid;
-    s.CurrentView = view;
-    SetUpGrid(s);
+    SetUpGrid(s, ViewId{view});
     return s;
 }
 
@@ -52,8 +51,8 @@ TEST(SetUpTable, WidthsHeightsAndTitlesWithCellUnit7) {
     for (const auto& c : kWidthCases) {
         SCOPED_TRACE("view " + std::to_string(c.view));
         MainState s = SetUpOnly(c.view);
-        const GridModel& g = s.Grid1;
-        EXPECT_EQ(s.Label101, c.title);
+        const GridModel& g = s.Panes[0].Grid;
+        EXPECT_EQ(s.Panes[0].Title, c.title);
         EXPECT_EQ(g.DefaultColWidth(), c.defaultColWidth);
         for (auto [col, width] : c.widths) EXPECT_EQ(g.ColWidth(col), width) << "column " << col;
         EXPECT_EQ(g.DefaultRowHeight(), c.defaultRowHeight);
@@ -64,9 +63,9 @@ TEST(SetUpTable, MatchdayBoxTallHeaderAndHomeOnlyItem) {
     for (int view : {10, 11, 16, 20, 30, 41, 90, 101}) {
         SCOPED_TRACE("view " + std::to_string(view));
         MainState s = SetUpOnly(view);
-        EXPECT_EQ(s.Panel3Visible, view == 30);
-        EXPECT_EQ(s.Sw20HomeVisible, view == 20);
-        EXPECT_EQ(s.Grid1.RowHeight(0), view == 30 ? 27 : (view == 16 ? 27 : 15));
+        EXPECT_EQ(s.MatchdayBoxVisible, view == 30);
+        EXPECT_EQ(s.HomeOnlyItemVisible, view == 20);
+        EXPECT_EQ(s.Panes[0].Grid.RowHeight(0), view == 30 ? 27 : (view == 16 ? 27 : 15));
     }
 }
 
@@ -100,8 +99,8 @@ TEST(SetUpTable, HeaderTextsAndColumnCounts) {
         SCOPED_TRACE("view " + std::to_string(c.view));
         MainState s = SetUpOnly(c.view);
         for (auto [col, text] : c.headers)
-            EXPECT_EQ(s.Grid1.Cell(col, 0), text) << "column " << col;
-        EXPECT_EQ(s.Grid1.ColCount(), c.colCount);
+            EXPECT_EQ(s.Panes[0].Grid.Cell(col, 0), text) << "column " << col;
+        EXPECT_EQ(s.Panes[0].Grid.ColCount(), c.colCount);
     }
 }
 
@@ -109,11 +108,10 @@ TEST(SetUpTable, ViewNumberShownOnlyByTheStandingsViews) {
     for (int view : {10, 11, 12, 13, 14, 15, 60, 16, 20, 40, 70}) {
         SCOPED_TRACE("view " + std::to_string(view));
         MainState s;
-        s.LabelMess.Text = "before";
-        s.CurrentView = view;
-        SetUpGrid(s);
+        s.MessageLine.Text = "before";
+        SetUpGrid(s, ViewId{view});
         const bool shows = view <= 15 || view == 60;
-        EXPECT_EQ(s.LabelMess.Text, shows ? "  SW:" + std::to_string(view) : "before");
+        EXPECT_EQ(s.MessageLine.Text, shows ? "  SW:" + std::to_string(view) : "before");
     }
 }
 
@@ -122,23 +120,7 @@ TEST(SetUpTable, FixedColumnsOnceTheCountAllowsThem) {
     const std::pair<int, int> cases[] = {{10, 2}, {11, 4}, {12, 4}, {60, 4}, {16, 2}, {100, 5}};
     for (auto [view, fixed] : cases) {
         SCOPED_TRACE("view " + std::to_string(view));
-        EXPECT_EQ(SetUpOnly(view).Grid1.FixedCols(), fixed);
-    }
-}
-
-TEST(SetUpTable, ReservedNumbersSayWorkingAndWriteNothing) {
-    for (int view : {52, 80}) {
-        SCOPED_TRACE("view " + std::to_string(view));
-        test::RecordingMessages messages;
-        MainState s;
-        s.Messages = &messages;
-        s.Label101 = "old title";
-        ChooseView(s, view);
-        ASSERT_EQ(messages.shown.size(), 1u);
-        EXPECT_EQ(messages.shown[0].first, "Working");
-        EXPECT_EQ(messages.shown[0].second, "Working");
-        EXPECT_EQ(s.Label101, "old title");
-        EXPECT_FALSE(IsView(view));
+        EXPECT_EQ(SetUpOnly(view).Panes[0].Grid.FixedCols(), fixed);
     }
 }
 

@@ -85,13 +85,14 @@ TEST(StandingsViews, CellsOfTheSmallSeason) {
         SCOPED_TRACE("view " + std::to_string(c.view) + " RuiDispSW " + std::to_string(c.ruiDisp));
         MainState s;
         test::BuildSmallSeason(s);
-        s.RuiDispSW = c.ruiDisp;
-        ChooseView(s, c.view);
-        ASSERT_EQ(s.Grid1.RowCount(), static_cast<int>(c.rows.size()));
-        EXPECT_EQ(s.Grid1.ColCount(), c.columns);
+        s.RunOnPastUnplayed = c.ruiDisp;
+        ChooseView(s, ViewId{c.view});
+        ASSERT_EQ(s.Panes[0].Grid.RowCount(), static_cast<int>(c.rows.size()));
+        EXPECT_EQ(s.Panes[0].Grid.ColCount(), c.columns);
         for (std::size_t r = 0; r < c.rows.size(); ++r)
-            EXPECT_EQ(RowText(s.Grid1, static_cast<int>(r), c.columns), c.rows[r]) << "row " << r;
-        EXPECT_EQ(s.LabelMess.Text, c.legend);
+            EXPECT_EQ(RowText(s.Panes[0].Grid, static_cast<int>(r), c.columns), c.rows[r])
+                << "row " << r;
+        EXPECT_EQ(s.MessageLine.Text, c.legend);
     }
 }
 
@@ -112,9 +113,9 @@ TEST(StandingsViews, ClubWithoutAnyResult) {
         SCOPED_TRACE("RuiDispSW " + std::to_string(rui));
         MainState s;
         BuildNoResultSeason(s);
-        s.RuiDispSW = rui;
-        ChooseView(s, 13);
-        EXPECT_EQ(RowText(s.Grid1, 2, 6), row);
+        s.RunOnPastUnplayed = rui;
+        ChooseView(s, ViewId{13});
+        EXPECT_EQ(RowText(s.Panes[0].Grid, 2, 6), row);
     }
 }
 
@@ -132,10 +133,10 @@ TEST(StandingsViews, PredictedResultCountsAndTakesItsPlaceByDate) {
     }
     ComputeCumulative(s.Data);
     ComputeRanks(s.Data);
-    ChooseView(s, 13);
-    EXPECT_EQ(RowText(s.Grid1, 1, 6), "01 Xeno||1|3|3|");
-    EXPECT_EQ(RowText(s.Grid1, 2, 6), "02 Zulu||1|1|2|");
-    EXPECT_EQ(RowText(s.Grid1, 3, 6), "03 Yoke||2|1|1|3");
+    ChooseView(s, ViewId{13});
+    EXPECT_EQ(RowText(s.Panes[0].Grid, 1, 6), "01 Xeno||1|3|3|");
+    EXPECT_EQ(RowText(s.Panes[0].Grid, 2, 6), "02 Zulu||1|1|2|");
+    EXPECT_EQ(RowText(s.Panes[0].Grid, 3, 6), "03 Yoke||2|1|1|3");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The cell renderer on a canvas that records what it is asked to draw.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -291,11 +292,10 @@ const Case kCases[] = {
 TEST(CellRenderer, CasesDrawExactly) {
     for (const Case& c : kCases) {
         SCOPED_TRACE(c.name);
-        MainState s;
-        s.sw1 = c.view;
-        s.CellUnit = 10;
-        s.BaseRow1 = 3;
-        GridModel& g = s.Grid1;
+        GridPane pane;
+        pane.View = ViewId{c.view};
+        pane.BaseRow = 3;
+        GridModel& g = pane.Grid;
         g.SetColCount(20);
         g.SetRowCount(6);
         g.SetFixedCols(c.fixedCols);
@@ -305,41 +305,39 @@ TEST(CellRenderer, CasesDrawExactly) {
         // Column 0 keeps the default drawing's colours: model them as a fixed cell.
         canvas.SetBrush(clWindow);
         canvas.SetFontColour(clWindowText);
-        DrawGridCell(s, g, canvas, c.col, c.row, kRect);
+        DrawGridCell(pane, 10, canvas, c.col, c.row, kRect);
         EXPECT_EQ(canvas.ops, c.expected);
     }
 }
 
-TEST(CellRenderer, HandlerSetsTargetAndViewOfThePaintedGrid) {
-    MainState s;
-    s.sw1 = 10;
-    s.sw2 = 40;
-    s.BaseRow1 = 2;
-    s.BaseRow2 = 4;
-    s.TargetGrid = 1;
-    s.CurrentView = 99;
-    s.Grid2.SetColCount(6);
-    s.Grid2.SetRowCount(6);
+TEST(CellRenderer, EachPanePaintsWithItsOwnViewAndBaseRow) {
+    std::array<GridPane, 2> panes;
+    panes[0].View = ViewId::LatestStandings;
+    panes[1].View = ViewId::BaseTeamResults;
+    panes[0].BaseRow = 2;
+    panes[1].BaseRow = 4;
+    for (GridPane& pane : panes) {
+        pane.Grid.SetColCount(6);
+        pane.Grid.SetRowCount(6);
+    }
     RecordingCanvas canvas;
-    DrawGridCell(s, s.Grid2, canvas, 5, 4, kRect);
-    EXPECT_EQ(s.TargetGrid, 2);
-    EXPECT_EQ(s.CurrentView, 40);
+    DrawGridCell(panes[1], 10, canvas, 5, 4, kRect);
     // Grid 2's base row (4), not grid 1's (2), is the highlighted one.
     ASSERT_EQ(canvas.ops.size(), 3u);
     EXPECT_EQ(canvas.ops[1], "Fill 100,50-142,65 bg=00FFE6E6");
 
-    DrawGridCell(s, s.Grid1, canvas, 1, 1, kRect);
-    EXPECT_EQ(s.TargetGrid, 1);
-    EXPECT_EQ(s.CurrentView, 10);
+    RecordingCanvas other;
+    DrawGridCell(panes[0], 10, other, 5, 2, kRect);
+    for (const std::string& op : other.ops) EXPECT_EQ(op.find("FFE6E6"), std::string::npos) << op;
 }
 
 TEST(CellRenderer, ViewFortyBeforeAnyBaseRowHighlightsTheHeader) {
-    MainState s;
-    s.sw1 = 40;
-    s.Grid1.SetColCount(6);
-    s.Grid1.SetCell(2, 0, "勝点");
+    GridPane pane;
+    pane.View = ViewId::BaseTeamResults;
+    pane.Grid.SetColCount(6);
+    pane.Grid.SetCell(2, 0, "勝点");
     RecordingCanvas canvas;
-    DrawGridCell(s, s.Grid1, canvas, 2, 0, kRect);
+    DrawGridCell(pane, 0, canvas, 2, 0, kRect);
     const std::vector<std::string> expected = {
         At(100, 52, "勝点", kWin), "Fill 100,50-142,65 bg=00FFE6E6",
         "Lines 100,50-142,65 '勝点' bg=00FFE6E6", At(100, 51, "勝点", "00FFE6E6")};
@@ -348,12 +346,12 @@ TEST(CellRenderer, ViewFortyBeforeAnyBaseRowHighlightsTheHeader) {
 
 TEST(CellRenderer, LinesWithoutOwnWidthUseTheCarriedPen) {
     // Views 16, 20, 30, 90, 100 and 101 draw with whatever width the paint carries.
-    MainState s;
-    s.sw1 = 20;
-    s.Grid1.SetColCount(6);
+    GridPane pane;
+    pane.View = ViewId::WinLossList;
+    pane.Grid.SetColCount(6);
     RecordingCanvas canvas;
     canvas.SetPenWidth(2);
-    DrawGridCell(s, s.Grid1, canvas, 3, 0, kRect);
+    DrawGridCell(pane, 0, canvas, 3, 0, kRect);
     ASSERT_FALSE(canvas.ops.empty());
     EXPECT_EQ(canvas.ops.back(), Line(142, kBluePen, 2));
 }

@@ -7,6 +7,7 @@
 #include "tests/views/fill_season.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
+#include "views/view_framework.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -36,7 +37,7 @@ TEST(FillHeadToHead, LayoutMarksAndCounts) {
     EXPECT_EQ(g.ColCount(), 13);
     EXPECT_EQ(g.RowCount(), 5);
     EXPECT_EQ(season.s.Data.TeamL.size(), 4u);
-    EXPECT_EQ(season.s.LabelMess.Text,
+    EXPECT_EQ(season.s.MessageLine.Text,
               "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す");
 
     // Columns 9 onward follow the rows' order; a club's own column is empty.
@@ -126,7 +127,8 @@ TEST(FitColumnWidths, WidestTextPlusOneUnit) {
             g.SetCell(2, r, k.col2[r]);
         }
         g.SetCell(1, 2, "a very long text below the last row");
-        FitColumnWidths(season.s);
+        ViewOptions options;
+        FitColumnWidths(FillOf(season.s, ViewId::HeadToHead, options));
         EXPECT_EQ(g.ColWidth(0), 99);
         EXPECT_EQ(g.ColWidth(1), k.width1);
         EXPECT_EQ(g.ColWidth(2), k.width2);

@@ -52,7 +52,7 @@ TEST(FillAttendance, HomeGamesAndAverage) {
         SCOPED_TRACE(k.view);
         Season season(4, {"Alpha", "Bravo", kUrawaCp932}, Games());
         GridModel& g = season.Show(k.view, FillAttendance);
-        EXPECT_EQ(season.s.LabelMess.Text, k.legend);
+        EXPECT_EQ(season.s.MessageLine.Text, k.legend);
         EXPECT_EQ(g.ColCount(), 8);
         EXPECT_EQ(g.Cell(5, 0), "  01");
         EXPECT_EQ(g.Cell(7, 0), "  03");

@@ -41,10 +41,10 @@ TEST(FillBaseTeamResults, BaseTeamAtRankOneInPlayOrder) {
     ASSERT_EQ(season.Row("Bravo"), 2);
     ASSERT_EQ(season.Row("Charlie"), 3);
     EXPECT_EQ(g.ColCount(), 8);  // four games, the called-off one included
-    EXPECT_EQ(season.s.BaseRow1, 1);
+    EXPECT_EQ(season.s.Panes[0].BaseRow, 1);
     EXPECT_EQ(g.RowHeight(1), 27);  // 7 x 3.9
     EXPECT_EQ(g.RowHeight(0), 27);
-    EXPECT_EQ(season.s.LabelMess.Text, " 40  基準チームの結果 1");
+    EXPECT_EQ(season.s.MessageLine.Text, " 40  基準チームの結果 1");
     ExpectCells(g, {
                        // Headers: the postponed matchday 3 after matchday 5, the
                        // called-off matchday 4 last.
@@ -80,13 +80,13 @@ TEST(FillBaseTeamResults, BaseTeamInSecondGridAtTheFoot) {
     Season season(5, {"Alpha", "Bravo", "Charlie"}, Games());
     season.s.BaseTeam = "Charlie";
     season.s.ActiveGrid = 2;
-    season.s.BaseRow1 = 9;
+    season.s.Panes[0].BaseRow = 9;
     GridModel& g = season.Show(40, FillBaseTeamResults);
 
-    EXPECT_EQ(&g, &season.s.Grid2);
-    EXPECT_EQ(season.s.BaseRow2, 3);
-    EXPECT_EQ(season.s.BaseRow1, 9) << "the other grid's row is left alone";
-    EXPECT_EQ(season.s.LabelMess.Text, " 40  基準チームの結果 2");
+    EXPECT_EQ(&g, &season.s.Panes[1].Grid);
+    EXPECT_EQ(season.s.Panes[1].BaseRow, 3);
+    EXPECT_EQ(season.s.Panes[0].BaseRow, 9) << "the other grid's row is left alone";
+    EXPECT_EQ(season.s.MessageLine.Text, " 40  基準チームの結果 2");
     EXPECT_EQ(g.ColCount(), 6);
     ExpectCells(g, {
                        {4, 0, "02節A\n03/08"},
@@ -132,16 +132,16 @@ TEST(FillBaseTeamResults, NoUsableBaseTeam) {
         Season season(5, {"Alpha", "Bravo", "Charlie"}, Games());
         season.s.BaseTeam = "Alpha";
         season.Show(40, FillBaseTeamResults);  // leaves game columns and headers
-        season.s.BaseRow1 = 4;
+        season.s.Panes[0].BaseRow = 4;
         season.s.BaseTeam = name;
         GridModel& g = season.Show(40, FillBaseTeamResults);
 
         EXPECT_EQ(
-            season.s.LabelMess.Text,
+            season.s.MessageLine.Text,
             " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定");
-        EXPECT_EQ(season.s.LabelMess.FontColour, clRed);
-        EXPECT_EQ(season.s.LabelMess.FontSize, 18);
-        EXPECT_EQ(season.s.BaseRow1, 4);
+        EXPECT_EQ(season.s.MessageLine.FontColour, clRed);
+        EXPECT_EQ(season.s.MessageLine.FontSize, 18);
+        EXPECT_EQ(season.s.Panes[0].BaseRow, 4);
         EXPECT_EQ(season.s.Data.TeamL.size(), 3u) << "no club may be added";
         EXPECT_EQ(g.ColCount(), 8) << "the column count of the earlier fill stays";
         EXPECT_EQ(g.Cell(4, 0), "01節H\n03/01");
@@ -158,7 +158,7 @@ TEST(FillBaseTeamResults, BaseTeamWithoutGames) {
     EXPECT_EQ(g.ColCount(), 4);
     EXPECT_EQ(g.RowCount(), 2);
     EXPECT_EQ(g.Cell(3, 1), "Home\nAway");
-    EXPECT_EQ(season.s.BaseRow1, 1);
+    EXPECT_EQ(season.s.Panes[0].BaseRow, 1);
 }
 
 }  // namespace

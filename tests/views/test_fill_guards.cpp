@@ -15,14 +15,14 @@ namespace {
 
 struct FillCase {
     int view;
-    std::function<void(MainState&)> fill;
+    FillFn fill;
 };
 
 const std::vector<FillCase>& Fills() {
     static const std::vector<FillCase> fills = {
-        {40, FillBaseTeamResults}, {41, FillHeadToHead}, {50, FillHomeAwayMarks},
+        {40, FillBaseTeamResults}, {41, FillHeadToHead},      {50, FillHomeAwayMarks},
         {51, FillHomeAwayGoals},   {60, FillPlayOrderPoints}, {61, FillStreakCounts},
-        {70, FillGoalCounts},     {90, FillMonthlyRecord},       {100, FillAttendance},
+        {70, FillGoalCounts},      {90, FillMonthlyRecord},   {100, FillAttendance},
         {101, FillAttendance},
     };
     return fills;

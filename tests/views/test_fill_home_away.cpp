@@ -41,7 +41,7 @@ TEST(FillHomeAwayMarks, RecordsAndMarksBySide) {
     GridModel& g = season.Show(50, FillHomeAwayMarks);
     EXPECT_EQ(g.ColCount(), 9);
     EXPECT_EQ(g.ColWidth(1), 0);
-    EXPECT_EQ(season.s.LabelMess.Text, "  50  試合実施順");
+    EXPECT_EQ(season.s.MessageLine.Text, "  50  試合実施順");
     // Standings: Charlie 4 (+3), Alpha 4 (+1), Bravo 3.
     EXPECT_EQ(season.Row("Charlie"), 1);
     ExpectRows(season, g,
@@ -58,7 +58,7 @@ TEST(FillHomeAwayGoals, OneCharacterPerGameBySide) {
     Season season(5, {"Alpha", "Bravo", "Charlie"}, Games());
     GridModel& g = season.Show(51, FillHomeAwayGoals);
     EXPECT_EQ(g.ColCount(), 8);
-    EXPECT_EQ(season.s.LabelMess.Text, "  51 得失点表示　（上段：得点　下段：失点）");
+    EXPECT_EQ(season.s.MessageLine.Text, "  51 得失点表示　（上段：得点　下段：失点）");
     ExpectRows(season, g,
                {
                    {"Alpha", {" 3\n 2", "201\n011", " 0\n 0", "\n"}},

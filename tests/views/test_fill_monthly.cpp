@@ -36,7 +36,7 @@ TEST(FillMonthlyRecord, OneColumnPerMonthWithResults) {
     EXPECT_EQ(g.ColWidth(2), 21);
     EXPECT_EQ(g.ColWidth(3), 21);
     EXPECT_EQ(g.Cell(0, 0), "earlier") << "the fill writes no header of the row header";
-    EXPECT_EQ(season.s.LabelMess.Text, "  90 月別成績  勝敗表示・得点・失点");
+    EXPECT_EQ(season.s.MessageLine.Text, "  90 月別成績  勝敗表示・得点・失点");
 
     const std::vector<std::vector<std::string>> expected = {
         {"24/03", "24/04", "24/12", "25/02"},

@@ -45,7 +45,7 @@ TEST(FillGoalCounts, GamesByGoalsAndTotals) {
     EXPECT_EQ(g.ColCount(), 17);
     EXPECT_EQ(g.FixedCols(), 4);
     EXPECT_EQ(g.ColWidth(1), 0);
-    EXPECT_EQ(season.s.LabelMess.Text, "  70 得失点別試合数");
+    EXPECT_EQ(season.s.MessageLine.Text, "  70 得失点別試合数");
     // "4以上" is three characters of 7 pixels, wider than every count.
     EXPECT_EQ(g.ColWidth(8), 3 * 7 + 7);
 }

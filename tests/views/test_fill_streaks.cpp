@@ -62,7 +62,7 @@ TEST(FillPlayOrderPoints, PointsInPlayOrderWithRunsMarked) {
         const int x = season.Row("X");
         ASSERT_GT(x, 0);
         EXPECT_EQ(g.RowCount(), 3);
-        EXPECT_EQ(season.s.LabelMess.Text, "　60 試合実施順の獲得勝点");
+        EXPECT_EQ(season.s.MessageLine.Text, "　60 試合実施順の獲得勝点");
         for (std::size_t i = 0; i < k.points.size(); ++i)
             EXPECT_EQ(g.Cell(4 + static_cast<int>(i), x), k.points[i]) << "game " << i + 1;
         EXPECT_EQ(g.Cell(4 + static_cast<int>(k.points.size()), x), "");
@@ -79,7 +79,7 @@ TEST(FillStreakCounts, RunsCountedByLength) {
         for (int c = 4; c <= 11; ++c) EXPECT_EQ(g.Cell(c, x), k.counts[c - 4]) << "column " << c;
         EXPECT_EQ(g.FixedCols(), 4);
         EXPECT_EQ(g.ColWidth(1), 0);
-        EXPECT_EQ(season.s.LabelMess.Text, " 61 連勝および連敗の回数");
+        EXPECT_EQ(season.s.MessageLine.Text, " 61 連勝および連敗の回数");
     }
 }
 

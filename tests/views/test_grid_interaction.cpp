@@ -25,16 +25,16 @@ struct Shown {
         s.Measure = &measure;
         test::WriteSettingsLines(folder.Program(), {"FILE=2024KT.KTG"});
         test::WriteBytes(folder.Program() / "2024KT.KTG", test::SmallSeasonText());
-        FormShow(s, folder.Program());
+        StartUp(s, folder.Program());
     }
     // Two grids side by side, grid <1> showing view1 and grid <2> view2.
     void TwoGrids(int view1, int view2) {
         s.LayoutIndex = kLayoutSideBySide;
         ApplyLayoutState(s);
         s.ActiveGrid = 1;
-        ChooseView(s, view1);
+        ChooseView(s, ViewId{view1});
         s.ActiveGrid = 2;
-        ChooseView(s, view2);
+        ChooseView(s, ViewId{view2});
     }
 };
 
@@ -48,7 +48,7 @@ class LineColorCaptions : public testing::TestWithParam<CaptionCase> {};
 
 TEST_P(LineColorCaptions, NameTheRowOrRefuse) {
     const CaptionCase& c = GetParam();
-    EXPECT_EQ(LineColorCaption(c.view, c.row), c.caption) << "view " << c.view;
+    EXPECT_EQ(LineColorCaption(ViewId{c.view}, c.row), c.caption) << "view " << c.view;
 }
 
 INSTANTIATE_TEST_SUITE_P(Views, LineColorCaptions,
@@ -64,46 +64,44 @@ TEST(GridClick, ActivatesTheGridAndShowsTheMatchdayBoxOnlyForView30) {
     EXPECT_EQ(GridClick(t.s, 2, 4), "4行に色を付ける");
     EXPECT_EQ(t.s.ActiveGrid, 2);
     EXPECT_EQ(t.s.TargetGrid, 2);
-    EXPECT_EQ(t.s.CurrentView, 11);
-    EXPECT_FALSE(t.s.Panel3Visible);
-    EXPECT_EQ(t.s.SubP2Colour, ActiveHeaderColour);
-    EXPECT_EQ(t.s.SubP1Colour, clBtnFace);
+    EXPECT_FALSE(t.s.MatchdayBoxVisible);
+    EXPECT_EQ(t.s.Panes[1].HeaderColour, ActiveHeaderColour);
+    EXPECT_EQ(t.s.Panes[0].HeaderColour, clBtnFace);
 
     EXPECT_EQ(GridClick(t.s, 1, 2), "***");
     EXPECT_EQ(t.s.ActiveGrid, 1);
-    EXPECT_EQ(t.s.CurrentView, 30);
-    EXPECT_TRUE(t.s.Panel3Visible);
+    EXPECT_TRUE(t.s.MatchdayBoxVisible);
 }
 
 TEST(GridFixedCellClick, LeavesTheMatchdayBoxAlone) {
     Shown t;
     t.TwoGrids(30, 10);
-    t.s.Panel3Visible = true;
+    t.s.MatchdayBoxVisible = true;
     EXPECT_EQ(GridFixedCellClick(t.s, 2, 3), "3行に色を付ける");
     EXPECT_EQ(t.s.ActiveGrid, 2);
-    EXPECT_TRUE(t.s.Panel3Visible);
+    EXPECT_TRUE(t.s.MatchdayBoxVisible);
 }
 
 TEST(GridDblClick, RowOfView10ChoosesItsClub) {
     Shown t;
-    ASSERT_EQ(t.s.Grid1.Cell(0, 2), "02 ベータ");
+    ASSERT_EQ(t.s.Panes[0].Grid.Cell(0, 2), "02 ベータ");
     EXPECT_TRUE(GridDblClick(t.s, 1, 2));
     EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ベータ"));
-    EXPECT_EQ(t.s.LabelSeleTeam, "基準チーム： ベータ");
-    EXPECT_EQ(t.s.LabelMess.Text, " 10 2行目　基準チーム　選択完了");
-    EXPECT_EQ(t.s.LabelMess.FontColour, clBlue);
-    EXPECT_EQ(t.s.LabelMess.FontSize, 10);
+    EXPECT_EQ(t.s.BaseTeamLabel, "基準チーム： ベータ");
+    EXPECT_EQ(t.s.MessageLine.Text, " 10 2行目　基準チーム　選択完了");
+    EXPECT_EQ(t.s.MessageLine.FontColour, clBlue);
+    EXPECT_EQ(t.s.MessageLine.FontSize, 10);
 }
 
 TEST(GridDblClick, NothingInViews20And30OrOnRowsWithoutAClub) {
     for (int view : {20, 30}) {
         Shown t;
         t.s.BaseTeam = Utf8ToCp932("ガンマ");
-        ChooseView(t.s, view);
-        const std::string label = t.s.LabelSeleTeam;
+        ChooseView(t.s, ViewId{view});
+        const std::string label = t.s.BaseTeamLabel;
         EXPECT_FALSE(GridDblClick(t.s, 1, 2)) << view;
         EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ")) << view;
-        EXPECT_EQ(t.s.LabelSeleTeam, label) << view;
+        EXPECT_EQ(t.s.BaseTeamLabel, label) << view;
     }
     Shown t;
     t.s.BaseTeam = "Non";
@@ -117,51 +115,51 @@ TEST(GridDblClick, ReadsTheClickedGridNotTheOther) {
     t.TwoGrids(20, 10);
     EXPECT_TRUE(GridDblClick(t.s, 2, 4));
     EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("デルタ"));
-    EXPECT_EQ(t.s.LabelMess.Text, " 10 4行目　基準チーム　選択完了");
+    EXPECT_EQ(t.s.MessageLine.Text, " 10 4行目　基準チーム　選択完了");
 }
 
 TEST(GridDblClick, View40IsRebuiltForTheNewClub) {
     Shown t;
-    ChooseView(t.s, 40);
-    EXPECT_EQ(t.s.Grid1.Cell(4, 3), "");   // no base team yet
-    EXPECT_TRUE(GridDblClick(t.s, 1, 3));  // 03 ガンマ
+    ChooseView(t.s, ViewId{40});
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(4, 3), "");  // no base team yet
+    EXPECT_TRUE(GridDblClick(t.s, 1, 3));         // 03 ガンマ
     EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ"));
-    EXPECT_EQ(t.s.BaseRow1, 3);
+    EXPECT_EQ(t.s.Panes[0].BaseRow, 3);
     // ガンマ: 0-0 at home to デルタ, then 1-1 away at アルファ.
-    EXPECT_EQ(t.s.Grid1.Cell(4, 3), "△ 1");
-    EXPECT_EQ(t.s.Grid1.Cell(5, 3), "\n△ 2");
-    EXPECT_EQ(t.s.Grid1.Cell(4, 4), "△ 0-0");
-    EXPECT_EQ(t.s.Grid1.Cell(5, 1), "△ 1-1");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(4, 3), "△ 1");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(5, 3), "\n△ 2");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(4, 4), "△ 0-0");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(5, 1), "△ 1-1");
 }
 
-TEST(LineColorClick, MarksTheTargetRowUnlessRefused) {
+TEST(MarkLine, MarksTheTargetRowUnlessRefused) {
     Shown t;
-    EXPECT_FALSE(LineColorClick(t.s, "***", 2));
-    EXPECT_EQ(t.s.Grid1.Cell(1, 2), "");
-    EXPECT_TRUE(LineColorClick(t.s, "2行に色を付ける", 2));
-    EXPECT_EQ(t.s.Grid1.Cell(1, 2), "1");
-    EXPECT_EQ(t.s.Grid1.Cell(1, 3), "");
-    EXPECT_FALSE(LineColorClick(t.s, "9行に色を付ける", 9));
-    EXPECT_EQ(t.s.Grid1.RowCount(), 5);
+    EXPECT_FALSE(MarkLine(t.s, "***", 2));
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 2), "");
+    EXPECT_TRUE(MarkLine(t.s, "2行に色を付ける", 2));
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 2), "1");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 3), "");
+    EXPECT_FALSE(MarkLine(t.s, "9行に色を付ける", 9));
+    EXPECT_EQ(t.s.Panes[0].Grid.RowCount(), 5);
 }
 
 TEST(ClearLineMarks, EmptiesColumn1OfTheActiveGridExceptInView30) {
     Shown t;
     t.TwoGrids(30, 10);
-    t.s.Grid1.SetCell(1, 2, "x");
-    t.s.Grid2.SetCell(1, 1, "1");
-    t.s.Grid2.SetCell(1, 4, "1");
+    t.s.Panes[0].Grid.SetCell(1, 2, "x");
+    t.s.Panes[1].Grid.SetCell(1, 1, "1");
+    t.s.Panes[1].Grid.SetCell(1, 4, "1");
 
     t.s.ActiveGrid = 1;
     ClearLineMarks(t.s);
     EXPECT_EQ(t.s.TargetGrid, 1);
-    EXPECT_EQ(t.s.Grid1.Cell(1, 2), "x");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 2), "x");
 
     t.s.ActiveGrid = 2;
     ClearLineMarks(t.s);
     EXPECT_EQ(t.s.TargetGrid, 2);
-    for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.s.Grid2.Cell(1, r), "") << r;
-    EXPECT_EQ(t.s.Grid2.RowCount(), 5);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.s.Panes[1].Grid.Cell(1, r), "") << r;
+    EXPECT_EQ(t.s.Panes[1].Grid.RowCount(), 5);
 }
 
 }  // namespace

@@ -32,9 +32,9 @@ TEST_P(ApplyLayout, ChoosesTheActiveGridAndSaysSo) {
     EXPECT_EQ(s.LayoutNo, c.index);
     EXPECT_EQ(s.ActiveGrid, c.active);
     EXPECT_EQ(s.TargetGrid, c.target);
-    EXPECT_EQ(s.LabelMess.Text, c.message);
-    EXPECT_EQ(s.SubP1Colour, c.active == 1 ? ActiveHeaderColour : clBtnFace);
-    EXPECT_EQ(s.SubP2Colour, c.active == 2 ? ActiveHeaderColour : clBtnFace);
+    EXPECT_EQ(s.MessageLine.Text, c.message);
+    EXPECT_EQ(s.Panes[0].HeaderColour, c.active == 1 ? ActiveHeaderColour : clBtnFace);
+    EXPECT_EQ(s.Panes[1].HeaderColour, c.active == 2 ? ActiveHeaderColour : clBtnFace);
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, ApplyLayout,
@@ -52,15 +52,15 @@ INSTANTIATE_TEST_SUITE_P(Layouts, ApplyLayout,
 // Grid 1: 3 columns of 10 with column 1 hidden, 2 rows of 5 -> (24, 13).
 // Grid 2: 2 columns of 20, 3 rows of 6 -> (43, 22).
 void ShapeGrids(MainState& s) {
-    s.Grid1.SetColCount(3);
-    s.Grid1.SetRowCount(2);
-    s.Grid1.SetDefaultColWidth(10);
-    s.Grid1.SetColWidth(1, 0);
-    s.Grid1.SetDefaultRowHeight(5);
-    s.Grid2.SetColCount(2);
-    s.Grid2.SetRowCount(3);
-    s.Grid2.SetDefaultColWidth(20);
-    s.Grid2.SetDefaultRowHeight(6);
+    s.Panes[0].Grid.SetColCount(3);
+    s.Panes[0].Grid.SetRowCount(2);
+    s.Panes[0].Grid.SetDefaultColWidth(10);
+    s.Panes[0].Grid.SetColWidth(1, 0);
+    s.Panes[0].Grid.SetDefaultRowHeight(5);
+    s.Panes[1].Grid.SetColCount(2);
+    s.Panes[1].Grid.SetRowCount(3);
+    s.Panes[1].Grid.SetDefaultColWidth(20);
+    s.Panes[1].Grid.SetDefaultRowHeight(6);
 }
 
 TEST(MeasureGrid, AddsOnePixelPerLineAndOneMore) {
@@ -119,57 +119,57 @@ INSTANTIATE_TEST_SUITE_P(
         FitCase{"WiderThanScreen", 1, 60, 100, {24, 34, 43, 43, 60, 80, true}, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(N8Click, SetsTheActiveGridsViewAsStartView) {
+TEST(SetStartView, SetsTheActiveGridsViewAsStartView) {
     struct Case {
         int active;
-        int sw1;
-        int sw2;
+        int view1;
+        int view2;
         int sw;
         const char* text;
     };
     for (const Case& c : {Case{1, 30, 11, 30, "画面<1>を初期画面としてセットしました"},
                           Case{2, 30, 11, 11, "画面<2>を初期画面としてセットしました"}}) {
-        SCOPED_TRACE(c.text + std::to_string(c.sw2));
+        SCOPED_TRACE(c.text + std::to_string(c.view2));
         test::RecordingMessages messages;
         MainState s;
         s.Messages = &messages;
         s.ActiveGrid = c.active;
-        s.sw1 = c.sw1;
-        s.sw2 = c.sw2;
-        N8Click(s);
-        EXPECT_EQ(s.SW, c.sw);
+        s.Panes[0].View = ViewId{c.view1};
+        s.Panes[1].View = ViewId{c.view2};
+        SetStartView(s);
+        EXPECT_EQ(s.StartView, ViewId{c.sw});
         EXPECT_EQ(messages.shown, (Shown{{c.text, "初期画面の設定"}}));
-        EXPECT_EQ(s.LabelMess.Text, "次回起動時に、初期画面として表示されます");
+        EXPECT_EQ(s.MessageLine.Text, "次回起動時に、初期画面として表示されます");
     }
 }
 
-TEST(N8Click, EmptyGridKeepsTheStartView) {
+TEST(SetStartView, EmptyGridKeepsTheStartView) {
     // Grid <2> never got a view: its view is 0, which must not be stored.
     test::RecordingMessages messages;
     MainState s;
     s.Messages = &messages;
-    s.SW = 30;
+    s.StartView = ViewId{30};
     s.ActiveGrid = 2;
-    s.sw1 = 11;
-    s.sw2 = 0;
-    N8Click(s);
-    EXPECT_EQ(s.SW, 30);
+    s.Panes[0].View = ViewId{11};
+    s.Panes[1].View = ViewId{0};
+    SetStartView(s);
+    EXPECT_EQ(s.StartView, ViewId{30});
     EXPECT_TRUE(messages.shown.empty());
-    EXPECT_EQ(s.LabelMess.Text, "表示中の画面がないため、初期画面は変わりません");
+    EXPECT_EQ(s.MessageLine.Text, "表示中の画面がないため、初期画面は変わりません");
 }
 
 TEST(FontSteps, MessageCarriesTheSignedTotal) {
     MainState s;
-    N3Click(s);
-    EXPECT_EQ(s.LabelMess.Text, " ◎Fontサイズを+1調整します。再起動すると有効になります。");
-    N3Click(s);
-    N4Click(s);
+    EnlargeFont(s);
+    EXPECT_EQ(s.MessageLine.Text, " ◎Fontサイズを+1調整します。再起動すると有効になります。");
+    EnlargeFont(s);
+    ReduceFont(s);
     EXPECT_EQ(s.FontAdjust, 1);
-    EXPECT_EQ(s.LabelMess.Text, " ◆Fontサイズを+1調整します。再起動すると有効になります。");
-    N4Click(s);
-    EXPECT_EQ(s.LabelMess.Text, " ◆Fontサイズを+0調整します。再起動すると有効になります。");
-    N4Click(s);
-    EXPECT_EQ(s.LabelMess.Text, " ◆Fontサイズを-1調整します。再起動すると有効になります。");
+    EXPECT_EQ(s.MessageLine.Text, " ◆Fontサイズを+1調整します。再起動すると有効になります。");
+    ReduceFont(s);
+    EXPECT_EQ(s.MessageLine.Text, " ◆Fontサイズを+0調整します。再起動すると有効になります。");
+    ReduceFont(s);
+    EXPECT_EQ(s.MessageLine.Text, " ◆Fontサイズを-1調整します。再起動すると有効になります。");
 }
 
 }  // namespace

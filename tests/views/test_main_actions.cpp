@@ -31,33 +31,32 @@ struct Started {
     std::filesystem::path Program() const { return folder.Program(); }
 };
 
-TEST(FormShow, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
+TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
     Started t;
-    EXPECT_FALSE(FormShow(t.s, t.Program()));
+    EXPECT_FALSE(StartUp(t.s, t.Program()));
     EXPECT_EQ(t.messages.shown, (Shown{{"OPEN不可", (t.Program() / "Kicktab.ini").string()},
                                        {"INP-OPEN出来ません", ""}}));
-    EXPECT_EQ(t.s.sw1, 10);
-    EXPECT_EQ(t.s.CurrentView, 10);
-    EXPECT_EQ(t.s.sw2, 0);
+    EXPECT_EQ(t.s.Panes[0].View, ViewId{10});
+    EXPECT_EQ(t.s.Panes[1].View, ViewId{0});
     EXPECT_EQ(t.s.ActiveGrid, 1);
     EXPECT_EQ(t.s.LayoutNo, 0);
     EXPECT_EQ(t.s.CellUnit, 7);
-    EXPECT_EQ(t.s.Grid1.DefaultRowHeight(), 15);
-    EXPECT_EQ(t.s.Grid2.DefaultRowHeight(), 15);
-    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "");
-    EXPECT_EQ(t.s.LabelMess.Text, " アクティブSG=1  レイアウト番号：0");
+    EXPECT_EQ(t.s.Panes[0].Grid.DefaultRowHeight(), 15);
+    EXPECT_EQ(t.s.Panes[1].Grid.DefaultRowHeight(), 15);
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 1), "");
+    EXPECT_EQ(t.s.MessageLine.Text, " アクティブSG=1  レイアウト番号：0");
 }
 
 struct StartCase {
     const char* name;
     std::vector<std::string_view> settings;
-    int sw1;
-    const char* title;  // Label101 after the start
+    int view1;
+    const char* title;  // grid <1>'s title after the start
 };
 
-class FormShowStartView : public testing::TestWithParam<StartCase> {};
+class StartUpView : public testing::TestWithParam<StartCase> {};
 
-TEST_P(FormShowStartView, ShowsTheSavedViewInOneGrid) {
+TEST_P(StartUpView, ShowsTheSavedViewInOneGrid) {
     const StartCase& c = GetParam();
     Started t;
     std::string lines;
@@ -65,23 +64,22 @@ TEST_P(FormShowStartView, ShowsTheSavedViewInOneGrid) {
     WriteBytes(t.Program() / "Kicktab.ini", lines);
     WriteBytes(t.Program() / "2024KT.KTG", SmallSeasonText());
 
-    EXPECT_TRUE(FormShow(t.s, t.Program()));
+    EXPECT_TRUE(StartUp(t.s, t.Program()));
     EXPECT_TRUE(t.messages.shown.empty());
-    EXPECT_EQ(t.s.sw1, c.sw1);
-    EXPECT_EQ(t.s.CurrentView, c.sw1);
-    EXPECT_EQ(t.s.sw2, 0);
-    EXPECT_EQ(t.s.Label101, c.title);
+    EXPECT_EQ(t.s.Panes[0].View, ViewId{c.view1});
+    EXPECT_EQ(t.s.Panes[1].View, ViewId{0});
+    EXPECT_EQ(t.s.Panes[0].Title, c.title);
     // One grid whatever "CBOX=" said.
     EXPECT_EQ(t.s.LayoutIndex, 0);
     EXPECT_EQ(t.s.LayoutNo, 0);
     EXPECT_EQ(t.s.ActiveGrid, 1);
-    EXPECT_EQ(t.s.Lseason, "2024年");
-    EXPECT_EQ(t.s.Edit1Text, "2");
+    EXPECT_EQ(t.s.SeasonLabel, "2024年");
+    EXPECT_EQ(t.s.MatchdayBoxText, "2");
     EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Settings, FormShowStartView,
+    Settings, StartUpView,
     testing::Values(
         StartCase{"Standings", {"FILE=2024KT.KTG"}, 10, "最新順位"},
         StartCase{"Matchday", {"FILE=2024KT.KTG", "CBOX=2", "SW=30"}, 30, "対戦結果　第2節"},
@@ -92,30 +90,30 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"ReservedView", {"FILE=2024KT.KTG", "SW=52"}, 10, "最新順位"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(FormShow, StandingsOfTheStartViewAreFilled) {
+TEST(StartUp, StandingsOfTheStartViewAreFilled) {
     Started t;
     WriteSettingsLines(t.Program(), {"FILE=2024KT.KTG"});
     WriteBytes(t.Program() / "2024KT.KTG", SmallSeasonText());
-    ASSERT_TRUE(FormShow(t.s, t.Program()));
-    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "01 アルファ");
-    EXPECT_EQ(t.s.Grid1.Cell(3, 1), "4");
-    EXPECT_EQ(t.s.Grid1.Cell(0, 4), "04 デルタ");
-    EXPECT_EQ(t.s.Grid1.Cell(3, 4), "1");
+    ASSERT_TRUE(StartUp(t.s, t.Program()));
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 1), "01 アルファ");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(3, 1), "4");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 4), "04 デルタ");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(3, 4), "1");
     // The file label names the result file read at start.
-    EXPECT_EQ(t.s.Lflnm, "2024KT.KTG");
+    EXPECT_EQ(t.s.FileLabel, "2024KT.KTG");
 }
 
-TEST(FormShow, DivisionWithoutGamesLeavesTheLabelsAlone) {
+TEST(StartUp, DivisionWithoutGamesLeavesTheLabelsAlone) {
     Started t;
     WriteSettingsLines(t.Program(), {"FILE=2024KT.KTG", "Categ=1"});
     WriteBytes(t.Program() / "2024KT.KTG", SmallSeasonText());
     // The file was read, so the top bar is coloured all the same.
-    EXPECT_TRUE(FormShow(t.s, t.Program()));
+    EXPECT_TRUE(StartUp(t.s, t.Program()));
     EXPECT_EQ(t.messages.shown, (Shown{{"登録がゼロ件です。", "GameL->Count"}}));
-    EXPECT_EQ(t.s.Lseason, "");
-    EXPECT_EQ(t.s.Edit1Text, "");
-    EXPECT_EQ(t.s.Lflnm, "2024KT.KTG");
-    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "");
+    EXPECT_EQ(t.s.SeasonLabel, "");
+    EXPECT_EQ(t.s.MatchdayBoxText, "");
+    EXPECT_EQ(t.s.FileLabel, "2024KT.KTG");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 1), "");
 }
 
 TEST(WriteSettingsAtClose, WritesEveryLineWithTheFontSteps) {
@@ -127,8 +125,8 @@ TEST(WriteSettingsAtClose, WritesEveryLineWithTheFontSteps) {
     t.s.GridFontSize = 9;
     t.s.FontAdjust = 2;
     t.s.DivisionIndex = 1;
-    t.s.RuiDispSW = 1;
-    t.s.SW = 30;
+    t.s.RunOnPastUnplayed = 1;
+    t.s.StartView = ViewId{30};
     EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
     EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
               "FILE=2024KT.KTG\r\nWeb=https://example.jp/results\r\nCBOX=2\r\nTeam=" +
@@ -142,7 +140,7 @@ TEST(WriteSettingsAtClose, WritesEveryLineWithTheFontSteps) {
 TEST(WriteSettingsAtClose, KeepsTheRunCountAndTheZones) {
     Started t;
     WriteSettingsLines(t.Program(), {"Runs=2000000", "ZonesJ2=T1,T2,T6,B4", "ZonesJ3=t1, b2"});
-    FormShow(t.s, t.Program());
+    StartUp(t.s, t.Program());
     EXPECT_EQ(t.s.SimulationRuns, 2000000);
     EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
     EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
@@ -152,7 +150,7 @@ TEST(WriteSettingsAtClose, KeepsTheRunCountAndTheZones) {
 
 TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
     Started t;
-    FormShow(t.s, t.Program());
+    StartUp(t.s, t.Program());
     EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
     EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
               "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=9\r\nCateg=0\r\nRuiDispSW=0\r\nSW=10\r\n"
@@ -175,9 +173,9 @@ TEST(ImportAndShow, PasteMovesTheWorkFileIntoTheSeasonFile) {
     EXPECT_EQ(ReadBytes(t.Program() / "2024KT.KTG"), text);
     EXPECT_EQ(ReadBytes(t.Program() / "KicktabWORK.KTG"), "");
     EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
-    EXPECT_EQ(t.s.Lflnm, "2024KT.KTG");
-    EXPECT_EQ(t.s.Lseason, "2024年");
-    EXPECT_EQ(t.s.Grid1.Cell(0, 1), "01 アルファ");
+    EXPECT_EQ(t.s.FileLabel, "2024KT.KTG");
+    EXPECT_EQ(t.s.SeasonLabel, "2024年");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 1), "01 アルファ");
     EXPECT_TRUE(t.messages.shown.empty());
 }
 

@@ -97,8 +97,8 @@ TEST(OpenResultFile, ImportsAFileOfTheProgramFolderOrReportsItMissing) {
     EXPECT_TRUE(OpenResultFile(t.s, t.Path(), "old.txt"));
     EXPECT_EQ(t.s.Data.Season, "2023");
     EXPECT_EQ(t.s.Data.TeamL.size(), 4u);
-    EXPECT_EQ(t.s.LabelMess.Text, "  読込ファイルold.txt");
-    EXPECT_EQ(t.s.Lflnm, "old.txt");
+    EXPECT_EQ(t.s.MessageLine.Text, "  読込ファイルold.txt");
+    EXPECT_EQ(t.s.FileLabel, "old.txt");
     EXPECT_TRUE(t.messages.shown.empty());
 
     EXPECT_FALSE(OpenResultFile(t.s, t.Path(), "gone.KTG"));
@@ -116,7 +116,7 @@ TEST(ChangeDivision, ReReadsTheSameFileForTheNewDivision) {
     EXPECT_EQ(t.messages.shown, (Shown{{"登録がゼロ件です。", "GameL->Count"}}));
     EXPECT_TRUE(t.s.Data.TeamL.empty());
     EXPECT_EQ(t.s.BaseTeam, "Non");
-    EXPECT_EQ(t.s.LabelSeleTeam, "基準チーム： Non");
+    EXPECT_EQ(t.s.BaseTeamLabel, "基準チーム： Non");
     EXPECT_TRUE(ChangeDivision(t.s, t.Path(), 0));
     EXPECT_EQ(t.s.Data.TeamL.size(), 4u);
 }
@@ -132,7 +132,7 @@ TEST(SaveDatedCopy, CopiesTheResultFileWholeAndReplacesASameDayCopy) {
     EXPECT_EQ(DatedCopyName("2024", "20260315"), "2024KT_20260315.KTG");
     EXPECT_TRUE(SaveDatedCopy(t.s, t.Path(), "20260315"));
     EXPECT_EQ(ReadBytes(t.Path() / "2024KT_20260315.KTG"), text);
-    EXPECT_EQ(t.s.LabelMess.Text,
+    EXPECT_EQ(t.s.MessageLine.Text,
               "  出力ファイル名： " + (t.Path() / "2024KT_20260315.KTG").string());
     EXPECT_TRUE(t.messages.shown.empty());
 }
@@ -209,11 +209,11 @@ TEST(SaveCapture, WritesWholeOrKeepsTheEarlierFile) {
 
 TEST(CopyAllCells, CopiesTheActiveGridAndMakesItTheTarget) {
     MainState s;
-    s.Grid2.SetColCount(2);
-    s.Grid2.SetRowCount(2);
-    s.Grid2.SetCell(0, 0, "順.Team");
-    s.Grid2.SetCell(1, 0, "Gm\n数");
-    s.Grid2.SetCell(0, 1, "01 A");
+    s.Panes[1].Grid.SetColCount(2);
+    s.Panes[1].Grid.SetRowCount(2);
+    s.Panes[1].Grid.SetCell(0, 0, "順.Team");
+    s.Panes[1].Grid.SetCell(1, 0, "Gm\n数");
+    s.Panes[1].Grid.SetCell(0, 1, "01 A");
     s.ActiveGrid = 2;
     EXPECT_EQ(CopyAllCells(s), Utf8ToCp932("順.Team\t\"Gm\n数\"\t\r\n01 A\t\t\r\n"));
     EXPECT_EQ(s.TargetGrid, 2);

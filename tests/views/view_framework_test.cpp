@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string_view>
+
 #include "data/cp932.h"
 #include "tests/views/season_fixture.h"
 
@@ -11,111 +14,124 @@ namespace {
 using test::BuildSmallSeason;
 
 TEST(ViewFramework, ViewNumbers) {
-    for (int v : {10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101})
-        EXPECT_TRUE(IsView(v)) << v;
-    for (int v : {0, 1, 17, 52, 80, 102, -10}) EXPECT_FALSE(IsView(v)) << v;
+    for (int v : {10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101}) {
+        ASSERT_TRUE(ViewOfNumber(v).has_value()) << v;
+        EXPECT_EQ(ViewNumber(*ViewOfNumber(v)), v);
+        EXPECT_EQ(FindView(*ViewOfNumber(v))->Id, *ViewOfNumber(v));
+    }
+    for (int v : {0, 1, 17, 52, 80, 102, -10}) EXPECT_FALSE(ViewOfNumber(v).has_value()) << v;
+}
+
+TEST(ViewFramework, TheTableHoldsEveryViewOnceWithItsMenuItem) {
+    std::set<ViewId> seen;
+    std::set<std::string_view> names;
+    for (const ViewDef& v : AllViews()) {
+        EXPECT_TRUE(seen.insert(v.Id).second) << ViewNumber(v.Id);
+        EXPECT_TRUE(names.insert(v.MenuName).second) << v.MenuName;
+        EXPECT_FALSE(v.MenuCaption.empty()) << ViewNumber(v.Id);
+        EXPECT_NE(v.Fill, nullptr) << ViewNumber(v.Id);
+        EXPECT_NE(v.Paint, nullptr) << ViewNumber(v.Id);
+    }
+    EXPECT_EQ(FindView(ViewId::None), nullptr);
 }
 
 TEST(ViewFramework, CommonStepsOfEverySetUp) {
     MainState s;
     s.CellUnit = 7;
-    s.Panel3Visible = true;
-    s.Sw20HomeVisible = true;
-    s.LabelMess = {"x", clRed, 14};
+    s.MatchdayBoxVisible = true;
+    s.HomeOnlyItemVisible = true;
+    s.MessageLine = {"x", clRed, 14};
     s.BaseTeam = Utf8ToCp932("東京");
-    s.CurrentView = 10;
-    SetUpGrid(s);
+    SetUpGrid(s, ViewId::LatestStandings);
     EXPECT_EQ(s.TargetGrid, 1);
-    EXPECT_FALSE(s.Panel3Visible);
-    EXPECT_FALSE(s.Sw20HomeVisible);
-    EXPECT_EQ(s.LabelSeleTeam, "基準チーム： 東京");
-    EXPECT_EQ(s.LabelMess.FontColour, clBlue);
-    EXPECT_EQ(s.LabelMess.FontSize, 10);
-    EXPECT_EQ(s.SubP1Colour, ActiveHeaderColour);
-    EXPECT_EQ(s.SubP2Colour, clBtnFace);
+    EXPECT_FALSE(s.MatchdayBoxVisible);
+    EXPECT_FALSE(s.HomeOnlyItemVisible);
+    EXPECT_EQ(s.BaseTeamLabel, "基準チーム： 東京");
+    EXPECT_EQ(s.MessageLine.FontColour, clBlue);
+    EXPECT_EQ(s.MessageLine.FontSize, 10);
+    EXPECT_EQ(s.Panes[0].HeaderColour, ActiveHeaderColour);
+    EXPECT_EQ(s.Panes[1].HeaderColour, clBtnFace);
 
     s.BaseTeam = "Non";
-    SetUpGrid(s);
-    EXPECT_EQ(s.LabelSeleTeam, "基準チーム： Non");
+    SetUpGrid(s, ViewId::LatestStandings);
+    EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Non");
 }
 
 TEST(ViewFramework, UnknownViewGetsOnlyTheCommonSteps) {
     MainState s;
     BuildSmallSeason(s);
-    ChooseView(s, 10);
-    const int cols = s.Grid1.ColCount();
-    const std::string first = s.Grid1.Cell(0, 1);
-    s.Label101 = "kept";
-    ChooseView(s, 0);
-    EXPECT_EQ(s.sw1, 0);
-    EXPECT_EQ(s.Label101, "kept");
-    EXPECT_EQ(s.Grid1.ColCount(), cols);
-    EXPECT_EQ(s.Grid1.Cell(0, 1), first);
-    EXPECT_EQ(s.Grid1.ColWidth(0), 91);
-    EXPECT_EQ(s.Grid1.DefaultRowHeight(), 15);
+    ChooseView(s, ViewId{10});
+    const int cols = s.Panes[0].Grid.ColCount();
+    const std::string first = s.Panes[0].Grid.Cell(0, 1);
+    s.Panes[0].Title = "kept";
+    ChooseView(s, ViewId{0});
+    EXPECT_EQ(s.Panes[0].View, ViewId{0});
+    EXPECT_EQ(s.Panes[0].Title, "kept");
+    EXPECT_EQ(s.Panes[0].Grid.ColCount(), cols);
+    EXPECT_EQ(s.Panes[0].Grid.Cell(0, 1), first);
+    EXPECT_EQ(s.Panes[0].Grid.ColWidth(0), 91);
+    EXPECT_EQ(s.Panes[0].Grid.DefaultRowHeight(), 15);
 }
 
 TEST(ViewFramework, ChoosingForGridTwoLeavesGridOneAlone) {
     MainState s;
     BuildSmallSeason(s);
-    ChooseView(s, 11);
-    const std::string before = test::RowText(s.Grid1, 1, 8);
+    ChooseView(s, ViewId{11});
+    const std::string before = test::RowText(s.Panes[0].Grid, 1, 8);
     s.ActiveGrid = 2;
-    ChooseView(s, 10);
-    EXPECT_EQ(s.sw1, 11);
-    EXPECT_EQ(s.sw2, 10);
-    EXPECT_EQ(s.Label102, "最新順位");
-    EXPECT_EQ(s.Label101, "順位推移");
-    EXPECT_EQ(test::RowText(s.Grid1, 1, 8), before);
-    EXPECT_EQ(s.Grid2.Cell(0, 1), "01 Alpha");
-    EXPECT_EQ(s.SubP2Colour, ActiveHeaderColour);
-    EXPECT_EQ(s.SubP1Colour, clBtnFace);
+    ChooseView(s, ViewId{10});
+    EXPECT_EQ(s.Panes[0].View, ViewId{11});
+    EXPECT_EQ(s.Panes[1].View, ViewId{10});
+    EXPECT_EQ(s.Panes[1].Title, "最新順位");
+    EXPECT_EQ(s.Panes[0].Title, "順位推移");
+    EXPECT_EQ(test::RowText(s.Panes[0].Grid, 1, 8), before);
+    EXPECT_EQ(s.Panes[1].Grid.Cell(0, 1), "01 Alpha");
+    EXPECT_EQ(s.Panes[1].HeaderColour, ActiveHeaderColour);
+    EXPECT_EQ(s.Panes[0].HeaderColour, clBtnFace);
 }
 
 TEST(ViewFramework, MarkActiveGridIgnoresOtherNumbers) {
     MainState s;
-    s.SubP1Colour = clRed;
-    s.SubP2Colour = clLime;
+    s.Panes[0].HeaderColour = clRed;
+    s.Panes[1].HeaderColour = clLime;
     s.ActiveGrid = 3;
     MarkActiveGrid(s);
-    EXPECT_EQ(s.SubP1Colour, clRed);
-    EXPECT_EQ(s.SubP2Colour, clLime);
+    EXPECT_EQ(s.Panes[0].HeaderColour, clRed);
+    EXPECT_EQ(s.Panes[1].HeaderColour, clLime);
 }
 
 TEST(ViewFramework, FillEmptiesTheLineMarks) {
     MainState s;
     BuildSmallSeason(s);
-    ChooseView(s, 12);
-    s.Grid1.SetCell(1, 2, "1");
-    ReDispClick(s);
-    EXPECT_EQ(s.Grid1.Cell(1, 2), "");
+    ChooseView(s, ViewId{12});
+    s.Panes[0].Grid.SetCell(1, 2, "1");
+    Redisplay(s);
+    EXPECT_EQ(s.Panes[0].Grid.Cell(1, 2), "");
 }
 
 TEST(ViewFramework, RedisplayOneGridAndTwo) {
     MainState s;
     BuildSmallSeason(s);
-    s.sw1 = 10;
-    s.sw2 = 11;
+    s.Panes[0].View = ViewId{10};
+    s.Panes[1].View = ViewId{11};
     s.ActiveGrid = 2;
     s.LayoutIndex = 0;
-    ReDispClick(s);
+    Redisplay(s);
     EXPECT_EQ(s.ActiveGrid, 2);
-    EXPECT_EQ(s.Grid1.Cell(4, 0), "得点");
-    EXPECT_EQ(s.Grid2.Cell(0, 1), "");  // grid <2> not set up with one grid
-    EXPECT_EQ(s.CurrentView, 10);
-    EXPECT_EQ(s.SubP2Colour, ActiveHeaderColour);
+    EXPECT_EQ(s.Panes[0].Grid.Cell(4, 0), "得点");
+    EXPECT_EQ(s.Panes[1].Grid.Cell(0, 1), "");  // grid <2> not set up with one grid
+    EXPECT_EQ(s.Panes[1].HeaderColour, ActiveHeaderColour);
 
     s.LayoutIndex = 2;
     s.ActiveGrid = 1;
-    ReDispClick(s);
+    Redisplay(s);
     EXPECT_EQ(s.ActiveGrid, 1);
-    EXPECT_EQ(s.Grid2.Cell(4, 0), "01節");
+    EXPECT_EQ(s.Panes[1].Grid.Cell(4, 0), "01節");
     // The last set-up was grid <2>'s, so it stays the target.
-    EXPECT_EQ(s.CurrentView, 11);
     EXPECT_EQ(s.TargetGrid, 2);
-    EXPECT_EQ(s.SubP1Colour, ActiveHeaderColour);
-    EXPECT_EQ(s.sw1, 10);
-    EXPECT_EQ(s.sw2, 11);
+    EXPECT_EQ(s.Panes[0].HeaderColour, ActiveHeaderColour);
+    EXPECT_EQ(s.Panes[0].View, ViewId{10});
+    EXPECT_EQ(s.Panes[1].View, ViewId{11});
 }
 
 TEST(ViewFramework, MatchdayKeys) {
@@ -137,35 +153,35 @@ TEST(ViewFramework, MatchdayKeys) {
         SCOPED_TRACE(c.name);
         MainState s;
         BuildSmallSeason(s);
-        ChooseView(s, 30);
+        ChooseView(s, ViewId{30});
         s.Data.ShownMatchday = c.shown;
-        s.Edit1Text = c.typed;
-        s.Grid1.SetCell(1, 0, "stale");
-        Edit1KeyDown(s, c.key);
-        EXPECT_EQ(s.Edit1Text, std::to_string(c.expected));
+        s.MatchdayBoxText = c.typed;
+        s.Panes[0].Grid.SetCell(1, 0, "stale");
+        StepMatchday(s, c.key);
+        EXPECT_EQ(s.MatchdayBoxText, std::to_string(c.expected));
         EXPECT_EQ(s.Data.ShownMatchday, c.expected);
-        EXPECT_EQ(s.Label101, "対戦結果　第" + std::to_string(c.expected) + "節");
-        EXPECT_EQ(s.Grid1.Cell(1, 0), "前節");  // set up and filled again
+        EXPECT_EQ(s.Panes[0].Title, "対戦結果　第" + std::to_string(c.expected) + "節");
+        EXPECT_EQ(s.Panes[0].Grid.Cell(1, 0), "前節");  // set up and filled again
     }
 }
 
 TEST(ViewFramework, MatchdayKeysNeedViewThirtyInAGrid) {
     MainState s;
     BuildSmallSeason(s);
-    ChooseView(s, 10);
-    s.Edit1Text = "2";
-    Edit1KeyDown(s, MatchdayKey::NextF12);
-    Edit1KeyPress(s, '\r');
-    EXPECT_EQ(s.Edit1Text, "2");
-    EXPECT_EQ(s.Label101, "最新順位");
+    ChooseView(s, ViewId{10});
+    s.MatchdayBoxText = "2";
+    StepMatchday(s, MatchdayKey::NextF12);
+    ConfirmMatchdayBox(s, '\r');
+    EXPECT_EQ(s.MatchdayBoxText, "2");
+    EXPECT_EQ(s.Panes[0].Title, "最新順位");
 
-    ChooseView(s, 30);
-    EXPECT_EQ(s.Label101, "対戦結果　第2節");
-    s.Edit1Text = "1";
-    Edit1KeyPress(s, 'a');
-    EXPECT_EQ(s.Label101, "対戦結果　第2節");
-    Edit1KeyPress(s, '\r');
-    EXPECT_EQ(s.Label101, "対戦結果　第1節");
+    ChooseView(s, ViewId{30});
+    EXPECT_EQ(s.Panes[0].Title, "対戦結果　第2節");
+    s.MatchdayBoxText = "1";
+    ConfirmMatchdayBox(s, 'a');
+    EXPECT_EQ(s.Panes[0].Title, "対戦結果　第2節");
+    ConfirmMatchdayBox(s, '\r');
+    EXPECT_EQ(s.Panes[0].Title, "対戦結果　第1節");
     EXPECT_EQ(s.Data.ShownMatchday, 1);
 }
 

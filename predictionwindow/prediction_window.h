@@ -2,7 +2,7 @@
 // reads and writes the main window's season data directly; its handlers
 // call the plain routines of data/prediction and then show the state.
 // Handler groups live in their own files: construction and showing the
-// state (simu_form.cpp), showing, layout, help and painting
+// state (prediction_window.cpp), showing, layout, help and painting
 // (simu_show_handlers.cpp), entry and the push (simu_entry_handlers.cpp),
 // prediction files and copies (simu_file_handlers.cpp).
 //
@@ -16,10 +16,10 @@
 #include <functional>
 #include <memory>
 
+#include "grid/canvas.h"
 #include "prediction/prediction_file.h"
 #include "prediction/simu_table.h"
 #include "predictionwindow/simu_controls.h"
-#include "grid/canvas.h"
 #include "views/main_state.h"
 
 class QKeyEvent;
@@ -50,7 +50,7 @@ struct SimuServices {
 // Qt's filter form: "jsm (*.jsm);;全てのファイル (*.*)".
 QString QtFileFilter(const QString& pairs);
 
-class TSimuF : public QMainWindow {
+class PredictionWindow : public QMainWindow {
     Q_OBJECT
 
   public:
@@ -58,10 +58,10 @@ class TSimuF : public QMainWindow {
     // programFolder: where prediction files are saved and looked for.
     // mainShowState: makes the main window show its state again after a push
     // has recomputed and refilled its grids.
-    TSimuF(MainState& mainState, std::filesystem::path programFolder,
-           std::function<void()> mainShowState, SimuServices services = {},
-           QWidget* parent = nullptr);
-    ~TSimuF() override;
+    PredictionWindow(MainState& mainState, std::filesystem::path programFolder,
+                     std::function<void()> mainShowState, SimuServices services = {},
+                     QWidget* parent = nullptr);
+    ~PredictionWindow() override;
 
     // "予想画面表示": shows the window (which builds its table) or, when it is
     // already shown, only brings it to the front with its table as it is.
@@ -76,27 +76,26 @@ class TSimuF : public QMainWindow {
     void ShowState();
 
     // Showing, layout and help.
-    void FormShow();
-    void FormActivate();
-    void FormResize();
+    void FillOnShow();
+    void Activated();
+    void Resized();
     void PlaceHelpMemo();
-    void Help1Click();
+    void ShowHelp();
     void CloseSimuWindow();  // "閉じる"
 
     // Entry and the push.
-    void StringGrid1DblClick();
+    void EditCell();
     // Returns true when the key was handled or refused and must go no further.
-    bool StringGrid1KeyPress(QKeyEvent* event);
-    void N9Click();
-    void Button1Click();
-    void N5Click() { Button1Click(); }
+    bool GridKeyPress(QKeyEvent* event);
+    void BaseTeamWins();
+    void Push();
 
     // Prediction files and copies.
-    void N6Click();
-    void Button3Click();
-    void N3Click();
-    void extCopy1Click();
-    void Copy1Click();
+    void SavePredictions();
+    void ConfirmSaveName();
+    void OpenLastPredictions();
+    void CopyCells();
+    void CopyPicture();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -107,7 +106,7 @@ class TSimuF : public QMainWindow {
     void ConnectShowHandlers();
     void ConnectEntryHandlers();
     void ConnectFileHandlers();
-    void StringGrid1DrawCell(Canvas& canvas, int col, int row, const CellRect& rect);
+    void DrawCell(Canvas& canvas, int col, int row, const CellRect& rect);
     // The grid's current cell into SimuState, before a handler reads it.
     void TakeCurrentCell();
     int GridUnit() const;

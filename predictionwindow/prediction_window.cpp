@@ -1,4 +1,4 @@
-#include "predictionwindow/simu_form.h"
+#include "predictionwindow/prediction_window.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -22,8 +22,9 @@ QString QtFileFilter(const QString& pairs) {
     return filters.join(QStringLiteral(";;"));
 }
 
-TSimuF::TSimuF(MainState& mainState, std::filesystem::path programFolder,
-               std::function<void()> mainShowState, SimuServices services, QWidget* parent)
+PredictionWindow::PredictionWindow(MainState& mainState, std::filesystem::path programFolder,
+                                   std::function<void()> mainShowState, SimuServices services,
+                                   QWidget* parent)
     : QMainWindow(parent),
       main_(mainState),
       folder_(std::move(programFolder)),
@@ -44,19 +45,19 @@ TSimuF::TSimuF(MainState& mainState, std::filesystem::path programFolder,
     c_ = BuildSimuControls(this);
     menu_ = BuildSimuMenu(this);
     resize(481, 584 + menuBar()->sizeHint().height());
-    c_.StringGrid1->setModel(&simu_.Grid);
-    c_.StringGrid1->installEventFilter(this);
+    c_.grid->setModel(&simu_.Grid);
+    c_.grid->installEventFilter(this);
     ConnectShowHandlers();
     ConnectEntryHandlers();
     ConnectFileHandlers();
 }
 
-TSimuF::~TSimuF() {
+PredictionWindow::~PredictionWindow() {
     // The grid must not outlive the model it points into.
-    c_.StringGrid1->setModel(nullptr);
+    c_.grid->setModel(nullptr);
 }
 
-void TSimuF::OpenOrRaise() {
+void PredictionWindow::OpenOrRaise() {
     if (isVisible()) {
         if (isMinimized()) showNormal();
         raise();
@@ -68,49 +69,49 @@ void TSimuF::OpenOrRaise() {
     activateWindow();
 }
 
-void TSimuF::ShowState() {
+void PredictionWindow::ShowState() {
     setWindowTitle(QString::fromUtf8(simu_.Caption));
-    c_.Label1->setText(QString::fromUtf8(simu_.Label1));
-    c_.Label1->adjustSize();
-    c_.Label2->setText(QString::fromUtf8(simu_.Label2));
-    c_.Label2->adjustSize();
-    c_.Label4->setText(QString::fromUtf8(simu_.Label4));
-    c_.Label5->setText(QString::fromUtf8(simu_.Label5));
-    c_.Panel2->setVisible(simu_.Panel2Visible);
-    if (simu_.Panel2Visible) c_.Panel2->raise();
-    c_.Button1->setEnabled(simu_.Button1Enabled);
-    StringGrid& grid = *c_.StringGrid1;
+    c_.colourLegend->setText(QString::fromUtf8(simu_.Label1));
+    c_.colourLegend->adjustSize();
+    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.Label2));
+    c_.baseTeamLabel->adjustSize();
+    c_.saveNameLine1->setText(QString::fromUtf8(simu_.Label4));
+    c_.saveNameLine2->setText(QString::fromUtf8(simu_.Label5));
+    c_.saveNamePanel->setVisible(simu_.Panel2Visible);
+    if (simu_.Panel2Visible) c_.saveNamePanel->raise();
+    c_.pushButton->setEnabled(simu_.Button1Enabled);
+    StringGrid& grid = *c_.grid;
     grid.refresh();
     if (grid.row() != simu_.Row || grid.col() != simu_.Col)
         grid.setCurrentCell(simu_.Col, simu_.Row);
     grid.viewport()->update();
 }
 
-void TSimuF::TakeCurrentCell() {
-    StringGrid& grid = *c_.StringGrid1;
+void PredictionWindow::TakeCurrentCell() {
+    StringGrid& grid = *c_.grid;
     // Typed text must be in its cell before a handler reads the cell.
     if (grid.isEditing()) grid.commitEdit();
     simu_.Row = grid.row();
     simu_.Col = grid.col();
 }
 
-int TSimuF::GridUnit() const {
-    return QFontMetrics(c_.StringGrid1->gridFont()).horizontalAdvance(QLatin1Char('0'));
+int PredictionWindow::GridUnit() const {
+    return QFontMetrics(c_.grid->gridFont()).horizontalAdvance(QLatin1Char('0'));
 }
 
-void TSimuF::showEvent(QShowEvent* event) {
+void PredictionWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     // A window restored from the task bar keeps its table.
-    if (!event->spontaneous()) FormShow();
+    if (!event->spontaneous()) FillOnShow();
 }
 
-void TSimuF::changeEvent(QEvent* event) {
+void PredictionWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Activated();
 }
 
-bool TSimuF::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == c_.StringGrid1 && event->type() == QEvent::Resize) FormResize();
+bool PredictionWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == c_.grid && event->type() == QEvent::Resize) Resized();
     return QMainWindow::eventFilter(watched, event);
 }
 

@@ -1,0 +1,29 @@
+// One of the main window's two result grids with what belongs to it: the
+// grid model, the view it shows, the row of the base team in view 40, the
+// title of its header strip and the strip's colour.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "grid/colour.h"
+#include "grid/grid_model.h"
+#include "views/view_id.h"
+
+namespace kicktab {
+
+struct GridPane {
+    GridModel Grid;
+    ViewId View = ViewId::None;
+    int32_t BaseRow = 0;  // view 40: the base team's row (painted apart)
+    std::string Title;    // UTF-8, the header strip's label
+    Colour HeaderColour = clBtnHighlight;
+};
+
+// The view texts the fills write and the renderer recognises.
+inline constexpr std::string_view kLineMarkText = "1";            // column 1 of a marked row
+inline constexpr std::string_view kWinStreakText = "3 ";          // view 60: a win next to a win
+inline constexpr std::string_view kLossStreakText = "0 ";         // view 60: a loss next to a loss
+inline constexpr std::string_view kShownMatchdayHeader = "今節";  // view 30's last column
+
+}  // namespace kicktab

@@ -1,0 +1,31 @@
+// The paint decision of every view: pure functions of one cell that the
+// view table names. What they share (the repaint in black on the window
+// colour, the marked line, the separators, the edge line) the renderer does.
+#pragma once
+
+#include "views/cell_paint.h"
+
+namespace kicktab {
+
+inline constexpr Colour MarkedLineColour = 0xFFE6DC;  // RGB 220, 230, 255
+inline constexpr Colour GameEvenColour = 0x8CFFFF;    // RGB 255, 255, 140
+inline constexpr Colour GameOddColour = 0xD2E6FF;     // RGB 255, 230, 210
+inline constexpr Colour BaseRowColour = 0xFFE6E6;     // RGB 230, 230, 255
+inline constexpr Colour WinStreakColour = 0xBEFFBE;   // RGB 190, 255, 190
+inline constexpr Colour LossStreakColour = 0xDCDCFF;  // RGB 255, 220, 220
+inline constexpr Colour FixedEdgeColour = 0xE72CF9;   // RGB 249, 44, 231
+
+CellPaint PaintPlain(const CellPaintInput& cell);                  // 20
+CellPaint PaintNumbersCentred(const CellPaintInput& cell);         // 10 to 14
+CellPaint PaintGoalDifferences(const CellPaintInput& cell);        // 15
+CellPaint PaintGoalMarks(const CellPaintInput& cell);              // 16
+CellPaint PaintMatchdayResults(const CellPaintInput& cell);        // 30
+CellPaint PaintBaseTeamResults(const CellPaintInput& cell);        // 40
+CellPaint PaintHeadToHead(const CellPaintInput& cell);             // 41
+CellPaint PaintGamesAndPointsCentred(const CellPaintInput& cell);  // 50, 100, 101
+CellPaint PaintHomeAwayGoals(const CellPaintInput& cell);          // 51
+CellPaint PaintStreakColours(const CellPaintInput& cell);          // 60
+CellPaint PaintCountsCentred(const CellPaintInput& cell);          // 61, 70
+CellPaint PaintMonthlyRecord(const CellPaintInput& cell);          // 90
+
+}  // namespace kicktab
