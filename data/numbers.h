@@ -11,6 +11,10 @@
 
 namespace kicktab {
 
+// The C locale's blanks, which the reader skips before a number: a text
+// around numbers that tolerates blanks should skip the same ones.
+inline bool IsBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+
 struct Decimal {
     int32_t Value = 0;  // 0 without digits; saturated at the 32-bit limits
     std::size_t Digits = 0;

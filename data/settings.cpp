@@ -1,6 +1,7 @@
 #include "data/settings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/numbers.h"
 #include "data/tables.h"
@@ -24,6 +25,19 @@ bool StartsWithIgnoringCase(std::string_view line, std::string_view key) {
 int32_t BoxIndex(std::string_view value) {
     const int32_t n = ReadNumber(value);
     return (n >= 0 && n <= 2) ? n : 0;
+}
+
+// The zone keys, by DivisionIndex.
+constexpr std::array<std::string_view, 3> kZoneKeys = {"ZonesJ1=", "ZonesJ2=", "ZonesJ3="};
+
+int32_t SimulationRuns(std::string_view value) {
+    // Unlike the font size, a run count out of range is not held at the
+    // nearest end: 0 or ten billion runs is a slip, not a wish for 1 or
+    // the most, so it gives the usual count.
+    const int32_t runs = ReadNumber(value);
+    return StartsWithNumber(value) && runs >= kMinSimulationRuns && runs <= kMaxSimulationRuns
+               ? runs
+               : kDefaultSimulationRuns;
 }
 
 void ApplyLine(std::string_view line, Settings& s) {
@@ -50,6 +64,15 @@ void ApplyLine(std::string_view line, Settings& s) {
         s.RunOnPastUnplayed = ReadNumber(value("RuiDispSW="));
     } else if (StartsWithIgnoringCase(line, "SW=")) {
         s.StartView = ReadNumber(value("SW="));
+    } else if (StartsWithIgnoringCase(line, "Runs=")) {
+        s.SimulationRuns = SimulationRuns(value("Runs="));
+    } else {
+        for (std::size_t d = 0; d < kZoneKeys.size(); ++d) {
+            if (!StartsWithIgnoringCase(line, kZoneKeys[d])) continue;
+            // Text the reader refuses is not the user's choice: the league's
+            // defaults stand in for it.
+            s.DivisionZones[d] = ParseZones(value(kZoneKeys[d])).value_or(std::vector<Zone>{});
+        }
     }
 }
 
@@ -87,6 +110,9 @@ std::string FormatSettings(const Settings& s) {
     line("Categ=", std::to_string(s.DivisionIndex));
     line("RuiDispSW=", std::to_string(s.RunOnPastUnplayed));
     line("SW=", std::to_string(s.StartView));
+    line("Runs=", std::to_string(s.SimulationRuns));
+    for (std::size_t d = 0; d < kZoneKeys.size(); ++d)
+        line(kZoneKeys[d], FormatZones(s.DivisionZones[d]));
     return out;
 }
 

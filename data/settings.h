@@ -2,6 +2,7 @@
 // once at start and written once at close.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "data/file_io.h"
 #include "data/platform.h"
+#include "data/zones.h"
 
 namespace kicktab {
 
@@ -21,9 +23,13 @@ inline bool IsNoBaseTeam(std::string_view name) { return name.empty() || name ==
 inline constexpr int32_t kDesignedFontSize = 9;  // points: font height -12 at 96 dpi
 inline constexpr int32_t kMinFontSize = 6;
 inline constexpr int32_t kMaxFontSize = 72;
+// Seasons simulated for the rank-probability view.
+inline constexpr int32_t kDefaultSimulationRuns = 100'000;
+inline constexpr int32_t kMinSimulationRuns = 1;
+inline constexpr int32_t kMaxSimulationRuns = 100'000'000;
 inline constexpr std::size_t kDataFileNameBytes = 255;
 inline constexpr std::size_t kWebAddressBytes = 199;
-// Eight short lines; a larger file is not a settings file and is refused
+// Twelve short lines; a larger file is not a settings file and is refused
 // like one that cannot be opened.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
 
@@ -38,17 +44,29 @@ struct Settings {
     int32_t DivisionIndex = 0;             // "Categ=": 0 "J1", 1 "J2", 2 "J3"
     int32_t RunOnPastUnplayed = 0;         // "RuiDispSW="
     int32_t StartView = 10;                // "SW=": view of grid <1> at start
+    int32_t SimulationRuns = kDefaultSimulationRuns;  // "Runs="
+    // "ZonesJ1=", "ZonesJ2=", "ZonesJ3=": the zones chosen for each division,
+    // by DivisionIndex; an empty list means the league's defaults (see
+    // ZonesForDivision).
+    std::array<std::vector<Zone>, 3> DivisionZones;
+
+    friend bool operator==(const Settings&, const Settings&) = default;
 };
 
 // Reads the file at path into settings. Keys are matched ignoring letter
 // case; a key given twice takes its last line; texts are cut to their
 // fields. A font size outside 6..72 points is held at 6 or 72 (a value
 // without a number gives the designed 9), a box index outside 0..2 gives 0.
+// A run count without a number or outside kMinSimulationRuns..
+// kMaxSimulationRuns gives kDefaultSimulationRuns. Zones that ParseZones
+// refuses give the league's defaults (an empty list).
 // When the file cannot be read, the failure is "OPEN不可" captioned with
 // the path, and settings keep their values.
 Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 
-// The eight lines, CR LF each, as the file's whole new content.
+// The twelve lines, CR LF each, as the file's whole new content: the eight
+// keys that every version has written, then "Runs=" and the three zone
+// lists, so that a reader of the eight alone still finds them first.
 std::string FormatSettings(const Settings& settings);
 
 // Writes the file whole (the old one stays on failure, which is "OPEN不可"

@@ -1,6 +1,16 @@
 #include "data/zones.h"
 
+#include "data/numbers.h"
+
 namespace kicktab {
+namespace {
+
+std::size_t SkipBlanks(std::string_view text, std::size_t i) {
+    while (i < text.size() && IsBlank(text[i])) ++i;
+    return i;
+}
+
+}  // namespace
 
 std::vector<Zone> DefaultZones(std::string_view division, int32_t clubs) {
     // J1: champion, the continental places (top 3), relegation (3 of 20,
@@ -18,7 +28,15 @@ std::vector<Zone> DefaultZones(std::string_view division, int32_t clubs) {
         zones.push_back({ZoneKind::Top, 6});
     }
     zones.push_back({ZoneKind::Bottom, j3 || clubs < 20 ? 2 : 3});
+    return ZonesThatFit(zones, clubs);
+}
 
+std::vector<Zone> ZonesForDivision(std::string_view division, int32_t clubs,
+                                   std::span<const Zone> chosen) {
+    return chosen.empty() ? DefaultZones(division, clubs) : ZonesThatFit(chosen, clubs);
+}
+
+std::vector<Zone> ZonesThatFit(std::span<const Zone> zones, int32_t clubs) {
     std::vector<Zone> fitting;
     for (const Zone& z : zones)
         if (z.Places >= 1 && z.Places < clubs) fitting.push_back(z);
@@ -27,6 +45,41 @@ std::vector<Zone> DefaultZones(std::string_view division, int32_t clubs) {
 
 int32_t ZoneMaxRank(const Zone& zone, int32_t clubs) {
     return zone.Kind == ZoneKind::Top ? zone.Places : clubs - zone.Places;
+}
+
+std::optional<std::vector<Zone>> ParseZones(std::string_view text) {
+    std::vector<Zone> zones;
+    std::size_t i = SkipBlanks(text, 0);
+    if (i == text.size()) return zones;
+    while (true) {
+        if (i == text.size() || zones.size() == kMaxZones) return std::nullopt;
+        const char letter = static_cast<char>(text[i] & ~0x20);  // upper case
+        if (letter != 'T' && letter != 'B') return std::nullopt;
+        Zone zone;
+        zone.Kind = letter == 'T' ? ZoneKind::Top : ZoneKind::Bottom;
+        // Four digits at most: any more is out of range anyway, and the
+        // reader must not saturate into a plausible number.
+        const Decimal places = ReadDecimal(text, i + 1, 4);
+        if (places.Digits == 0 || places.TooLong || places.Value < 1 ||
+            places.Value > kMaxZonePlaces)
+            return std::nullopt;
+        zone.Places = places.Value;
+        zones.push_back(zone);
+        i = SkipBlanks(text, places.End);
+        if (i == text.size()) return zones;
+        if (text[i] != ',') return std::nullopt;
+        i = SkipBlanks(text, i + 1);
+    }
+}
+
+std::string FormatZones(std::span<const Zone> zones) {
+    std::string text;
+    for (const Zone& z : zones) {
+        if (!text.empty()) text += ',';
+        text += z.Kind == ZoneKind::Top ? 'T' : 'B';
+        text += std::to_string(z.Places);
+    }
+    return text;
 }
 
 }  // namespace kicktab

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/settings.h"
 #include "data/tables.h"
@@ -33,13 +34,6 @@ class MemoryFile {
     std::filesystem::path path_;
 };
 
-bool Same(const kicktab::Settings& a, const kicktab::Settings& b) {
-    return a.DataFileName == b.DataFileName && a.WebAddress == b.WebAddress &&
-           a.LayoutIndex == b.LayoutIndex && a.BaseTeam == b.BaseTeam && a.FontSize == b.FontSize &&
-           a.DivisionIndex == b.DivisionIndex && a.RunOnPastUnplayed == b.RunOnPastUnplayed &&
-           a.StartView == b.StartView;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
@@ -49,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (!kicktab::ReadSettings(file.Hold(bytes, size), read).Ok()) std::abort();
 
     // What start-up relies on: a usable font, box indexes the boxes have,
-    // texts that fit their fields.
+    // texts that fit their fields, a run count and zones in range.
     if (read.FontSize < kicktab::kMinFontSize || read.FontSize > kicktab::kMaxFontSize)
         std::abort();
     if (read.LayoutIndex < 0 || read.LayoutIndex > 2) std::abort();
@@ -57,13 +51,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     if (read.DataFileName.size() > kicktab::kDataFileNameBytes) std::abort();
     if (read.WebAddress.size() > kicktab::kWebAddressBytes) std::abort();
     if (read.BaseTeam.size() > kicktab::kTeamNameBytes) std::abort();
+    if (read.SimulationRuns < kicktab::kMinSimulationRuns ||
+        read.SimulationRuns > kicktab::kMaxSimulationRuns)
+        std::abort();
+    for (const std::vector<kicktab::Zone>& zones : read.DivisionZones) {
+        if (zones.size() > kicktab::kMaxZones) std::abort();
+        for (const kicktab::Zone& z : zones)
+            if (z.Places < 1 || z.Places > kicktab::kMaxZonePlaces) std::abort();
+    }
 
     // Close writes what start read; the next start must read the same.
     const std::string written = kicktab::FormatSettings(read);
     kicktab::Settings again;
     again.FontSize = 0;  // every key is written, so no start value may survive
     again.StartView = -1;
+    again.SimulationRuns = 0;
+    again.DivisionZones.fill({kicktab::Zone{}});
     if (!kicktab::ReadSettings(file.Hold(written.data(), written.size()), again).Ok()) std::abort();
-    if (!Same(read, again)) std::abort();
+    if (!(read == again)) std::abort();
     return 0;
 }

@@ -7,9 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "data/platform.h"
+#include "data/settings.h"
 #include "data/tables.h"
+#include "data/zones.h"
 #include "grid/colour.h"
 #include "grid/grid_model.h"
 #include "views/grid_pane.h"
@@ -38,6 +41,9 @@ struct MainState {
     int32_t GridFontSize = 9;   // the grids' drawing font, points
     int32_t LayoutIndex = 0;    // the layout box: 0 "1画面", 1 "横2画面", 2 "縦2画面"
     int32_t DivisionIndex = 0;  // the division box: 0 "J1", 1 "J2", 2 "J3"
+    // Kept from start to close for the rank outlook and the clinch view.
+    int32_t SimulationRuns = kDefaultSimulationRuns;
+    std::array<std::vector<Zone>, 3> DivisionZones;  // by DivisionIndex; empty: defaults
 
     // Views: grid <1> and grid <2>, numbered 1 and 2 as the window shows them.
     std::array<GridPane, 2> Panes = StartPanes();

@@ -21,6 +21,8 @@ void ApplySettings(MainState& s, const Settings& settings) {
     s.GridFontSize = settings.FontSize;
     s.DivisionIndex = settings.DivisionIndex;
     s.RunOnPastUnplayed = settings.RunOnPastUnplayed;
+    s.SimulationRuns = settings.SimulationRuns;
+    s.DivisionZones = settings.DivisionZones;
     // A start view that names no view (an older file, a hand edit) starts
     // with the latest standings instead of an empty grid.
     s.StartView = ViewOfNumber(settings.StartView).value_or(ViewId::LatestStandings);
@@ -37,6 +39,8 @@ Settings CurrentSettings(const MainState& s) {
     settings.DivisionIndex = s.DivisionIndex;
     settings.RunOnPastUnplayed = s.RunOnPastUnplayed;
     settings.StartView = ViewNumber(s.StartView);
+    settings.SimulationRuns = s.SimulationRuns;
+    settings.DivisionZones = s.DivisionZones;
     return settings;
 }
 

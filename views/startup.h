@@ -52,7 +52,7 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
 // imported season; on success the season file is the result file in use.
 void SaveSeasonFile(MainState& s, const std::filesystem::path& folder);
 
-// The close event: the settings file with all eight keys. False after the
+// The close event: the settings file with every key. False after the
 // "OPEN不可" message when it could not be written.
 bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder);
 

@@ -1,9 +1,8 @@
-// The flat game list the engines read, and the default zones.
+// The flat game list the engines read.
 #include "data/season_games.h"
 
 #include <gtest/gtest.h>
 
-#include "data/zones.h"
 #include "tests/data/season_text.h"
 
 namespace kicktab {
@@ -70,27 +69,6 @@ TEST(SeasonGames, EmptySeasonHasNoGames) {
     const SeasonGames games = CollectSeasonGames(SeasonData{});
     EXPECT_TRUE(games.Clubs.empty());
     EXPECT_TRUE(games.Games.empty());
-}
-
-TEST(Zones, DefaultsByDivisionAndClubCount) {
-    using K = ZoneKind;
-    struct Case {
-        const char* division;
-        int32_t clubs;
-        std::vector<Zone> zones;
-    };
-    const Case cases[] = {
-        {"J1", 20, {{K::Top, 1}, {K::Top, 3}, {K::Bottom, 3}}},
-        {"J1", 18, {{K::Top, 1}, {K::Top, 3}, {K::Bottom, 2}}},
-        {"J2", 20, {{K::Top, 1}, {K::Top, 2}, {K::Top, 6}, {K::Bottom, 3}}},
-        {"J3", 20, {{K::Top, 1}, {K::Top, 2}, {K::Top, 6}, {K::Bottom, 2}}},
-        {"J2", 4, {{K::Top, 1}, {K::Top, 2}, {K::Bottom, 2}}},  // 6 places do not fit 4 clubs
-        {"J1", 1, {}},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(DefaultZones(c.division, c.clubs), c.zones) << c.division << " " << c.clubs;
-    EXPECT_EQ(ZoneMaxRank({K::Top, 3}, 20), 3);
-    EXPECT_EQ(ZoneMaxRank({K::Bottom, 3}, 20), 17);
 }
 
 }  // namespace

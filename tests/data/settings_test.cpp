@@ -61,8 +61,50 @@ TEST(ReadSettings, ValuesAreReadSanely) {
         {"Categ=3", &Settings::DivisionIndex, 0},  // no fourth division
         {"CBOX=-1", &Settings::LayoutIndex, 0},
         {" SW=20", &Settings::StartView, 10},  // a line must start with its key
+        // Runs: out of range is a slip, not the nearest end: the usual count.
+        {"Runs=250000", &Settings::SimulationRuns, 250000},
+        {"Runs=1", &Settings::SimulationRuns, 1},
+        {"Runs=100000000", &Settings::SimulationRuns, 100000000},
+        {"Runs=100000001", &Settings::SimulationRuns, 100000},
+        {"Runs=99999999999", &Settings::SimulationRuns, 100000},  // saturated, still too many
+        {"Runs=0", &Settings::SimulationRuns, 100000},
+        {"Runs=-5", &Settings::SimulationRuns, 100000},
+        {"Runs=many", &Settings::SimulationRuns, 100000},
     };
     for (const auto& c : cases) EXPECT_EQ(ReadText(c.text).*c.field, c.expected) << c.text;
+}
+
+// Each division's key sets its own list; text the zone reader refuses, like
+// an empty value, gives the league's defaults whatever was there before.
+TEST(ReadSettings, ZonesPerDivision) {
+    const Settings s = ReadText("zonesj2= t2 , b4\r\nZonesJ3=T1,T2,B2\r\n");
+    EXPECT_TRUE(s.DivisionZones[0].empty());
+    EXPECT_EQ(s.DivisionZones[1], (std::vector<Zone>{{ZoneKind::Top, 2}, {ZoneKind::Bottom, 4}}));
+    EXPECT_EQ(FormatZones(s.DivisionZones[2]), "T1,T2,B2");
+    for (const char* value : {"T1,X3", "T0", "", "T1,T2,T3,T4,T5,T6,T7,T8,T9"}) {
+        const Settings bad = ReadText("ZonesJ1=T1\r\nZonesJ1=" + std::string(value) + "\r\n");
+        EXPECT_TRUE(bad.DivisionZones[0].empty()) << value;
+    }
+}
+
+// A file written before the run count and the zones were settings: its
+// eight keys read as ever, the new ones keep their defaults.
+TEST(ReadSettings, EightKeyFileOfAnOlderVersion) {
+    const Settings s = ReadText(
+        "FILE=2025KT.KTG\r\nWeb=https://example.com/r\r\nCBOX=1\r\nTeam=Non\r\nFont=10\r\n"
+        "Categ=2\r\nRuiDispSW=1\r\nSW=30\r\n");
+    Settings expected;
+    expected.DataFileName = "2025KT.KTG";
+    expected.WebAddress = "https://example.com/r";
+    expected.LayoutIndex = 1;
+    expected.BaseTeam = "Non";
+    expected.FontSize = 10;
+    expected.DivisionIndex = 2;
+    expected.RunOnPastUnplayed = 1;
+    expected.StartView = 30;
+    EXPECT_EQ(s, expected);
+    EXPECT_EQ(s.SimulationRuns, 100000);
+    for (const std::vector<Zone>& zones : s.DivisionZones) EXPECT_TRUE(zones.empty());
 }
 
 TEST(ReadSettings, TextsAreCutToTheirFields) {
@@ -90,7 +132,9 @@ TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
     EXPECT_EQ(messages.shown[0].second, file.string());
 }
 
-TEST(WriteSettings, EightLinesWithCrLfThatReadBack) {
+// The eight keys of every version first, then the run count and the zones;
+// a first start writes empty zone lists (the league's defaults).
+TEST(WriteSettings, TwelveLinesWithCrLfThatReadBack) {
     test::TempFolder dir;
     const auto file = dir.path() / kSettingsFileName;
     Settings s;
@@ -104,12 +148,36 @@ TEST(WriteSettings, EightLinesWithCrLfThatReadBack) {
     ASSERT_TRUE(ReadWholeFile(file, text, 1u << 30).Ok());
     EXPECT_EQ(text, "FILE=" + std::string(255, 'n') +
                         "\r\nWeb=https://example.com/\r\nCBOX=0\r\nTeam=Non\r\nFont=11\r\n"
-                        "Categ=0\r\nRuiDispSW=0\r\nSW=40\r\n");
+                        "Categ=0\r\nRuiDispSW=0\r\nSW=40\r\nRuns=100000\r\nZonesJ1=\r\n"
+                        "ZonesJ2=\r\nZonesJ3=\r\n");
     Settings back;
     ASSERT_TRUE(ReadSettings(file, back).Ok());
-    EXPECT_EQ(back.DataFileName, s.DataFileName);
-    EXPECT_EQ(back.FontSize, 11);
-    EXPECT_EQ(back.StartView, 40);
+    EXPECT_EQ(back, s);
+}
+
+// Every key away from its start value comes back as it was written, over
+// settings that start elsewhere again.
+TEST(WriteSettings, EveryKeyReadsBack) {
+    test::TempFolder dir;
+    const auto file = dir.path() / kSettingsFileName;
+    Settings s;
+    s.DataFileName = "2026KT.KTG";
+    s.WebAddress = "https://example.com/results";
+    s.LayoutIndex = 2;
+    s.BaseTeam = "\x96\x6B\x95\x6C";
+    s.FontSize = 14;
+    s.DivisionIndex = 1;
+    s.RunOnPastUnplayed = 1;
+    s.StartView = 61;
+    s.SimulationRuns = 2'500'000;
+    s.DivisionZones[0] = {{ZoneKind::Top, 1}, {ZoneKind::Top, 4}, {ZoneKind::Bottom, 3}};
+    s.DivisionZones[2] = {{ZoneKind::Bottom, 1}};
+    ASSERT_TRUE(WriteSettings(file, s).Ok());
+    Settings back;
+    back.SimulationRuns = 7;
+    back.DivisionZones[1] = {{ZoneKind::Top, 9}};  // an empty list is written and read too
+    ASSERT_TRUE(ReadSettings(file, back).Ok());
+    EXPECT_EQ(back, s);
 }
 
 TEST(WriteSettings, FailedWriteKeepsTheOldFileAndTellsThePath) {

@@ -222,7 +222,8 @@ void MainWindowTest::closeWritesSettings() {
     QVERIFY(!w.form->isVisible());
     QCOMPARE(ReadBytes(w.Program() / "Kicktab.ini"),
              std::string("FILE=2024KT.KTG\r\nWeb=https://example.jp/\r\nCBOX=1\r\nTeam=Non\r\n"
-                         "Font=10\r\nCateg=0\r\nRuiDispSW=0\r\nSW=11\r\n"));
+                         "Font=10\r\nCateg=0\r\nRuiDispSW=0\r\nSW=11\r\nRuns=100000\r\n"
+                         "ZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\n"));
 }
 
 void MainWindowTest::pastedSeasonIsSaved() {

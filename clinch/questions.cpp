@@ -1,0 +1,66 @@
+#include "clinch/questions.h"
+
+#include <utility>
+
+namespace kicktab::clinch {
+namespace {
+
+int32_t Index(int32_t leagueIndex, int32_t club) {
+    return leagueIndex < club ? leagueIndex : leagueIndex - 1;
+}
+
+// The other clubs' games; the club's own games go to ownGames (by opponent).
+ReachProblem Others(const LeagueNow& now, int32_t club, std::vector<int32_t>& ownGames) {
+    ReachProblem p;
+    for (const Pairing& g : now.Remaining) {
+        if (g.A == club || g.B == club) {
+            ownGames.push_back(Index(g.A == club ? g.B : g.A, club));
+        } else {
+            p.Games.push_back({Index(g.A, club), Index(g.B, club)});
+        }
+    }
+    return p;
+}
+
+}  // namespace
+
+ReachProblem StayBelowMax(const LeagueNow& now, int32_t club) {
+    std::vector<int32_t> ownGames;
+    ReachProblem p = Others(now, club, ownGames);
+    p.DrawPoints = 2;
+    const int32_t cap = now.Points[club] + 3 * now.GamesLeft[club];
+    std::vector<int32_t> againstClub(now.Clubs - 1, 0);
+    for (const int32_t o : ownGames) ++againstClub[o];
+    // Its games against the club are lost; of its other games it may win
+    // cap - points, so it must drop the rest of their 3 points each.
+    for (int32_t y = 0; y < now.Clubs; ++y) {
+        if (y == club) continue;
+        const int32_t others = now.GamesLeft[y] - againstClub[Index(y, club)];
+        p.Need.push_back(3 * others - (cap - now.Points[y]));
+    }
+    return p;
+}
+
+ReachProblem LevelWith(const LeagueNow& now, int32_t club, bool clubWinsAll) {
+    std::vector<int32_t> ownGames;
+    ReachProblem p = Others(now, club, ownGames);
+    const int32_t target = now.Points[club] + (clubWinsAll ? 3 * now.GamesLeft[club] : 0);
+    for (int32_t y = 0; y < now.Clubs; ++y)
+        if (y != club) p.Need.push_back(target - now.Points[y]);
+    if (!clubWinsAll)
+        for (const int32_t o : ownGames) p.Need[o] -= 3;
+    return p;
+}
+
+ReachProblem LevelWithGain(const LeagueNow& now, int32_t club, int32_t gain) {
+    std::vector<int32_t> ownGames;
+    ReachProblem p = Others(now, club, ownGames);
+    p.OwnGames = std::move(ownGames);
+    p.OwnGain = gain;
+    const int32_t target = now.Points[club] + gain;
+    for (int32_t y = 0; y < now.Clubs; ++y)
+        if (y != club) p.Need.push_back(target - now.Points[y]);
+    return p;
+}
+
+}  // namespace kicktab::clinch

@@ -1,0 +1,24 @@
+// The questions asked about one club, each as a ReachProblem over the other
+// clubs (problem index i is league index i, or i + 1 from the club on).
+#pragma once
+
+#include <cstdint>
+
+#include "clinch/league_now.h"
+#include "clinch/reach.h"
+
+namespace kicktab::clinch {
+
+// The club wins all its games and ends on its maximum; the others need to
+// stay at or below it (points dropped). Reaching: clubs not above it.
+ReachProblem StayBelowMax(const LeagueNow& now, int32_t club);
+
+// The club's own games all end one way (all won, or all lost); the others
+// need its final points. Reaching: clubs level with it or above.
+ReachProblem LevelWith(const LeagueNow& now, int32_t club, bool clubWinsAll);
+
+// The club gains exactly `gain` points from its games, which stay in the
+// problem; the others need its final points. Reaching: clubs level or above.
+ReachProblem LevelWithGain(const LeagueNow& now, int32_t club, int32_t gain);
+
+}  // namespace kicktab::clinch

@@ -1,0 +1,159 @@
+#include "clinch/reach_search.h"
+
+#include <algorithm>
+
+namespace kicktab::clinch {
+
+ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop)
+    : model_(problem), settler_(model_), stop_(stop), stack_(model_.Games.size() + 2) {}
+
+bool ReachSearch::Root() {
+    ReachNode& root = stack_[0];
+    if (!settler_.Start(root, std::vector<uint8_t>(model_.Clubs, 1), true)) return false;
+    base_ = root.Reached;
+    for (int32_t c = 0; c < model_.Clubs; ++c)
+        if (root.Roles[c] == Role::Open) live_.push_back(c);
+    // Clubs with room to spare first: they are the likeliest to make it.
+    std::stable_sort(live_.begin(), live_.end(), [&](int32_t a, int32_t b) {
+        return 3 * root.Left[a] - root.Need[a] > 3 * root.Left[b] - root.Need[b];
+    });
+    bound_.emplace(model_, root, settler_);
+    return true;
+}
+
+bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall) {
+    if (settler_.Start(stack_[0], open, false)) {
+        if (settler_.Relaxed(stack_[0], shortfall)) return true;
+        // A club that could afford no draw had its games decided as wins and
+        // is there already, so the cut does not show it; yet those wins may
+        // be what leaves the others short. Leaving it out may mend any
+        // shortfall, so it may go whatever its demand.
+        if (shortfall != nullptr)
+            for (const int32_t c : live_) {
+                if (!open[c] || stack_[0].Roles[c] == Role::Open) continue;
+                shortfall->Clubs.push_back(c);
+                shortfall->Demands.push_back(shortfall->Missing);
+            }
+        return false;
+    }
+    // Settling alone failed: leaving out any club might mend it.
+    if (shortfall != nullptr) {
+        *shortfall = {{}, {}, 1};
+        for (const int32_t c : live_) {
+            if (!open[c]) continue;
+            shortfall->Clubs.push_back(c);
+            shortfall->Demands.push_back(1);
+        }
+    }
+    return false;
+}
+
+// A depth-first search that goes astray near the top can stay lost for a
+// long time below; so it runs in rounds, each allowing twice the nodes and
+// breaking ties differently, and every node proved hopeless stays known.
+// Every other round ignores the relaxation's hint for the order of the
+// outcomes: each order loses its way on problems the other solves at once.
+bool ReachSearch::Together(const std::vector<uint8_t>& open) {
+    if (!settler_.Start(stack_[0], open, false)) return false;
+    // The first round has room for a straight path down and some.
+    for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
+        nodesLeft_ = nodes;
+        random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
+        hinted_ = round % 2 == 0;
+        const Found found = Solve(0);
+        if (found != Found::Unknown) return found == Found::Yes;
+        if (stop_.Stopped()) return false;
+    }
+}
+
+ReachSearch::Found ReachSearch::Solve(std::size_t depth) {
+    if (stop_.Stopped()) return Found::Unknown;
+    const ReachNode& node = stack_[depth];
+    if (node.Open == 0) return Found::Yes;
+    if (nodesLeft_ == 0) return Found::Unknown;
+    --nodesLeft_;
+    if (failed_.Contains(model_, node)) return Found::No;
+    const Found found = settler_.Relaxed(node) ? Branch(depth) : Found::No;
+    if (found == Found::No) {
+        failed_.Contains(model_, node);  // the key again: Branch looked up others
+        failed_.AddLast();
+    }
+    return found;
+}
+
+// 0 in the first round; afterwards a different number each call.
+uint64_t ReachSearch::Random() {
+    if (random_ == 0) return 0;
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    return random_;
+}
+
+ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
+    const auto slack = [&](int32_t c) { return 3 * node.Left[c] - node.Need[c]; };
+    const auto undecided = [&](int32_t c) {
+        for (const int32_t g : model_.GamesOf[c])
+            if (node.Slots[g] == Slot::Undecided) return true;
+        return false;
+    };
+
+    // The own club's games first: its exact gain ties all the others
+    // together, and once it is settled the rest only asks for "at least".
+    // Then the club closest to missing its need, and its game against the
+    // opponent with most room.
+    int32_t club = model_.HasOwn && undecided(model_.Clubs) ? model_.Clubs : -1;
+    for (int32_t c = 0, ties = 0; c < model_.Clubs && club != model_.Clubs; ++c) {
+        if (node.Roles[c] != Role::Open) continue;
+        if (club >= 0 && slack(c) > slack(club)) continue;
+        ties = club >= 0 && slack(c) == slack(club) ? ties + 1 : 1;
+        if (ties == 1 || Random() % ties == 0) club = c;
+    }
+    Choice choice;
+    int32_t room = 0;
+    for (const int32_t g : model_.GamesOf[club]) {
+        if (node.Slots[g] != Slot::Undecided) continue;
+        const Pairing& p = model_.Games[g];
+        const int32_t r = slack(p.A == club ? p.B : p.A);
+        if (choice.Game < 0 || r > room || (r == room && Random() % 2 == 1))
+            choice.Game = g, room = r;
+    }
+
+    // Outcomes in the order the relaxation's answer suggests: the side it
+    // gives most of the pair's points first, a draw first when it splits
+    // them about evenly; without the hint, the pressed club's 3 points
+    // first. Later rounds now and then try the second first.
+    const Pairing& g = model_.Games[choice.Game];
+    const double share = settler_.ShareOfA(model_.PairOf[choice.Game]);
+    const bool aIsPairA = g.A == model_.Pairs[model_.PairOf[choice.Game]].A;
+    const double shareOfA = aIsPairA ? share : 1.0 - share;
+    const int32_t draw = model_.DrawPoints;
+    auto& o = choice.Outcomes;
+    o = {{{draw, draw}, {3, 0}, {0, 3}}};
+    if (!hinted_) {
+        o = {{{3, 0}, {draw, draw}, {0, 3}}};
+        if (g.A != club) std::swap(o[0], o[2]);
+    } else if (shareOfA > 0.75) {
+        std::swap(o[0], o[1]);
+    } else if (shareOfA < 0.25) {
+        std::swap(o[0], o[2]), std::swap(o[1], o[2]);
+    }
+    if (Random() % 4 == 1) std::swap(o[0], o[1]);
+    return choice;
+}
+
+ReachSearch::Found ReachSearch::Branch(std::size_t depth) {
+    const Choice choice = Choose(stack_[depth]);
+    bool unknown = false;
+    for (const auto& o : choice.Outcomes) {
+        ReachNode& next = stack_[depth + 1];
+        next = stack_[depth];
+        if (!settler_.Decide(next, choice.Game, o[0], o[1])) continue;
+        const Found found = Solve(depth + 1);
+        if (found == Found::Yes) return found;
+        unknown = unknown || found == Found::Unknown;
+    }
+    return unknown ? Found::Unknown : Found::No;
+}
+
+}  // namespace kicktab::clinch

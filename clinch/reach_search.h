@@ -1,0 +1,67 @@
+// Whether chosen clubs of a ReachProblem can all reach their need in one
+// completion: a depth-first search over games, the most pressed club's
+// games first, pruned by the relaxation at every node.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "clinch/failed_nodes.h"
+#include "clinch/reach.h"
+#include "clinch/reach_state.h"
+#include "clinch/set_bound.h"
+
+namespace kicktab::clinch {
+
+class ReachSearch {
+  public:
+    ReachSearch(const ReachProblem& problem, StopCheck& stop);
+
+    // Settles the clubs that are there already (Base) or can never get
+    // there, and lists the others (Live), those with the most room to spare
+    // first. False when no completion gives the own club its gain.
+    bool Root();
+    int32_t Base() const { return base_; }
+    const std::vector<int32_t>& Live() const { return live_; }
+    int32_t Clubs() const { return model_.Clubs; }
+    // After Root: which sets of live clubs are out of the question.
+    const SetBound& Bound() const { return *bound_; }
+
+    // For the clubs flagged in `open` (live ones), the others left out:
+    // whether the relaxation can meet their needs (see ReachSettler), and
+    // whether some completion does.
+    bool Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall = nullptr);
+    bool Together(const std::vector<uint8_t>& open);
+
+    StopCheck& Stop() { return stop_; }
+
+  private:
+    enum class Found : uint8_t { Yes, No, Unknown };  // Unknown: out of nodes or stopped
+    Found Solve(std::size_t depth);
+    Found Branch(std::size_t depth);
+    // The game to decide next, and its outcomes (points to its A and B) in
+    // the order to try them.
+    struct Choice {
+        int32_t Game = -1;
+        std::array<std::array<int32_t, 2>, 3> Outcomes{};
+    };
+    Choice Choose(const ReachNode& node);
+    uint64_t Random();
+
+    ReachModel model_;
+    ReachSettler settler_;
+    StopCheck& stop_;
+    // One node per decided game: the stack never grows, so references into
+    // it stay valid down the recursion.
+    std::vector<ReachNode> stack_;
+    std::vector<int32_t> live_;
+    int32_t base_ = 0;
+    FailedNodes failed_;
+    std::optional<SetBound> bound_;
+    uint64_t nodesLeft_ = 0, random_ = 0;
+    bool hinted_ = true;  // outcomes in the order of the relaxation's answer
+};
+
+}  // namespace kicktab::clinch

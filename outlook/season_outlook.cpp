@@ -1,0 +1,34 @@
+#include "outlook/season_outlook.h"
+
+#include "outlook/season_results.h"
+
+namespace kicktab {
+
+SimulationInput BuildSimulationInput(const SeasonGames& season, const TeamStrengths& strengths,
+                                     std::span<const Zone> zones) {
+    SimulationInput in;
+    in.Clubs = static_cast<int32_t>(season.Clubs.size());
+    in.Results = StandingResults(season);
+    for (const SeasonGame& g : season.Games) {
+        const bool valid = g.Home >= 0 && g.Away >= 0 && g.Home != g.Away && g.Home < in.Clubs &&
+                           g.Away < in.Clubs;
+        if (g.State != GameState::Remaining || !valid) continue;
+        in.Remaining.push_back({g.Home, g.Away, strengths.HomeMean(g.Home, g.Away),
+                                strengths.AwayMean(g.Home, g.Away)});
+    }
+    for (const Zone& z : zones) in.ZoneMaxRanks.push_back(ZoneMaxRank(z, in.Clubs));
+    return in;
+}
+
+RankOutlook ComputeRankOutlook(const SeasonGames& season, std::span<const Zone> zones,
+                               const SimulationOptions& options) {
+    if (!HasValidGames(season)) {
+        RankOutlook out;
+        out.Status = OutlookStatus::InvalidInput;
+        return out;
+    }
+    const TeamStrengths strengths = FitStrengths(season);
+    return SimulateSeason(BuildSimulationInput(season, strengths, zones), options);
+}
+
+}  // namespace kicktab
