@@ -69,7 +69,8 @@ class Canvas {
     virtual void VLine(int x, int y1, int y2) = 0;
     virtual void HLine(int y, int x1, int x2) = 0;
     // Chart drawing. A line from (x1, y1) to (x2, y2), both end pixels
-    // included, in the pen colour, width and line style, with round ends.
+    // included, in the pen colour, width and line style, with round ends;
+    // one of no length is a round dot as wide as the pen.
     virtual void Line(int x1, int y1, int x2, int y2) = 0;
     // Connected lines through the points, joined round; fewer than two
     // points draw nothing. A dash pattern runs on across the joints.

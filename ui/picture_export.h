@@ -7,7 +7,8 @@
 // a canvas of the size asked for, on a white ground.
 //
 // Texts are drawn in the font given; the SVG keeps them as text, so a
-// picture's names can be searched and copied.
+// picture's names can be searched and copied (Qt writes a text in pieces
+// where its script changes: "川崎F" as "川崎" and "F").
 #pragma once
 
 #include <QFont>

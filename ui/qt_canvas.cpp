@@ -145,6 +145,15 @@ QPen QtCanvas::LinePen() {
 void QtCanvas::Line(int x1, int y1, int x2, int y2) {
     Flush();
     const double o = LineOffset(PenWidth());
+    if (x1 == x2 && y1 == y2) {
+        // The painter draws no caps on a line of no length.
+        const double r = std::max(1, PenWidth()) / 2.0;
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(Resolve(Pen()));
+        painter_.drawEllipse(QPointF(x1 + o, y1 + o), r, r);
+        painter_.setBrush(Qt::NoBrush);
+        return;
+    }
     painter_.setPen(LinePen());
     painter_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
 }

@@ -11,7 +11,7 @@ namespace kicktab {
 namespace {
 
 int Lerp(int from, int to, int32_t i, int32_t last) {
-    if (last <= 0) return (from + to) / 2;
+    if (last == 0) return (from + to) / 2;
     return from + static_cast<int>(std::lround(static_cast<double>(to - from) * i / last));
 }
 
@@ -81,19 +81,21 @@ std::vector<int> SpreadLabels(std::span<const int> wanted, int pitch, int low, i
 void DrawSeries(Canvas& canvas, std::span<const CanvasPoint> points, int32_t predictedFrom) {
     if (points.empty()) return;
     canvas.SetLineStyle(LineStyle::Solid);
-    if (points.size() == 1) {
-        canvas.Line(points[0].X, points[0].Y, points[0].X, points[0].Y);
-        return;
-    }
     const std::size_t dashedFrom = predictedFrom <= 0
                                        ? points.size()
                                        : static_cast<std::size_t>(std::max(predictedFrom - 2, 0));
-    if (dashedFrom >= 1) canvas.Polyline(points.first(std::min(dashedFrom + 1, points.size())));
+    if (dashedFrom >= 1 && points.size() >= 2)
+        canvas.Polyline(points.first(std::min(dashedFrom + 1, points.size())));
     if (dashedFrom + 1 < points.size()) {
         canvas.SetLineStyle(LineStyle::Dashed);
         canvas.Polyline(points.subspan(dashedFrom));
         canvas.SetLineStyle(LineStyle::Solid);
     }
+    // A dot where the club stands now, wider than its line.
+    const int width = canvas.PenWidth();
+    canvas.SetPenWidth(width + 4);
+    canvas.Line(points.back().X, points.back().Y, points.back().X, points.back().Y);
+    canvas.SetPenWidth(width);
 }
 
 void DrawXAxis(Canvas& canvas, const ChartFrame& frame, int32_t step, std::string_view caption) {

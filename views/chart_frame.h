@@ -38,7 +38,8 @@ int32_t TickStep(int32_t span, int pixels, int minGap);
 std::vector<int> SpreadLabels(std::span<const int> wanted, int pitch, int low, int high);
 
 // A club's line through points in the canvas's pen colour and width: solid,
-// and from the point before predictedFrom (1-based; 0 none) on, dashed.
+// and from the point before predictedFrom (1-based; 0 none) on, dashed;
+// then a dot on the last point, 4 pixels wider than the line.
 void DrawSeries(Canvas& canvas, std::span<const CanvasPoint> points, int32_t predictedFrom);
 
 // The x axis: a vertical grid line through the band and a number under it

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ostream>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,6 +11,15 @@
 
 #include "data/platform.h"
 #include "grid/canvas.h"
+
+namespace kicktab {
+
+// Readable points in failed GoogleTest comparisons.
+inline void PrintTo(const CanvasPoint& p, std::ostream* out) {
+    *out << "(" << p.X << ", " << p.Y << ")";
+}
+
+}  // namespace kicktab
 
 namespace kicktab::test {
 

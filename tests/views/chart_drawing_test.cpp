@@ -44,6 +44,32 @@ TEST(ChartPieces, SpreadLabelsMovesOverlapsApartAndNothingElse) {
     }
 }
 
+TEST(ChartPieces, FramePointMapsBothEndsOfEitherAxis) {
+    ChartFrame ranks;  // 20 places over 34 matchdays: the top value is the smaller
+    ranks.Plot = {100, 50, 441, 241};
+    ranks.LastX = 34;
+    ranks.TopValue = 1;
+    ranks.BottomValue = 20;
+    ChartFrame points = ranks;  // 0 to 80 points: the top value is the larger
+    points.TopValue = 80;
+    points.BottomValue = 0;
+    ChartFrame single = ranks;  // one matchday, one club
+    single.LastX = 1;
+    single.BottomValue = 1;
+    struct Case {
+        const ChartFrame* frame;
+        int32_t x, value;
+        CanvasPoint expected;
+    };
+    const Case cases[] = {
+        {&ranks, 1, 1, {100, 50}},   {&ranks, 34, 20, {440, 240}}, {&ranks, 12, 10, {213, 140}},
+        {&points, 1, 80, {100, 50}}, {&points, 34, 0, {440, 240}}, {&points, 34, 60, {440, 98}},
+        {&single, 1, 1, {270, 145}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FramePoint(*c.frame, c.x, c.value), c.expected) << c.x << ", " << c.value;
+}
+
 TEST(ChartPieces, TickStepKeepsTicksApart) {
     struct Case {
         int32_t span;
@@ -63,16 +89,17 @@ TEST(ChartPieces, SeriesTurnsDashedFromThePointBeforeThePrediction) {
         int32_t predictedFrom;
         std::vector<std::string> expected;
     };
+    const std::string dot = "Line pen=00000000 w=5 40,4 40,4";
     const Case cases[] = {
-        {0, {"Polyline pen=00000000 w=1 0,0 10,1 20,2 30,3 40,4"}},
-        {1, {"Polyline pen=00000000 w=1 dashed 0,0 10,1 20,2 30,3 40,4"}},
-        {2, {"Polyline pen=00000000 w=1 dashed 0,0 10,1 20,2 30,3 40,4"}},
+        {0, {"Polyline pen=00000000 w=1 0,0 10,1 20,2 30,3 40,4", dot}},
+        {1, {"Polyline pen=00000000 w=1 dashed 0,0 10,1 20,2 30,3 40,4", dot}},
+        {2, {"Polyline pen=00000000 w=1 dashed 0,0 10,1 20,2 30,3 40,4", dot}},
         {4,
          {"Polyline pen=00000000 w=1 0,0 10,1 20,2",
-          "Polyline pen=00000000 w=1 dashed 20,2 30,3 40,4"}},
+          "Polyline pen=00000000 w=1 dashed 20,2 30,3 40,4", dot}},
         {5,
          {"Polyline pen=00000000 w=1 0,0 10,1 20,2 30,3",
-          "Polyline pen=00000000 w=1 dashed 30,3 40,4"}},
+          "Polyline pen=00000000 w=1 dashed 30,3 40,4", dot}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.predictedFrom);
@@ -80,7 +107,12 @@ TEST(ChartPieces, SeriesTurnsDashedFromThePointBeforeThePrediction) {
         DrawSeries(canvas, points, c.predictedFrom);
         EXPECT_EQ(canvas.ops, c.expected);
         EXPECT_EQ(canvas.Style(), LineStyle::Solid);
+        EXPECT_EQ(canvas.PenWidth(), 1);
     }
+    // A single point is the dot alone.
+    RecordingCanvas canvas;
+    DrawSeries(canvas, std::span(points).first(1), 0);
+    EXPECT_EQ(canvas.ops, std::vector<std::string>{"Line pen=00000000 w=5 0,0 0,0"});
 }
 
 double HueDistance(Colour a, Colour b) {
