@@ -24,7 +24,7 @@ Room Measure(Canvas& canvas, const ChartData& chart) {
     room.text = canvas.TextHeight("0");
     room.pad = std::max(8, room.text / 2);
     const bool bold = canvas.Bold();
-    canvas.SetBold(true);  // the base club's name is bold: measure every name so
+    canvas.SetBold(true);  // the base club's name is drawn bold: leave room for any name so
     for (const ChartClub& club : chart.Clubs)
         room.names = std::max(room.names, canvas.TextWidth(club.Name));
     room.numbers = canvas.TextWidth(std::to_string(std::max<std::size_t>(chart.Clubs.size(), 1)));
@@ -32,10 +32,10 @@ Room Measure(Canvas& canvas, const ChartData& chart) {
     return room;
 }
 
-int32_t Clubs(const ChartData& chart) { return std::max<int32_t>(1, chart.Clubs.size()); }
+int32_t Places(const ChartData& chart) { return std::max<int32_t>(1, chart.Clubs.size()); }
 
 void DrawZones(Canvas& canvas, const ChartData& chart, const ChartFrame& frame) {
-    const int32_t n = Clubs(chart);
+    const int32_t n = Places(chart);
     // Stripes of whole rank rows: row r spans half way to its neighbours.
     auto edge = [&](int32_t rankBelow) {
         if (rankBelow <= 1) return frame.Band.Top;
@@ -64,7 +64,7 @@ void DrawRankAxes(Canvas& canvas, const ChartData& chart, const ChartFrame& fram
     canvas.SetPenWidth(1);
     canvas.SetBold(false);
     canvas.SetFontColour(kChartAxisTextColour);
-    for (int32_t r = 1; r <= Clubs(chart); ++r) {
+    for (int32_t r = 1; r <= Places(chart); ++r) {
         const int y = RankPoint(frame, 1, r).Y;
         canvas.SetPen(kChartGridColour);
         canvas.Line(band.Left, y, band.Right - 1, y);
@@ -121,7 +121,7 @@ ChartFrame RankChartFrame(Canvas& canvas, const ChartData& chart, const CellRect
     ChartFrame frame;
     frame.LastX = std::max<int32_t>(1, chart.LastMatchday);
     frame.TopValue = 1;
-    frame.BottomValue = Clubs(chart);
+    frame.BottomValue = Places(chart);
     frame.Band = {area.Left + side, area.Top + room.pad + room.text + room.pad + room.text,
                   area.Right - side, area.Bottom - room.pad - 2 * room.text - 4};
     // Points sit in the middle of their matchday's column and rank's row.

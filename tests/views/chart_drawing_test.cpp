@@ -252,5 +252,33 @@ TEST(PointsChart, LabelsKeepApartInTheOrderOfTheTotalsAndPointAtTheirLines) {
     EXPECT_EQ(PointsChartFrame(canvas, chart, {0, 0, 600, 150}).TopValue, 10);
 }
 
+TEST(Charts, NoClubsOrNoRoomStillDrawTheGroundAndTitle) {
+    const ChartData none;
+    const ChartData small = SmallChart();
+    const CellRect areas[] = {{0, 0, 0, 0}, {10, 10, 60, 40}, kArea};
+    for (const ChartData* chart : {&none, &small}) {
+        for (const CellRect& area : areas) {
+            for (bool rank : {true, false}) {
+                SCOPED_TRACE(std::to_string(chart->Clubs.size()) + " clubs in " +
+                             RecordingCanvas::Rect(area) + (rank ? " rank" : " points"));
+                RecordingCanvas canvas;
+                if (rank)
+                    DrawRankChart(canvas, *chart, area);
+                else
+                    DrawPointsChart(canvas, *chart, area);
+                ASSERT_FALSE(canvas.ops.empty());
+                EXPECT_EQ(canvas.ops[0], "Fill " + RecordingCanvas::Rect(area) + " bg=00FFFFFF");
+                ASSERT_FALSE(canvas.labels.empty());
+                EXPECT_EQ(canvas.labels[0].Text, rank ? kRankChartTitle : kPointsChartTitle);
+                EXPECT_FALSE(canvas.antialiased);
+                std::size_t clubLines = 0;
+                for (const auto& s : canvas.strokes)
+                    clubLines += s.Width == kClubLineWidth || s.Width == kBaseLineWidth;
+                EXPECT_EQ(clubLines, chart->Clubs.size());
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace kicktab
