@@ -43,6 +43,17 @@ struct NullCanvas : Canvas {
     }
     void VLine(int /*x*/, int /*y1*/, int /*y2*/) override {}
     void HLine(int /*y*/, int /*x1*/, int /*x2*/) override {}
+    void Line(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) override {}
+    void Polyline(std::span<const CanvasPoint> points) override {
+        touched += static_cast<int>(points.size());
+    }
+    void SetAntialiasing(bool /*on*/) override {}
+    void TextAligned(int /*x*/, int /*y*/, TextAlign /*align*/, std::string_view text) override {
+        touched += Walk(text);
+    }
+    void TextRotated(int /*x*/, int /*y*/, int /*degrees*/, std::string_view text) override {
+        touched += Walk(text);
+    }
     int TextWidth(std::string_view text) override {
         return Walk(text) >= 0 ? static_cast<int>(text.size()) * 7 : 0;
     }

@@ -7,8 +7,15 @@
 // pen width; they carry over from one cell to the next within one paint.
 // Coordinates are pixels; a rectangle's Right and Bottom lie just outside it.
 // Texts are UTF-8.
+//
+// The charts draw free lines and texts as well: Line and Polyline follow a
+// line style next to the pen (VLine and HLine are always solid), and the
+// drawing may be smoothed (antialiasing, off until asked for). The grid
+// drawing uses none of them.
 #pragma once
 
+#include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "grid/colour.h"
@@ -25,6 +32,16 @@ struct CellRect {
     int Height() const { return Bottom - Top; }
     friend bool operator==(const CellRect&, const CellRect&) = default;
 };
+
+struct CanvasPoint {
+    int X = 0;
+    int Y = 0;
+    friend bool operator==(const CanvasPoint&, const CanvasPoint&) = default;
+};
+
+enum class LineStyle : uint8_t { Solid, Dashed };
+// Which point of a text's line the x of TextAligned gives.
+enum class TextAlign : uint8_t { Left, Centre, Right };
 
 // How the grid sees the cell being painted.
 struct CellState {
@@ -51,6 +68,22 @@ class Canvas {
     // A wide pen is centred on the line.
     virtual void VLine(int x, int y1, int y2) = 0;
     virtual void HLine(int y, int x1, int x2) = 0;
+    // Chart drawing. A line from (x1, y1) to (x2, y2), both end pixels
+    // included, in the pen colour, width and line style, with round ends;
+    // one of no length is a round dot as wide as the pen.
+    virtual void Line(int x1, int y1, int x2, int y2) = 0;
+    // Connected lines through the points, joined round; fewer than two
+    // points draw nothing. A dash pattern runs on across the joints.
+    virtual void Polyline(std::span<const CanvasPoint> points) = 0;
+    // Smooths the edges of what is drawn after it (lines, texts, fills).
+    virtual void SetAntialiasing(bool on) = 0;
+    // The text as one line in the font colour and bold flag, without fill
+    // and unclipped: its top at y, x its left edge, centre or right edge.
+    virtual void TextAligned(int x, int y, TextAlign align, std::string_view text) = 0;
+    // The text as one line turned `degrees` anticlockwise about its centre,
+    // which lies at (x, y) (90: read from bottom to top, as an axis title).
+    virtual void TextRotated(int x, int y, int degrees, std::string_view text) = 0;
+
     // Size of the text as one line in the current font.
     virtual int TextWidth(std::string_view text) = 0;
     virtual int TextHeight(std::string_view text) = 0;
@@ -60,11 +93,13 @@ class Canvas {
     bool Bold() const { return bold_; }
     Colour Pen() const { return pen_; }
     int PenWidth() const { return penWidth_; }
+    LineStyle Style() const { return lineStyle_; }
     void SetBrush(Colour c) { brush_ = c; }
     void SetFontColour(Colour c) { fontColour_ = c; }
     void SetBold(bool b) { bold_ = b; }
     void SetPen(Colour c) { pen_ = c; }
     void SetPenWidth(int w) { penWidth_ = w; }
+    void SetLineStyle(LineStyle style) { lineStyle_ = style; }
 
   private:
     Colour brush_ = clWindow;
@@ -72,6 +107,7 @@ class Canvas {
     bool bold_ = false;
     Colour pen_ = clBlack;
     int penWidth_ = 1;
+    LineStyle lineStyle_ = LineStyle::Solid;
 };
 
 }  // namespace kicktab

@@ -1,6 +1,7 @@
 #include "ui/qt_canvas.h"
 
 #include <QPainter>
+#include <QPolygonF>
 #include <QString>
 #include <QStringList>
 #include <algorithm>
@@ -19,6 +20,10 @@ bool Contains(const CellRect& outer, const CellRect& inner) {
 }
 
 bool IsEmpty(const CellRect& r) { return r.Width() <= 0 || r.Height() <= 0; }
+
+// An odd-width line is centred on the middle of its pixels, so that a
+// 1-pixel line through (x, y) covers exactly the pixel (x, y).
+double LineOffset(int penWidth) { return std::max(1, penWidth) % 2 == 1 ? 0.5 : 0.0; }
 
 }  // namespace
 
@@ -52,13 +57,17 @@ void QtCanvas::DropIfCovered(const CellRect& fill) {
     Flush();
 }
 
-void QtCanvas::Draw(const CellRect& rect, int x, int y, const TextCache::Entry& entry,
-                    const QColor& colour, bool bold) {
+void QtCanvas::UseFont(bool bold) {
     if (bold != painterBold_) {
         // The shaped text was prepared in this font; drawing it in another reshapes it.
         painterBold_ = bold;
         painter_.setFont(bold ? boldFont_ : font_);
     }
+}
+
+void QtCanvas::Draw(const CellRect& rect, int x, int y, const TextCache::Entry& entry,
+                    const QColor& colour, bool bold) {
+    UseFont(bold);
     painter_.setPen(colour);
     const int height = metrics_.height();
     const bool inside = x >= rect.Left && x + entry.width <= rect.Right && y >= rect.Top &&
@@ -118,6 +127,75 @@ void QtCanvas::HLine(int y, int x1, int x2) {
     const int w = std::max(1, PenWidth());
     if (x2 <= x1) return;
     painter_.fillRect(QRect(x1, y - w / 2, x2 - x1, w), Resolve(Pen()));
+}
+
+QPen QtCanvas::LinePen() {
+    QPen pen(Resolve(Pen()), std::max(1, PenWidth()));
+    if (Style() == LineStyle::Dashed) {
+        // In pen widths; flat ends keep the gaps as long as the pattern says.
+        pen.setDashPattern({3.0, 2.0});
+        pen.setCapStyle(Qt::FlatCap);
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+    }
+    pen.setJoinStyle(Qt::RoundJoin);
+    return pen;
+}
+
+void QtCanvas::Line(int x1, int y1, int x2, int y2) {
+    Flush();
+    const double o = LineOffset(PenWidth());
+    if (x1 == x2 && y1 == y2) {
+        // The painter draws no caps on a line of no length.
+        const double r = std::max(1, PenWidth()) / 2.0;
+        painter_.setPen(Qt::NoPen);
+        painter_.setBrush(Resolve(Pen()));
+        painter_.drawEllipse(QPointF(x1 + o, y1 + o), r, r);
+        painter_.setBrush(Qt::NoBrush);
+        return;
+    }
+    painter_.setPen(LinePen());
+    painter_.drawLine(QPointF(x1 + o, y1 + o), QPointF(x2 + o, y2 + o));
+}
+
+void QtCanvas::Polyline(std::span<const CanvasPoint> points) {
+    Flush();
+    if (points.size() < 2) return;
+    const double o = LineOffset(PenWidth());
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const CanvasPoint& p : points) polygon.append(QPointF(p.X + o, p.Y + o));
+    painter_.setPen(LinePen());
+    painter_.drawPolyline(polygon);
+}
+
+void QtCanvas::SetAntialiasing(bool on) {
+    Flush();
+    painter_.setRenderHint(QPainter::Antialiasing, on);
+}
+
+void QtCanvas::TextAligned(int x, int y, TextAlign align, std::string_view text) {
+    Flush();
+    if (text.empty()) return;
+    const TextCache::Entry& entry = cache_.Get(text, Bold());
+    if (align == TextAlign::Right) x -= entry.width;
+    if (align == TextAlign::Centre) x -= entry.width / 2;
+    UseFont(Bold());
+    painter_.setPen(Resolve(FontColour()));
+    painter_.drawStaticText(x, y, entry.text);
+}
+
+void QtCanvas::TextRotated(int x, int y, int degrees, std::string_view text) {
+    Flush();
+    if (text.empty()) return;
+    const TextCache::Entry& entry = cache_.Get(text, Bold());
+    UseFont(Bold());
+    painter_.setPen(Resolve(FontColour()));
+    painter_.save();
+    painter_.translate(x, y);
+    painter_.rotate(-degrees);  // Qt turns clockwise, y pointing down
+    painter_.drawStaticText(-entry.width / 2, -metrics_.height() / 2, entry.text);
+    painter_.restore();
 }
 
 int QtCanvas::TextWidth(std::string_view text) { return cache_.Get(text, Bold()).width; }

@@ -10,6 +10,7 @@
 #include <QFont>
 #include <QFontMetrics>
 #include <QPalette>
+#include <QPen>
 
 #include "grid/canvas.h"
 #include "ui/text_cache.h"
@@ -32,6 +33,11 @@ class QtCanvas : public Canvas {
     void TextLines(const CellRect& rect, std::string_view text) override;
     void VLine(int x, int y1, int y2) override;
     void HLine(int y, int x1, int x2) override;
+    void Line(int x1, int y1, int x2, int y2) override;
+    void Polyline(std::span<const CanvasPoint> points) override;
+    void SetAntialiasing(bool on) override;
+    void TextAligned(int x, int y, TextAlign align, std::string_view text) override;
+    void TextRotated(int x, int y, int degrees, std::string_view text) override;
     int TextWidth(std::string_view text) override;
     int TextHeight(std::string_view text) override;
 
@@ -52,6 +58,8 @@ class QtCanvas : public Canvas {
     void Draw(const CellRect& rect, int x, int y, const TextCache::Entry& entry,
               const QColor& colour, bool bold);
     const QColor& Resolve(Colour c);
+    void UseFont(bool bold);
+    QPen LinePen();
 
     QPainter& painter_;
     TextCache& cache_;

@@ -4,56 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
+
+#include "tests/support/recording.h"
 
 namespace kicktab {
 namespace {
 
-// Text is 7 pixels per character and 12 high, so positions work out by hand.
-class RecordingCanvas : public Canvas {
-  public:
-    std::vector<std::string> ops;
-
-    void Fill(const CellRect& r) override {
-        ops.push_back("Fill " + Rect(r) + " bg=" + Hex(Brush()));
-    }
-    void TextAt(const CellRect& r, int x, int y, std::string_view text) override {
-        ops.push_back("TextAt " + Rect(r) + " @" + std::to_string(x) + "," + std::to_string(y) +
-                      " '" + std::string(text) + "' bg=" + Hex(Brush()) +
-                      " fg=" + Hex(FontColour()));
-    }
-    void TextLines(const CellRect& r, std::string_view text) override {
-        ops.push_back("Lines " + Rect(r) + " '" + std::string(text) + "' bg=" + Hex(Brush()));
-    }
-    void VLine(int x, int y1, int y2) override {
-        ops.push_back("VLine x=" + std::to_string(x) + " " + std::to_string(y1) + "-" +
-                      std::to_string(y2) + " pen=" + Hex(Pen()) +
-                      " w=" + std::to_string(PenWidth()));
-    }
-    void HLine(int y, int x1, int x2) override {
-        ops.push_back("HLine y=" + std::to_string(y) + " " + std::to_string(x1) + "-" +
-                      std::to_string(x2));
-    }
-    int TextWidth(std::string_view text) override {
-        int n = 0;
-        for (unsigned char c : text)
-            if ((c & 0xC0) != 0x80) ++n;
-        return 7 * n;
-    }
-    int TextHeight(std::string_view) override { return 12; }
-
-    static std::string Hex(Colour c) {
-        char buf[16];
-        std::snprintf(buf, sizeof buf, "%08X", c);
-        return buf;
-    }
-    static std::string Rect(const CellRect& r) {
-        return std::to_string(r.Left) + "," + std::to_string(r.Top) + "-" +
-               std::to_string(r.Right) + "," + std::to_string(r.Bottom);
-    }
-};
+using test::RecordingCanvas;
 
 // Every cell is 42 x 15 at (100, 50).
 const CellRect kRect{100, 50, 142, 65};

@@ -1,0 +1,60 @@
+// The geometry and the pieces both charts draw alike: where the plot lies,
+// how a value maps to a pixel, axis ticks, a club's line with its
+// predicted part dashed, and labels moved apart where they would overlap.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "grid/canvas.h"
+
+namespace kicktab {
+
+// x counts matchdays or games from 1 to LastX; a value is a rank or a points
+// total. x = 1 lies on Plot.Left and x = LastX on Plot.Right - 1; TopValue on
+// Plot.Top and BottomValue on Plot.Bottom - 1 (for ranks the top value is 1).
+// Band is the framed background the plot sits in, a little larger.
+struct ChartFrame {
+    CellRect Band;
+    CellRect Plot;
+    int32_t LastX = 1;
+    int32_t TopValue = 0;
+    int32_t BottomValue = 0;
+};
+
+// The pixel of (x, value), rounded to the nearest; a one-point axis puts
+// everything in its middle.
+CanvasPoint FramePoint(const ChartFrame& frame, int32_t x, int32_t value);
+
+// Spacing of axis ticks: the smallest of 1, 2, 5, 10, 20, 50, ... that keeps
+// ticks at least minGap pixels apart when `span` units take `pixels`.
+int32_t TickStep(int32_t span, int pixels, int minGap);
+
+// Tops for labels that each want their top at wanted[i], moved as little as
+// possible (least squares, order kept) so that no two lie closer than
+// `pitch`, and kept within low .. high - pitch where there is room.
+std::vector<int> SpreadLabels(std::span<const int> wanted, int pitch, int low, int high);
+
+// A club's line through points in the canvas's pen colour and width: solid,
+// and from the point before predictedFrom (1-based; 0 none) on, dashed;
+// then a dot on the last point, 4 pixels wider than the line.
+void DrawSeries(Canvas& canvas, std::span<const CanvasPoint> points, int32_t predictedFrom);
+
+// The x axis: a vertical grid line through the band and a number under it
+// at x = 1 and every step-th x, the caption centred below the numbers.
+void DrawXAxis(Canvas& canvas, const ChartFrame& frame, int32_t step, std::string_view caption);
+
+// The band's frame.
+void DrawBandFrame(Canvas& canvas, const ChartFrame& frame);
+
+// The title in bold at the top left of area, the caption after it, and a
+// note at the top right (empty: none).
+void DrawTitle(Canvas& canvas, const CellRect& area, int pad, std::string_view title,
+               std::string_view caption, std::string_view note);
+
+// The note a chart shows when part of it rests on pushed predictions.
+inline constexpr std::string_view kPredictedNote = "破線：予想を含む";
+
+}  // namespace kicktab
