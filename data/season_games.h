@@ -25,11 +25,15 @@ struct SeasonGame {
     int32_t HomeGoals = -1;  // -1 when Remaining
     int32_t AwayGoals = -1;
     int32_t Matchday = 0;
+
+    friend bool operator==(const SeasonGame&, const SeasonGame&) = default;
 };
 
 struct SeasonGames {
     std::vector<std::string> Clubs;  // code page 932 names, ascending as bytes
     std::vector<SeasonGame> Games;   // by matchday, then home club index
+
+    friend bool operator==(const SeasonGames&, const SeasonGames&) = default;
 };
 
 // Every game of the imported division, read from the home side's slots of

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "grid/canvas.h"
@@ -21,7 +22,8 @@ struct CellPaintInput {
     const std::string& Text;  // the cell's text
     int Width;                // the column's width
     int CellUnit;
-    int32_t BaseRow;  // the pane's base-team row (view 40)
+    int32_t BaseRow;                             // the pane's base-team row (view 40)
+    std::optional<Colour> Shade = std::nullopt;  // the colour the fill gave this cell
 };
 
 struct PaintStep {

@@ -103,7 +103,8 @@ void DrawGridCell(const GridPane& pane, int cellUnit, Canvas& canvas, int col, i
     }
 
     if (view != nullptr && view->Paint != nullptr) {
-        const CellPaintInput input{grid, col, row, c.text, c.width, cellUnit, pane.BaseRow};
+        const CellPaintInput input{grid,    col,      row,          c.text,
+                                   c.width, cellUnit, pane.BaseRow, pane.ShadeAt(col, row)};
         if (!RunSteps(c, view->Paint(input))) return;
     }
     if (view != nullptr) DrawSeparator(c, col, view->Separators);

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "grid/colour.h"
 #include "grid/grid_model.h"
+#include "views/chart_data.h"
 #include "views/view_id.h"
 
 namespace kicktab {
@@ -18,6 +21,24 @@ struct GridPane {
     int32_t BaseRow = 0;  // view 40: the base team's row (painted apart)
     std::string Title;    // UTF-8, the header strip's label
     Colour HeaderColour = clBtnHighlight;
+    // A chart view's drawing data; the pane then shows the chart, not the grid.
+    std::optional<ChartData> Chart;
+    // Background colours a fill gives single cells (a heat map, a status),
+    // by row then column; a cell outside or without one keeps the view's own.
+    std::vector<std::vector<std::optional<Colour>>> Shades;
+
+    void SetShade(int col, int row, Colour colour) {
+        if (row < 0 || col < 0) return;
+        if (static_cast<int>(Shades.size()) <= row) Shades.resize(row + 1);
+        auto& line = Shades[row];
+        if (static_cast<int>(line.size()) <= col) line.resize(col + 1);
+        line[col] = colour;
+    }
+    std::optional<Colour> ShadeAt(int col, int row) const {
+        if (row < 0 || col < 0 || row >= static_cast<int>(Shades.size())) return std::nullopt;
+        const auto& line = Shades[row];
+        return col < static_cast<int>(line.size()) ? line[col] : std::nullopt;
+    }
 };
 
 // The view texts the fills write and the renderer recognises.

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ struct MainState {
     // Kept from start to close for the rank outlook and the clinch view.
     int32_t SimulationRuns = kDefaultSimulationRuns;
     std::array<std::vector<Zone>, 3> DivisionZones;  // by DivisionIndex; empty: defaults
+    uint64_t SimulationSeed = kDefaultSimulationSeed;
+    // The clinch table and outlook last computed (season_analysis.h).
+    std::optional<SeasonAnalysis> Analysis;
 
     // Views: grid <1> and grid <2>, numbered 1 and 2 as the window shows them.
     std::array<GridPane, 2> Panes = StartPanes();

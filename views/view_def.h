@@ -16,6 +16,7 @@
 #include "views/cell_paint.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
+#include "views/season_analysis.h"
 #include "views/view_id.h"
 
 namespace kicktab {
@@ -29,6 +30,9 @@ struct ViewOptions {
     bool RunOnPastUnplayed = false;  // running totals go on past games without result
     bool HomeOnly = false;           // view 20 with home games only
     std::string BaseTeam;            // code page 932; see IsNoBaseTeam
+    int64_t SimulationRuns = 0;      // the outlook's runs and seed, for its header
+    uint64_t SimulationSeed = 0;
+    std::vector<Zone> Zones;  // the division's zones, for its clubs
 };
 
 // One fill: the view, the season (the fill may sort TeamL), the options, the
@@ -42,6 +46,9 @@ struct ViewFill {
     LabelState& Message;
     std::string& MatchdayBox;
     int PaneNumber;  // 1 or 2, as the message line names the grid
+    // The clinch table and outlook of the season shown, when computed
+    // (views that need them); null while they are not.
+    const SeasonAnalysis* Analysis = nullptr;
 
     GridModel& Grid() const { return Pane.Grid; }
 };
@@ -74,6 +81,13 @@ struct Separator {
 };
 inline constexpr int kEveryLaterCol = std::numeric_limits<int>::max();
 
+// What a view reads besides the season (season_analysis.h), ordered by
+// how much it asks.
+enum class AnalysisNeed : uint8_t { None, Clinch, ClinchAndOutlook };
+
+// A chart view draws its pane's chart data instead of showing the grid.
+using ChartDrawFn = void (*)(Canvas& canvas, const ChartData& chart, const CellRect& area);
+
 // Where the view's item sits in the menu "結果表示".
 enum class MenuGroup { TopLevel, Standings, Teams, HomeAway, Streaks, Attendance };
 
@@ -101,6 +115,8 @@ struct ViewDef {
     FillFn Fill = nullptr;
     PaintFn Paint = nullptr;
     std::span<const Separator> Separators = {};
+    ChartDrawFn DrawChart = nullptr;
+    AnalysisNeed Analysis = AnalysisNeed::None;
 
     // Flags.
     bool ShowsMatchdayBox = false;        // the box and its keys act on this view

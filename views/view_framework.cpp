@@ -33,6 +33,8 @@ void ApplySetUp(MainState& s, const ViewDef& v) {
     GridModel& g = pane.Grid;
     const ViewOptions options = OptionsOf(s);
     pane.Title.assign(v.Title);
+    pane.Chart.reset();
+    pane.Shades.clear();
     if (v.DefaultColWidth >= 0) g.SetDefaultColWidth(Units(options, v.DefaultColWidth));
     for (const auto& w : v.ColWidths) g.SetColWidth(w.Col, Units(options, w.Units));
     if (v.FixedCols >= 0) g.SetFixedCols(v.FixedCols);
@@ -74,13 +76,21 @@ ViewOptions OptionsOf(const MainState& s) {
     o.RunOnPastUnplayed = s.RunOnPastUnplayed != 0;
     o.HomeOnly = s.HomeOnly != 0;
     o.BaseTeam = s.BaseTeam;
+    o.SimulationRuns = s.SimulationRuns;
+    o.SimulationSeed = s.SimulationSeed;
+    o.Zones = ZonesOfDivision(s, static_cast<int32_t>(s.Data.TeamL.size()));
     return o;
 }
 
 ViewFill FillOf(MainState& s, ViewId view, ViewOptions& options) {
     options = OptionsOf(s);
-    return ViewFill{view,        s.Data, options, s.TargetPane(), s.MessageLine, s.MatchdayBoxText,
-                    s.TargetGrid};
+    const ViewDef* def = FindView(view);
+    const SeasonAnalysis* analysis = nullptr;
+    if (def != nullptr && def->Analysis != AnalysisNeed::None)
+        analysis = CurrentAnalysis(s, def->Analysis == AnalysisNeed::ClinchAndOutlook);
+    return ViewFill{view,           s.Data,        options,
+                    s.TargetPane(), s.MessageLine, s.MatchdayBoxText,
+                    s.TargetGrid,   analysis};
 }
 
 void SetUpGrid(MainState& s, ViewId view) {

@@ -28,6 +28,10 @@ enum class ViewId : int32_t {
     MonthlyRecord = 90,
     Attendance = 100,
     AttendanceByOpponent = 101,
+    RankOutlook = 110,
+    ClinchTable = 111,
+    RankChart = 120,
+    PointsChart = 121,
 };
 
 constexpr int32_t ViewNumber(ViewId view) { return static_cast<int32_t>(view); }

@@ -114,4 +114,25 @@ CellPaint PaintMonthlyRecord(const CellPaintInput& c) {
     return p;
 }
 
+Colour HeatShade(double p) {
+    p = p < 0 ? 0 : (p > 1 ? 1 : p);
+    auto mix = [p](int to) { return static_cast<Colour>(255 - (255 - to) * p + 0.5); };
+    const Colour r = mix(HeatColour & 0xFF);
+    const Colour g = mix((HeatColour >> 8) & 0xFF);
+    const Colour b = mix((HeatColour >> 16) & 0xFF);
+    return r | (g << 8) | (b << 16);
+}
+
+CellPaint PaintShadedCentred(const CellPaintInput& c) {
+    CellPaint p;
+    const bool baseRow = c.Row >= 1 && c.Row == c.BaseRow;
+    if (c.Shade)
+        p.Add({.What = K::SetBrush, .Brush = *c.Shade});
+    else if (baseRow)
+        p.Add({.What = K::SetBrush, .Brush = BaseRowColour});
+    if (c.Col == 0 && baseRow) p.Add(Step(K::TextAt, 2, 2));
+    if (c.Col >= 2) p.Add(Step(K::Centred));
+    return p;
+}
+
 }  // namespace kicktab

@@ -14,6 +14,17 @@ inline constexpr Colour BaseRowColour = 0xFFE6E6;     // RGB 230, 230, 255
 inline constexpr Colour WinStreakColour = 0xBEFFBE;   // RGB 190, 255, 190
 inline constexpr Colour LossStreakColour = 0xDCDCFF;  // RGB 255, 220, 220
 inline constexpr Colour FixedEdgeColour = 0xE72CF9;   // RGB 249, 44, 231
+// The clinch view's statuses, read at a glance: clinched green, in the
+// club's own hands blue, in others' hands yellow, out of reach grey.
+inline constexpr Colour ClinchedColour = 0x9BE69B;     // RGB 155, 230, 155
+inline constexpr Colour SelfReliantColour = 0xFFDCB4;  // RGB 180, 220, 255
+inline constexpr Colour NeedsHelpColour = 0xA0F0FF;    // RGB 255, 240, 160
+inline constexpr Colour EliminatedColour = 0xD2D2D2;   // RGB 210, 210, 210
+
+// The outlook's heat map: white at 0, this colour at 1.
+inline constexpr Colour HeatColour = 0x3C64F0;  // RGB 240, 100, 60
+// The colour of probability p in [0, 1] on the heat map.
+Colour HeatShade(double p);
 
 CellPaint PaintPlain(const CellPaintInput& cell);                  // 20
 CellPaint PaintNumbersCentred(const CellPaintInput& cell);         // 10 to 14
@@ -27,5 +38,6 @@ CellPaint PaintHomeAwayGoals(const CellPaintInput& cell);          // 51
 CellPaint PaintStreakColours(const CellPaintInput& cell);          // 60
 CellPaint PaintCountsCentred(const CellPaintInput& cell);          // 61, 70
 CellPaint PaintMonthlyRecord(const CellPaintInput& cell);          // 90
+CellPaint PaintShadedCentred(const CellPaintInput& cell);          // 110, 111
 
 }  // namespace kicktab

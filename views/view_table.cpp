@@ -2,6 +2,8 @@
 #include <array>
 
 #include "views/fills.h"
+#include "views/points_chart.h"
+#include "views/rank_chart.h"
 #include "views/view_def.h"
 #include "views/view_paint.h"
 
@@ -289,6 +291,48 @@ const std::array kViews = {
             .Fill = FillAttendance,
             .Paint = PaintGamesAndPointsCentred,
             .Separators = kS100},
+    ViewDef{.Id = ViewId::RankOutlook,
+            .MenuName = "S110",
+            .MenuCaption = "順位予測",
+            .Title = "順位予測",
+            .DefaultColWidth = 6,
+            .ColWidths = kW10,
+            .Fill = FillRankOutlook,
+            .Paint = PaintShadedCentred,
+            .Analysis = AnalysisNeed::ClinchAndOutlook},
+    ViewDef{.Id = ViewId::ClinchTable,
+            .MenuName = "S111",
+            .MenuCaption = "優勝・残留の条件",
+            .Title = "優勝・残留の条件",
+            .DefaultColWidth = 6,
+            .ColWidths = kW10,
+            .Fill = FillClinchTable,
+            .Paint = PaintShadedCentred,
+            .Analysis = AnalysisNeed::Clinch},
+    ViewDef{.Id = ViewId::RankChart,
+            .MenuName = "S120",
+            .MenuCaption = "順位推移グラフ",
+            .Title = "順位推移グラフ",
+            .DefaultColWidth = 4,
+            .ColWidths = kW10,
+            .FixedCols = 4,
+            .CountRule = R::MatchdaysPlus4,
+            .Headers = kHTeam,
+            .PerMatchday = M::TwoDigitsSetsu,
+            .Fill = FillRankChart,
+            .Paint = PaintNumbersCentred,
+            .DrawChart = DrawRankChart,
+            .OffersLineMarks = false},
+    [] {
+        ViewDef v =
+            Cumulative(ViewId::PointsChart, "S121", "勝点推移グラフ", "勝点推移グラフ", 3, kW12);
+        v.Group = G::TopLevel;
+        v.ShowsViewNumber = false;
+        v.Fill = FillPointsChart;
+        v.DrawChart = DrawPointsChart;
+        v.OffersLineMarks = false;
+        return v;
+    }(),
 };
 
 }  // namespace

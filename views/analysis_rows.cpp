@@ -1,0 +1,52 @@
+#include "views/analysis_rows.h"
+
+#include <cstdio>
+
+#include "data/cp932.h"
+#include "data/settings.h"
+#include "outlook/season_results.h"
+
+namespace kicktab {
+
+std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
+    const OfficialOrder order = RankCurrentTable(games);
+    std::vector<int32_t> played(games.Clubs.size(), 0);
+    std::vector<int32_t> points(games.Clubs.size(), 0);
+    for (const SeasonGame& g : games.Games) {
+        if (g.State == GameState::Remaining) continue;
+        ++played[g.Home];
+        ++played[g.Away];
+        points[g.Home] += PointsFor(g.HomeGoals, g.AwayGoals);
+        points[g.Away] += PointsFor(g.AwayGoals, g.HomeGoals);
+    }
+    std::vector<AnalysisRow> rows;
+    for (const int32_t club : order.Clubs)
+        rows.push_back(
+            {club, order.Rank[club], order.Level[club] != 0, points[club], played[club]});
+    return rows;
+}
+
+std::string ZoneTitle(const Zone& zone) {
+    if (zone.Kind == ZoneKind::Bottom) return "残留";
+    if (zone.Places == 1) return "優勝";
+    return std::to_string(zone.Places) + "位以内";
+}
+
+void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
+                             const std::vector<AnalysisRow>& rows) {
+    GridModel& g = f.Grid();
+    g.SetRowCount(static_cast<int>(rows.size()) + 1);
+    g.SetCell(0, 0, "順位　チーム");
+    f.Pane.BaseRow = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const std::string& name = games.Clubs[rows[i].Club];
+        char rank[16];
+        std::snprintf(rank, sizeof rank, rows[i].Level ? "%02d=" : "%02d", rows[i].Rank);
+        g.SetCell(0, r, std::string(rank) + " " + Cp932ToUtf8(name));
+        g.SetCell(1, r, "");
+        if (!IsNoBaseTeam(f.Options.BaseTeam) && name == f.Options.BaseTeam) f.Pane.BaseRow = r;
+    }
+}
+
+}  // namespace kicktab

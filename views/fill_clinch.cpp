@@ -1,0 +1,77 @@
+// View 111 "優勝・残留の条件": for every club in official order, its games
+// left, its highest possible points, the best and worst rank it can still
+// reach, and for every zone whether it is clinched, in its own hands, in
+// others' hands or out of reach, with its magic number.
+#include <cstdio>
+
+#include "clinch/status_words.h"
+#include "views/analysis_rows.h"
+#include "views/fills.h"
+#include "views/fit_columns.h"
+#include "views/view_paint.h"
+
+namespace kicktab {
+
+namespace {
+
+constexpr int kFirstZoneCol = 7;
+
+Colour StatusColour(ClinchStatus status) {
+    switch (status) {
+        case ClinchStatus::Guaranteed:
+            return ClinchedColour;
+        case ClinchStatus::SelfReliant:
+            return SelfReliantColour;
+        case ClinchStatus::NeedsHelp:
+            return NeedsHelpColour;
+        case ClinchStatus::Eliminated:
+            break;
+    }
+    return EliminatedColour;
+}
+
+}  // namespace
+
+void FillClinchTable(const ViewFill& f) {
+    GridModel& g = f.Grid();
+    const SeasonGames games = CollectSeasonGames(f.Data);
+    const std::vector<AnalysisRow> rows = OfficialRows(games);
+    const std::vector<Zone>& zones = f.Options.Zones;
+    g.SetColCount(kFirstZoneCol + 2 * static_cast<int>(zones.size()));
+    g.SetFixedCols(2);
+    WriteAnalysisRowHeaders(f, games, rows);
+    const char* headers[] = {"", "", "試合", "勝点", "残り", "最大勝点", "最高-最低"};
+    for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, headers[c]);
+    for (std::size_t z = 0; z < zones.size(); ++z) {
+        const int col = kFirstZoneCol + 2 * static_cast<int>(z);
+        g.SetCell(col, 0, ZoneTitle(zones[z]));
+        g.SetCell(col + 1, 0, "M");
+    }
+
+    const SeasonAnalysis* a = f.Analysis;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const AnalysisRow& row = rows[i];
+        g.SetCell(2, r, std::to_string(row.Played));
+        g.SetCell(3, r, std::to_string(row.Points));
+        if (a == nullptr || row.Club >= static_cast<int32_t>(a->Clinch.Clubs.size())) continue;
+        const ClubClinch& club = a->Clinch.Clubs[row.Club];
+        g.SetCell(4, r, std::to_string(club.GamesLeft));
+        g.SetCell(5, r, std::to_string(club.MaxPoints));
+        g.SetCell(6, r, std::to_string(club.BestRank) + "-" + std::to_string(club.WorstRank));
+        for (std::size_t z = 0; z < zones.size() && z < club.Zones.size(); ++z) {
+            const int col = kFirstZoneCol + 2 * static_cast<int>(z);
+            const ZoneClinch& zone = club.Zones[z];
+            g.SetCell(col, r,
+                      std::string(ZoneStatusWord(zone.Status, zones[z].Kind == ZoneKind::Bottom)));
+            g.SetCell(col + 1, r, zone.Magic >= 0 ? std::to_string(zone.Magic) : "");
+            f.Pane.SetShade(col, r, StatusColour(zone.Status));
+            f.Pane.SetShade(col + 1, r, StatusColour(zone.Status));
+        }
+    }
+    FitColumnWidths(f);
+    g.SetColWidth(1, 0);  // the line marks' column stays hidden
+    f.Message.Text = a == nullptr ? kAnalysisWaitText : kClinchLegend;
+}
+
+}  // namespace kicktab
