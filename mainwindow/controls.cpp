@@ -2,11 +2,15 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ui/chart_widget.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
@@ -58,12 +62,15 @@ PaneControls MakeGridPane(QSplitter* splitter, int n) {
     if (first) PaintText(p.title, clBlue);
     p.grid = Make<StringGrid>(p.panel, first ? "StringGrid1" : "StringGrid2");
     p.grid->setGridFont(DesignedFont("ＭＳ 明朝", 12, true));
+    p.chart = Make<ChartWidget>(p.panel, first ? "Chart1" : "Chart2");
+    p.chart->hide();
 
     auto* layout = new QVBoxLayout(p.panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(p.headerStrip);
     layout->addWidget(p.grid, 1);
+    layout->addWidget(p.chart, 1);
     // While the paste panel stands in for the grid, the strip keeps its place.
     QSizePolicy keep = p.grid->sizePolicy();
     keep.setRetainSizeWhenHidden(true);
@@ -135,6 +142,18 @@ MainControls BuildControls(QWidget* central) {
 
     c.messageLine = Make<QLabel>(central, "MessageLine");
     c.messageLine->setFont(DesignedFont("ＭＳ 明朝", 13, true));
+    c.analysisProgress = Make<QProgressBar>(c.messageLine, "AnalysisProgress");
+    c.analysisProgress->setFixedWidth(160);
+    c.analysisProgress->setTextVisible(false);
+    c.analysisCancel = Make<QPushButton>(c.messageLine, "AnalysisCancel");
+    c.analysisCancel->setText(QStringLiteral("キャンセル"));
+    auto* progressRow = new QHBoxLayout(c.messageLine);
+    progressRow->setContentsMargins(0, 0, 4, 0);
+    progressRow->addStretch(1);
+    progressRow->addWidget(c.analysisProgress);
+    progressRow->addWidget(c.analysisCancel);
+    c.analysisProgress->hide();
+    c.analysisCancel->hide();
     c.productName = MakeLabel(central, "Label3", QStringLiteral("Kicktab　"),
                               DesignedFont("ＭＳ 明朝", 15), 0, 0);
     PaintText(c.productName, clRed);

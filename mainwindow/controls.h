@@ -12,11 +12,14 @@ class QComboBox;
 class QFrame;
 class QLabel;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QSplitter;
 class QWidget;
 
 namespace kicktab {
 
+class ChartWidget;
 class StringGrid;
 
 // One of the two grid panes: its header strip ("<1>" and the view's title)
@@ -27,6 +30,7 @@ struct PaneControls {
     QLabel* number = nullptr;  // "<1>" or "<2>"
     QLabel* title = nullptr;
     StringGrid* grid = nullptr;
+    ChartWidget* chart = nullptr;  // stands in for the grid in a chart view
 };
 
 struct MainControls {
@@ -50,6 +54,9 @@ struct MainControls {
 
     // Bottom line and floating panels.
     QLabel* messageLine = nullptr;
+    // At the message line's right end while an analysis runs long.
+    QProgressBar* analysisProgress = nullptr;
+    QPushButton* analysisCancel = nullptr;
     QLabel* productName = nullptr;  // shown in a capture
     QFrame* pastePanel = nullptr;   // its buttons come with the paste commands
 

@@ -15,4 +15,9 @@ QString QtDesktopServices::OpenFileName(QWidget* parent, const QString& title,
     return QFileDialog::getOpenFileName(parent, title, folder, filter);
 }
 
+QString QtDesktopServices::SaveFileName(QWidget* parent, const QString& title, const QString& path,
+                                        const QString& filter, QString* selectedFilter) {
+    return QFileDialog::getSaveFileName(parent, title, path, filter, selectedFilter);
+}
+
 }  // namespace kicktab

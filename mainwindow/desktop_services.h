@@ -1,5 +1,5 @@
 // The desktop's services that the main window's file and info commands use:
-// opening an address or a folder, and the open-file dialog. The window gets
+// opening an address or a folder, and the open and save dialogs. The window gets
 // the real ones; tests pass recording ones with prepared answers.
 #pragma once
 
@@ -19,6 +19,11 @@ class DesktopServices {
     // The chosen file's full path, or an empty text when cancelled.
     virtual QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                                  const QString& filter) = 0;
+    // The file to write, as the save dialog names it, or an empty text when
+    // cancelled. selectedFilter: in the filter chosen (first one by default),
+    // out the one the user picked.
+    virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
+                                 const QString& filter, QString* selectedFilter) = 0;
 };
 
 class QtDesktopServices : public DesktopServices {
@@ -26,6 +31,8 @@ class QtDesktopServices : public DesktopServices {
     void OpenUrl(const QUrl& url) override;
     QString OpenFileName(QWidget* parent, const QString& title, const QString& folder,
                          const QString& filter) override;
+    QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
+                         const QString& filter, QString* selectedFilter) override;
 };
 
 }  // namespace kicktab

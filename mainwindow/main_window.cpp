@@ -2,6 +2,7 @@
 
 #include <QMenuBar>
 
+#include "mainwindow/analysis_runner.h"
 #include "mainwindow/desktop_services.h"
 #include "predictionwindow/prediction_window.h"
 #include "ui/fonts.h"
@@ -56,6 +57,18 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
             });
     }
 
+    analysis_ = new AnalysisRunner(
+        c_.analysisProgress, c_.analysisCancel,
+        [this](SeasonAnalysis analysis) {
+            TakeAnalysis(state_, std::move(analysis));
+            ShowState();
+        },
+        [this] {
+            state_.MessageLine.Text = " 計算を取り消しました";
+            ShowState();
+        },
+        this);
+
     ConnectLifecycleHandlers();
     ConnectViewHandlers();
     ConnectLayoutHandlers();
@@ -63,12 +76,16 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
     ConnectFileHandlers();
     ConnectCopyCaptureHandlers();
     ConnectPredictionHandlers();
+    ConnectPictureHandlers();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }
 
 MainWindow::~MainWindow() {
-    // The grids paint from the state; detach them before it goes.
+    // The grids paint from the state and the analysis reads a copy of it:
+    // stop both before it goes.
+    delete analysis_;
+    analysis_ = nullptr;
     simuF_.reset();
     for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
 }

@@ -18,6 +18,7 @@
 
 namespace kicktab {
 
+class AnalysisRunner;
 class DesktopServices;
 class PredictionWindow;
 
@@ -52,6 +53,8 @@ class MainWindow : public QMainWindow {
     // Shows the plain state: labels, colours, panels, the matchday box, the
     // boxes' entries and both grids. Every handler ends with it.
     void ShowState();
+    // The season analysis off this thread (views 110 and 111).
+    AnalysisRunner& Analysis() { return *analysis_; }
 
     // The import of TextBuf and what follows it, for every command that
     // brings new result text (start, paste, open, division change).
@@ -89,6 +92,8 @@ class MainWindow : public QMainWindow {
     void CaptureWindow(int kind);
     void OpenProgramFolder();
     void ShowProgramPath();
+    // "画像として保存…" (picture_handlers.cpp).
+    void SavePicture();
     // The prediction window (prediction_handlers.cpp).
     void ShowPredictions();
     PredictionWindow* Predictions() { return simuF_.get(); }
@@ -105,7 +110,9 @@ class MainWindow : public QMainWindow {
     void ConnectFileHandlers();
     void ConnectCopyCaptureHandlers();
     void ConnectPredictionHandlers();
+    void ConnectPictureHandlers();
     void ApplyGridFont();
+    void ShowPaneChart(int n);
     void ArrangePanels(int index);
 
     std::filesystem::path folder_;
@@ -122,6 +129,7 @@ class MainWindow : public QMainWindow {
     bool folderCreated_ = false;
     // Declared after state_: the prediction window reads the state until it goes.
     std::unique_ptr<PredictionWindow> simuF_;
+    AnalysisRunner* analysis_ = nullptr;  // a child QObject; stopped before the state goes
 };
 
 }  // namespace kicktab

@@ -90,6 +90,7 @@ void BuildScreenMenu(QMenuBar* bar, MainMenu& m) {
                         QKeySequence(Qt::CTRL | Qt::Key_W));
     m.copyAllCells = AddItem(m.screenMenu, "N9", QStringLiteral("全セルをコピー(&C)"), false,
                              QKeySequence(Qt::CTRL | Qt::Key_C));
+    m.savePicture = AddItem(m.screenMenu, "SavePicture", QStringLiteral("画像として保存…"), false);
     AddSeparator(m.screenMenu, "N7");
     m.redisplay = AddItem(m.screenMenu, "ReDisp", QStringLiteral("再表示"));
     m.setStartView = AddItem(m.screenMenu, "N8", QStringLiteral("初期画面に設定する"));

@@ -36,6 +36,7 @@ struct MainMenu {
     QAction* captureToClipboard = nullptr;
     QAction* fitSize = nullptr;
     QAction* copyAllCells = nullptr;
+    QAction* savePicture = nullptr;  // "画像として保存…"
     QAction* redisplay = nullptr;
     QAction* setStartView = nullptr;
 

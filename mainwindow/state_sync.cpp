@@ -5,8 +5,11 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "mainwindow/analysis_runner.h"
 #include "mainwindow/main_window.h"
+#include "ui/chart_widget.h"
 #include "ui/string_grid.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 
@@ -27,6 +30,24 @@ void SetIndex(QComboBox* box, int index) {
 }
 
 }  // namespace
+
+void MainWindow::ShowPaneChart(int n) {
+    const GridPane& pane = state_.Pane(n);
+    const ViewDef* def = FindView(pane.View);
+    const bool chart = def != nullptr && def->DrawChart != nullptr && pane.Chart.has_value();
+    ChartWidget* widget = c_.Pane(n).chart;
+    if (chart) {
+        const ChartDrawFn draw = def->DrawChart;
+        widget->setDraw([this, n, draw](Canvas& canvas, const CellRect& area) {
+            const GridPane& shown = state_.Pane(n);
+            if (shown.Chart) draw(canvas, *shown.Chart, area);
+        });
+    }
+    // While the paste panel stands in for grid <1>, the grid stays hidden.
+    const bool pasting = n == 1 && c_.pastePanel->isVisible();
+    widget->setVisible(chart && !pasting);
+    if (!pasting) c_.Grid(n)->setVisible(!chart);
+}
 
 void MainWindow::ShowState() {
     const MainState& s = state_;
@@ -49,6 +70,7 @@ void MainWindow::ShowState() {
     for (int n = 1; n <= 2; ++n) {
         PaintBackground(c_.HeaderStrip(n), s.Pane(n).HeaderColour);
         SetLabel(c_.PaneTitle(n), s.Pane(n).Title);
+        ShowPaneChart(n);
     }
 
     c_.messageLine->setText(QString::fromStdString(s.MessageLine.Text));
@@ -60,6 +82,8 @@ void MainWindow::ShowState() {
     }
 
     menu_.homeOnly->setVisible(s.HomeOnlyItemVisible);
+    // Views that read the clinch table or the outlook get it off this thread.
+    if (analysis_) analysis_->Want(PendingAnalysis(state_));
     c_.Grid(1)->refresh();
     c_.Grid(2)->refresh();
 }

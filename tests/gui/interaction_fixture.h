@@ -24,6 +24,13 @@ struct RecordingDesktop : DesktopServices {
         asked = {title, folder, filter};
         return answer;
     }
+    QString SaveFileName(QWidget*, const QString& title, const QString& path, const QString& filter,
+                         QString* selectedFilter) override {
+        asked = {title, path, filter};
+        if (selectedFilter && !chosenFilter.isEmpty()) *selectedFilter = chosenFilter;
+        return answer;
+    }
+    QString chosenFilter;  // the save dialog's filter; empty: the first one
 };
 
 struct DesktopWindow {

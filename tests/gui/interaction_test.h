@@ -37,4 +37,15 @@ class ResultFilesTest : public QObject {
     void divisionBoxReimports();
 };
 
+// Views 110, 111, 120 and 121 in the window, and pictures of any view.
+class AnalysisViewsTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void clinchTableArrivesFromTheWorker();
+    void longOutlookShowsProgressAndCancels();
+    void chartViewShowsTheChartInsteadOfTheGrid();
+    void savePictureOfAGridAndAChart();
+};
+
 }  // namespace kicktab::test

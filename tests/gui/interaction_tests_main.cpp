@@ -17,5 +17,9 @@ int main(int argc, char** argv) {
         kicktab::test::ResultFilesTest t;
         failed += QTest::qExec(&t, argc, argv);
     }
+    {
+        kicktab::test::AnalysisViewsTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

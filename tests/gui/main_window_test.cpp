@@ -277,8 +277,9 @@ void MainWindowTest::failedSeasonWriteKeepsThePaste() {
 void MainWindowTest::menus() {
     Window w;
     const MainMenu& m = w.form->Menu();
-    QCOMPARE(ActionNames(m.screenMenu), QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC",
-                                                     "FitSize", "N9", "N7", "ReDisp", "N8"}));
+    QCOMPARE(ActionNames(m.screenMenu),
+             QStringList({"N3", "N4", "N5", "N6", "HcopyF", "HcopyC", "FitSize", "N9",
+                          "SavePicture", "N7", "ReDisp", "N8"}));
     QCOMPARE(m.captureToFile->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+F")));
     QCOMPARE(m.captureToClipboard->shortcut(), QKeySequence(QStringLiteral("Ctrl+Alt+C")));
     QCOMPARE(m.fitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
