@@ -54,6 +54,8 @@ void FillClinchTable(const ViewFill& f) {
         const AnalysisRow& row = rows[i];
         g.SetCell(2, r, std::to_string(row.Played));
         g.SetCell(3, r, std::to_string(row.Points));
+        // An answer for an earlier season must not stay in the cells.
+        for (int c = 4; c < g.ColCount(); ++c) g.SetCell(c, r, "");
         if (a == nullptr || row.Club >= static_cast<int32_t>(a->Clinch.Clubs.size())) continue;
         const ClubClinch& club = a->Clinch.Clubs[row.Club];
         g.SetCell(4, r, std::to_string(club.GamesLeft));

@@ -85,6 +85,8 @@ void FillRankOutlook(const ViewFill& f) {
         const AnalysisRow& row = rows[i];
         g.SetCell(2, r, std::to_string(row.Points));
         g.SetCell(3, r, std::to_string(row.Played));
+        // An answer for an earlier season must not stay in the cells.
+        for (int c = 4; c < g.ColCount(); ++c) g.SetCell(c, r, "");
         if (!ready || row.Club >= static_cast<int32_t>(a->Clinch.Clubs.size())) continue;
         const RankOutlook& o = *a->Outlook;
         const ClubClinch& proven = a->Clinch.Clubs[row.Club];
