@@ -92,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kicktab::LoadPredictionText(simu.Grid, d, text, &messages);
 
     kicktab::PushPredictions(simu.Grid, d, &messages);
-    for (int view : {10, 16, 61}) kicktab::ChooseView(s, view);
+    for (int view : {10, 16, 61}) kicktab::ChooseView(s, kicktab::ViewId{view});
 
     kicktab::CancelPredictions(d);
     if (ResultSlots(d).values != imported.values) std::abort();

@@ -20,18 +20,21 @@
 #include "data/import.h"
 #include "fuzz/fuzz_support.h"
 #include "views/cell_renderer.h"
+#include "views/season_analysis.h"
 #include "views/view_framework.h"
 
 namespace {
 
-constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20,  30, 40,
-                          41, 50, 51, 60, 61, 70, 90, 100, 101};
+// Few simulated seasons: the outlook's fill and paint are under test here,
+// its numbers in fuzz-outlook.
+constexpr int32_t kFuzzSimulationRuns = 64;
 constexpr std::string_view kDivisions[] = {"J1", "J2", "J3", "J1 1st"};
 constexpr std::size_t kViewBytes = 3;
 // Clubs times columns of the widest view: a real season fills about 1,000.
 constexpr int64_t kMaxCells = 40000;
 
-void PaintAll(kicktab::MainState& s, kicktab::GridModel& grid, kicktab::Canvas& canvas) {
+void PaintAll(const kicktab::GridPane& pane, int cellUnit, kicktab::Canvas& canvas) {
+    const kicktab::GridModel& grid = pane.Grid;
     int top = 0;
     for (int r = 0; r < grid.RowCount(); ++r) {
         int left = 0;
@@ -41,7 +44,7 @@ void PaintAll(kicktab::MainState& s, kicktab::GridModel& grid, kicktab::Canvas& 
             const kicktab::CellState state{false, false,
                                            c < grid.FixedCols() || r < grid.FixedRows()};
             kicktab::DrawCellDefault(canvas, grid, c, r, rect, state);
-            kicktab::DrawGridCell(s, grid, canvas, c, r, rect, state);
+            kicktab::DrawGridCell(pane, cellUnit, canvas, c, r, rect, state);
             left = rect.Right;
         }
         top += grid.RowHeight(r);
@@ -94,13 +97,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     // Three views in one grid; the redisplay below brings the other grid in
     // when the layout shows two.
     s.ActiveGrid = (flags & 0x08) ? 2 : 1;
-    s.Panes[0].View = s.Panes[1].View = ViewId{10};
+    s.SimulationRuns = kFuzzSimulationRuns;
+    const auto views = kicktab::AllViews();
+    s.Panes[0].View = s.Panes[1].View = kicktab::ViewId::LatestStandings;
     for (std::size_t i = 0; i < kViewBytes; ++i) {
-        const int view = kViews[viewBytes[i] % std::size(kViews)];
-        kicktab::ChooseView(s, view, view == 20 && (flags & 0x80));
-        if (flags & 0x40) PaintAll(s, s.Target(), canvas);
+        const kicktab::ViewDef& view = views[viewBytes[i] % views.size()];
+        kicktab::ChooseView(s, view.Id, view.HasHomeOnlyItem && (flags & 0x80));
+        kicktab::CompleteAnalysis(s);
+        if (flags & 0x40) PaintAll(s.TargetPane(), s.CellUnit, canvas);
     }
-    s.Panes[0].View = ViewId{30};
+    s.Panes[0].View = kicktab::ViewId::MatchdayResults;
     kicktab::ConfirmMatchdayBox(s, '\r');
     kicktab::StepMatchday(s, kicktab::MatchdayKey::NextF12);
     kicktab::StepMatchday(s, kicktab::MatchdayKey::PreviousF11);
