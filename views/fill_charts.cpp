@@ -6,10 +6,18 @@
 
 namespace kicktab {
 
+namespace {
+
+constexpr const char* kChartLegend =
+    " 太線：基準チーム　点線：予想を反映した部分　帯：優勝・上位・降格圏";
+
+}  // namespace
+
 void FillRankChart(const ViewFill& f) {
     ViewFill ranks = f;
     ranks.View = ViewId::RankHistory;
     FillRankHistory(ranks);
+    f.Message.Text = kChartLegend;
     f.Pane.Chart =
         BuildChartData(f.Data, f.Options.RunOnPastUnplayed, f.Options.BaseTeam, f.Options.Zones);
 }
@@ -18,6 +26,7 @@ void FillPointsChart(const ViewFill& f) {
     ViewFill points = f;
     points.View = ViewId::CumulativePoints;
     FillCumulative(points);
+    f.Message.Text = kChartLegend;
     f.Pane.Chart =
         BuildChartData(f.Data, f.Options.RunOnPastUnplayed, f.Options.BaseTeam, f.Options.Zones);
 }
