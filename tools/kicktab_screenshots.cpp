@@ -1,7 +1,10 @@
 // Pictures of the windows for the documentation: builds the real main
 // window on a program folder (the demo season), shows every view in one
 // grid, the two-grid layouts, and the prediction window with a few
-// predictions before and after they are pushed, and saves each as a PNG.
+// predictions before and after they are pushed, and saves each as a PNG;
+// besides them, view 90 saved whole as a picture file (GridPicture), as a
+// user's saved picture looks. The analysis views (110, 111) are computed on
+// the spot with 100000 runs from seed 1, so their pictures stay the same.
 // Message boxes go to the standard error instead of blocking.
 // Usage: kicktab-screenshots PROGRAM_FOLDER OUTPUT_FOLDER
 #include <QAction>
@@ -14,9 +17,14 @@
 #include <cstdio>
 #include <string>
 
+#include "data/settings.h"
 #include "mainwindow/main_window.h"
 #include "predictionwindow/prediction_window.h"
+#include "ui/picture_export.h"
 #include "ui/string_grid.h"
+#include "views/cell_renderer.h"
+#include "views/season_analysis.h"
+#include "views/view_framework.h"
 
 namespace {
 
@@ -29,7 +37,7 @@ class PrintedMessages : public kicktab::MessageSink {
 };
 
 // Few colours on screen: a palette picture keeps the files small.
-bool SavePicture(QWidget& window, const QString& folder, const QString& name) {
+bool SaveScreenshot(QWidget& window, const QString& folder, const QString& name) {
     QApplication::processEvents();
     const QImage picture = window.grab().toImage().convertToFormat(
         QImage::Format_Indexed8, Qt::ThresholdDither | Qt::AvoidDither);
@@ -49,8 +57,39 @@ void TypeLetter(kicktab::StringGrid& grid, char letter) {
     QApplication::sendEvent(&grid, &press);
 }
 
-constexpr int kViews[] = {10, 11, 12, 13, 14, 15, 16, 20,  30, 40,
-                          41, 50, 51, 60, 61, 70, 90, 100, 101};
+// The grid of pane 1 as the picture file a user saves: every row and
+// column, drawn as the window draws its cells, in the grid's font.
+bool SaveGridPicture(kicktab::MainWindow& form, const QString& folder, const QString& name) {
+    const kicktab::MainState& state = form.State();
+    const kicktab::GridPane& pane = state.Pane(1);
+    const std::string bytes = kicktab::GridPicture(
+        pane.Grid,
+        [&](kicktab::Canvas& canvas, int col, int row, const kicktab::CellRect& rect,
+            kicktab::CellState cell) {
+            kicktab::DrawGridCell(pane, state.CellUnit, canvas, col, row, rect, cell);
+        },
+        form.Controls().Grid(1)->gridFont(), kicktab::PictureFormat::Png);
+    const QString path = QDir(folder).filePath(name);
+    if (bytes.empty()) {
+        std::fprintf(stderr, "cannot draw %s\n", qPrintable(path));
+        return false;
+    }
+    const kicktab::Status saved = kicktab::SavePicture(path.toStdString(), bytes);
+    if (!saved.Ok()) {
+        std::fprintf(stderr, "%s\n", saved.Text().c_str());
+        return false;
+    }
+    std::printf("%s\n", qPrintable(path));
+    return true;
+}
+
+constexpr int kViews[] = {10, 11, 12, 13, 14, 15,  16,  20,  30,  40,  41, 50,
+                          51, 60, 61, 70, 90, 100, 101, 110, 111, 120, 121};
+
+// The outlook's runs and seed for the pictures: the program's default runs,
+// and a fixed seed so that a new picture differs only where the code does.
+constexpr int32_t kPictureRuns = kicktab::kDefaultSimulationRuns;
+constexpr uint64_t kPictureSeed = 1;
 
 }  // namespace
 
@@ -70,12 +109,24 @@ int main(int argc, char* argv[]) {
     QApplication::processEvents();
 
     const kicktab::MainMenu& menu = form.Menu();
+    form.State().SimulationRuns = kPictureRuns;
+    form.State().SimulationSeed = kPictureSeed;
     bool ok = true;
     auto shoot = [&](int view, const QString& name) {
         menu.views.at(kicktab::ViewId{view})->trigger();
-        ok = SavePicture(form, output, name) && ok;
+        // The window would compute the analysis on a worker thread and show
+        // it when done; here it is done before the grab.
+        if (kicktab::FindView(kicktab::ViewId{view})->Analysis != kicktab::AnalysisNeed::None) {
+            kicktab::CompleteAnalysis(form.State());
+            form.ShowState();
+        }
+        ok = SaveScreenshot(form, output, name) && ok;
     };
-    for (const int view : kViews) shoot(view, QStringLiteral("view%1.png").arg(view));
+    for (const int view : kViews) {
+        shoot(view, QStringLiteral("view%1.png").arg(view));
+        if (view == 90)
+            ok = SaveGridPicture(form, output, QStringLiteral("view90-saved.png")) && ok;
+    }
 
     // Two grids side by side (the standings beside the matchday's games),
     // then stacked (rank history over the streak colours).
@@ -102,9 +153,9 @@ int main(int argc, char* argv[]) {
         table.setCurrentCell(5, row);
         TypeLetter(table, letter);
     }
-    ok = SavePicture(simu, output, QStringLiteral("predictions.png")) && ok;
+    ok = SaveScreenshot(simu, output, QStringLiteral("predictions.png")) && ok;
     simu.Controls().pushButton->click();
-    ok = SavePicture(form, output, QStringLiteral("view10-predicted.png")) && ok;
+    ok = SaveScreenshot(form, output, QStringLiteral("view10-predicted.png")) && ok;
 
     // The settings the window would write at close are not wanted here.
     simu.hide();

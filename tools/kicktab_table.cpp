@@ -6,12 +6,14 @@
 //
 // With --predictions FILE the predicted games of a prediction file (*.jsm)
 // are counted as results first, as the prediction window's "前回予想FLを開く"
-// and "元画面に反映" would count them.
+// and "元画面に反映" would count them. Views 110 and 111 get their analysis
+// computed on the spot. With --png or --svg the view is drawn into pictures
+// instead (table_picture.h); the text path never starts Qt.
 //
 // Exit status: 0 done; 1 the file cannot be read or holds no line of the
 // division, or the prediction file cannot be read or belongs to another
-// season or division (the program's own message on standard error); 2 usage
-// error.
+// season or division (the program's own message on standard error), or a
+// picture cannot be written; 2 usage error.
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -23,8 +25,10 @@
 #include "data/text_field.h"
 #include "prediction/apply_file.h"
 #include "tools/table_options.h"
+#include "tools/table_picture.h"
 #include "tools/text_width.h"
 #include "views/grid_text.h"
+#include "views/season_analysis.h"
 #include "views/view_framework.h"
 
 namespace {
@@ -51,16 +55,23 @@ class StderrMessages : public MessageSink {
     std::string file_;
 };
 
+// The view as a menu command shows it, with the analysis views 110 and 111
+// read computed at once (the window computes it on a worker thread).
+void FillChosenView(MainState& s, const TableOptions& o) {
+    ChooseView(s, o.View, o.HomeOnly);
+    CompleteAnalysis(s);
+}
+
 int Run(const TableOptions& o) {
     StderrMessages messages(o.File);
-    ColumnMeasure measure(o.CellUnit);
     MainState s;
     s.Messages = &messages;
-    s.Measure = &measure;
-    s.CellUnit = o.CellUnit;
     s.RunOnPastUnplayed = o.RuiDisp;
     s.BaseTeam = FitField(Utf8ToCp932(o.Base), kTeamNameBytes);
     s.DivisionIndex = o.Division == "J2" ? 1 : o.Division == "J3" ? 2 : 0;
+    s.SimulationRuns = o.Runs;
+    s.SimulationSeed = o.Seed;
+    if (o.Zones) s.DivisionZones[s.DivisionIndex] = *o.Zones;
 
     // The program reads result files as its folder followed by the name.
     const auto slash = o.File.find_last_of('/');
@@ -77,7 +88,12 @@ int Run(const TableOptions& o) {
         if (ApplyPredictionFile(s.Data, *o.Predictions, &predictionMessages) != 0) return 1;
     }
 
-    ChooseView(s, o.View, o.HomeOnly);
+    if (o.DrawsPicture())
+        return DrawTablePictures(s, o, [&](MainState& state) { FillChosenView(state, o); });
+    ColumnMeasure measure(o.CellUnit);
+    s.Measure = &measure;
+    s.CellUnit = o.CellUnit;
+    FillChosenView(s, o);
     const std::string text = GridToText(s.Panes[0].Grid, o.Encoding);
     std::fwrite(text.data(), 1, text.size(), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "tools/table_options.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
@@ -12,11 +13,24 @@
 namespace kicktab {
 namespace {
 
-bool ParseInt(const std::string& text, int& out) {
+bool ParseInt(const std::string& text, int& out, long low = -1000000, long high = 1000000) {
     char* end = nullptr;
     const long value = std::strtol(text.c_str(), &end, 10);
-    if (text.empty() || *end != '\0' || value < -1000000 || value > 1000000) return false;
+    if (text.empty() || *end != '\0' || value < low || value > high) return false;
     out = static_cast<int>(value);
+    return true;
+}
+
+// Any unsigned 64-bit number in decimal digits (strtoull alone would take a
+// sign or blanks in front).
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text.size() > 20 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), nullptr, 10);
+    if (errno == ERANGE) return false;
+    out = value;
     return true;
 }
 
@@ -46,7 +60,7 @@ const std::vector<OptionSpec>& OptionTable() {
              if (view) o.View = *view;
              return view.has_value();
          }},
-        {"--base", "NAME", "The base club of view 40 (UTF-8)",
+        {"--base", "NAME", "The base club of views 40, 120 and 121 (UTF-8)",
          [](TableOptions& o, const std::string& v) {
              o.Base = v;
              return !v.empty();
@@ -65,10 +79,12 @@ const std::vector<OptionSpec>& OptionTable() {
          [](TableOptions& o, const std::string& v) { return ParseInt(v, o.RuiDisp); }},
         {"--cell-unit", "N", "Pixels per half-width character (default 7)",
          [](TableOptions& o, const std::string& v) {
+             o.CellUnitGiven = true;
              return ParseInt(v, o.CellUnit) && o.CellUnit > 0;
          }},
         {"--encoding", "utf-8|cp932", "The encoding of the output (default utf-8)",
          [](TableOptions& o, const std::string& v) {
+             o.EncodingGiven = true;
              o.Encoding = v == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8;
              return v == "utf-8" || v == "cp932";
          }},
@@ -76,6 +92,37 @@ const std::vector<OptionSpec>& OptionTable() {
          [](TableOptions& o, const std::string& v) {
              o.Predictions = v;
              return !v.empty();
+         }},
+        {"--runs", "N", "View 110: runs, 1-100000000 (default 100000)",
+         [](TableOptions& o, const std::string& v) {
+             return ParseInt(v, o.Runs, kMinSimulationRuns, kMaxSimulationRuns);
+         }},
+        {"--seed", "S", "View 110: the simulation's seed, 0-2^64-1 (default 1)",
+         [](TableOptions& o, const std::string& v) { return ParseSeed(v, o.Seed); }},
+        {"--zones", "TEXT", "Zones of views 110, 111, 120, 121, as T1,T3,B3",
+         [](TableOptions& o, const std::string& v) {
+             o.Zones = ParseZones(v);
+             return o.Zones.has_value();
+         }},
+        {"--png", "FILE", "Draw the view as a PNG picture instead of text",
+         [](TableOptions& o, const std::string& v) {
+             o.Png = v;
+             return !v.empty();
+         }},
+        {"--svg", "FILE", "Draw the view as an SVG picture instead of text",
+         [](TableOptions& o, const std::string& v) {
+             o.Svg = v;
+             return !v.empty();
+         }},
+        {"--width", "N", "A chart's picture width, 200-8000 (default 1200)",
+         [](TableOptions& o, const std::string& v) {
+             o.SizeGiven = true;
+             return ParseInt(v, o.Width, kMinPictureSide, kMaxPictureSide);
+         }},
+        {"--height", "N", "A chart's picture height, 200-8000 (default 800)",
+         [](TableOptions& o, const std::string& v) {
+             o.SizeGiven = true;
+             return ParseInt(v, o.Height, kMinPictureSide, kMaxPictureSide);
          }},
     };
     return table;
@@ -107,18 +154,31 @@ bool IsFlag(const std::string& name) {
     return false;
 }
 
+// The options that belong to text output or to a chart's picture only.
+int CheckPictureOptions(const TableOptions& o) {
+    if (!o.DrawsPicture()) {
+        if (o.SizeGiven) return UsageError("--width and --height need --png or --svg");
+        return 0;
+    }
+    if (o.CellUnitGiven || o.EncodingGiven)
+        return UsageError("--cell-unit and --encoding are for text, not --png or --svg");
+    if (o.SizeGiven && FindView(o.View)->DrawChart == nullptr)
+        return UsageError("--width and --height are for a chart view; a grid is drawn whole");
+    return 0;
+}
+
 }  // namespace
 
 int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     CLI::App app(
         "Prints one view of a result file as tab-separated text, as the main window's\n"
-        "\"全セルをコピー(&C)\" copies it.",
+        "\"全セルをコピー(&C)\" copies it, or draws it into a PNG or SVG picture.",
         "kicktab-table");
     app.get_formatter()->label("Usage", "usage");
     app.get_formatter()->column_width(26);
     app.footer(
-        "Exit status: 0 done; 1 the result or prediction file cannot be used;\n"
-        "2 usage error.");
+        "Exit status: 0 done; 1 the result or prediction file cannot be used, or a\n"
+        "picture cannot be written; 2 usage error.");
     app.set_version_flag("--version", std::string("kicktab-table ") + kVersion,
                          "Print the version and exit");
     // An option given twice takes its last value; unknown options are reported below.
@@ -169,7 +229,7 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     if (o.HomeOnly && o.ViewGiven && !FindView(o.View)->HasHomeOnlyItem)
         return UsageError("--home-only is for view 20");
     if (o.HomeOnly && !o.ViewGiven) o.View = HomeOnlyView();
-    return 0;
+    return CheckPictureOptions(o);
 }
 
 }  // namespace kicktab

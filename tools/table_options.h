@@ -3,11 +3,15 @@
 // (table_options.cpp), one field here, and one entry in kicktab-table.1.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/settings.h"
+#include "data/zones.h"
 #include "views/grid_text.h"
+#include "views/season_analysis.h"
 #include "views/view_id.h"
 
 namespace kicktab {
@@ -24,7 +28,28 @@ struct TableOptions {
     int CellUnit = 7;
     TextEncoding Encoding = TextEncoding::Utf8;
     std::optional<std::string> Predictions;
+    bool CellUnitGiven = false;
+    bool EncodingGiven = false;
+
+    // View 110's runs and seed, and zones that stand in for the division's
+    // for this run (views 110 and 111, and the charts' zone bands).
+    int32_t Runs = kDefaultSimulationRuns;
+    uint64_t Seed = kDefaultSimulationSeed;
+    std::optional<std::vector<Zone>> Zones;
+
+    // Pictures instead of text: the files, and a chart's size in pixels.
+    std::optional<std::string> Png;
+    std::optional<std::string> Svg;
+    int Width = 1200;
+    int Height = 800;
+    bool SizeGiven = false;
+
+    bool DrawsPicture() const { return Png || Svg; }
 };
+
+// The sizes a chart picture may have, in pixels, for --width and --height.
+inline constexpr int kMinPictureSide = 200;
+inline constexpr int kMaxPictureSide = 8000;
 
 // Reads the command line into options. Returns 0 when the tool goes on,
 // 2 after a usage error (its message on standard error), -1 after --help or

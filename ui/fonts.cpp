@@ -27,4 +27,10 @@ QFont DesignedFont(const QString& designedFace, int pixelHeight, bool bold) {
     return font;
 }
 
+QFont ResultGridFont(int pointSize) {
+    QFont font = DesignedFont(QStringLiteral("ＭＳ 明朝"), 12, true);
+    font.setPointSize(pointSize > 0 ? pointSize : 9);
+    return font;
+}
+
 }  // namespace kicktab

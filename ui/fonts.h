@@ -17,4 +17,9 @@ QString InstalledFace(const QString& designedFace);
 // heights, e.g. -11, are the same size as 11), optionally bold.
 QFont DesignedFont(const QString& designedFace, int pixelHeight, bool bold = false);
 
+// The result grids' font: bold "ＭＳ 明朝" at the settings' point size (the
+// grid font size; 9 when it is not above 0). Widths are measured in it
+// too, so a picture made apart from the window fits its columns alike.
+QFont ResultGridFont(int pointSize);
+
 }  // namespace kicktab

@@ -107,6 +107,101 @@ TEST(KicktabTable, GoldenOutputs) {
     }
 }
 
+// The printed rows, cell by cell (no cell of views 110 and 111 holds a TAB
+// or a line feed).
+std::vector<std::vector<std::string>> Cells(const std::string& text) {
+    std::vector<std::vector<std::string>> rows;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::vector<std::string> row;
+        const std::string line = text.substr(start, end - start);
+        for (std::size_t from = 0, tab; (tab = line.find('\t', from)) != std::string::npos;
+             from = tab + 1)
+            row.push_back(line.substr(from, tab - from));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// View 111 is exact: its rows can be checked by hand. Alpha (7 points) has
+// played out; 東京 and Delta can reach 7 but only one of them (they meet
+// twice), so Alpha ends first or second; Bravo (max 4) and Charlie (max 5)
+// cannot catch it.
+TEST(KicktabTable, ClinchTable) {
+    const ToolRun run = RunTool("--view 111 \"" + kFixture + "\"");
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out,
+              Expected({"順位　チーム||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内|M|残留|M",
+                        "01 Alpha||3|7|0|7|1-2|他力||確定||残留確定|",
+                        "02 Charlie||2|2|1|5|2-5|消滅||自力|2|自力残留|2",
+                        "03 東京||1|1|2|7|1-5|他力||自力|4|自力残留|4",
+                        "04= Bravo||2|1|1|4|2-5|消滅||他力||他力|",
+                        "04= Delta||2|1|2|7|1-5|他力||自力|4|自力残留|4"}));
+    EXPECT_EQ(run.err, "");
+
+    // Other zones for one run: the second place and the last place only.
+    const ToolRun zones = RunTool("--view 111 --zones 't2, b1' \"" + kFixture + "\"");
+    EXPECT_EQ(zones.status, 0) << zones.err;
+    const auto rows = Cells(zones.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"順位　チーム", "", "試合", "勝点", "残り", "最大勝点",
+                                        "最高-最低", "2位以内", "M", "残留", "M"}));
+    EXPECT_EQ(rows[1][7], "確定");  // Alpha cannot end below second
+}
+
+TEST(KicktabTable, RankOutlook) {
+    const std::string file = " \"" + kFixture + "\"";
+    const ToolRun first = RunTool("--view 110 --runs 3000 --seed 5" + file);
+    const ToolRun again = RunTool("--view 110 --runs 3000 --seed 5" + file);
+    const ToolRun other = RunTool("--view 110 --runs 3000 --seed 6" + file);
+    for (const ToolRun* run : {&first, &again, &other}) EXPECT_EQ(run->status, 0) << run->err;
+    EXPECT_EQ(first.out, again.out);
+    EXPECT_NE(first.out, other.out);
+
+    const auto rows = Cells(first.out);
+    ASSERT_EQ(rows.size(), 6u);
+    EXPECT_EQ(rows[0],
+              (std::vector<std::string>{"順位　チーム", "", "勝点", "試合", "期待勝点", "優勝%",
+                                        "3位以内%", "残留%", "1位", "2位", "3位", "4位", "5位"}));
+    EXPECT_EQ(Cells(other.out)[0], rows[0]);
+    // What the clinch table proves is said as proven, whatever was drawn.
+    EXPECT_EQ(rows[1][0], "01 Alpha");
+    EXPECT_EQ(rows[1][6], "確定");
+    EXPECT_EQ(rows[1][10], "—");
+    EXPECT_EQ(rows[2][5], "—");  // Charlie cannot win the title
+    // Every club ends somewhere: its rank percentages add up to 100.
+    for (std::size_t r = 1; r < rows.size(); ++r) {
+        SCOPED_TRACE(rows[r][0]);
+        double sum = 0;
+        for (std::size_t c = 8; c < rows[r].size(); ++c) {
+            const std::string& cell = rows[r][c];
+            sum += cell == "確定" || cell == ">99.9" ? 100
+                   : cell == "—" || cell == "<0.1"   ? 0
+                                                     : std::stod(cell);
+        }
+        EXPECT_NEAR(sum, 100, 0.3);
+    }
+
+    // One run: every unproven chance is all or nothing.
+    const ToolRun one = RunTool("--view 110 --runs 1" + file);
+    EXPECT_EQ(one.status, 0) << one.err;
+    const auto oneRows = Cells(one.out);
+    ASSERT_EQ(oneRows.size(), 6u);
+    for (std::size_t r = 1; r < oneRows.size(); ++r)
+        for (std::size_t c = 5; c < oneRows[r].size(); ++c)
+            EXPECT_TRUE(oneRows[r][c] == "<0.1" || oneRows[r][c] == ">99.9" ||
+                        oneRows[r][c] == "—" || oneRows[r][c] == "確定")
+                << oneRows[r][0] << " column " << c << ": " << oneRows[r][c];
+
+    // Zones given for the run replace the league's.
+    const ToolRun zones = RunTool("--view 110 --runs 100 --zones T2,B1" + file);
+    EXPECT_EQ(zones.status, 0) << zones.err;
+    const auto zoneHeader = Cells(zones.out).at(0);
+    EXPECT_EQ(std::vector<std::string>(zoneHeader.begin() + 5, zoneHeader.begin() + 8),
+              (std::vector<std::string>{"2位以内%", "残留%", "1位"}));
+}
+
 TEST(KicktabTable, CodePage932Output) {
     const ToolRun run = RunTool("--encoding cp932 \"" + kFixture + "\"");
     EXPECT_EQ(run.status, 0);
@@ -132,6 +227,28 @@ TEST(KicktabTable, FailuresAndUsage) {
         {"two files", "\"" + kFixture + "\" \"" + kFixture + "\"", 2, "one result file"},
         {"bad division", "--division J4 \"" + kFixture + "\"", 2, "bad value for --division"},
         {"value for a flag", "--home-only=yes \"" + kFixture + "\"", 2, "--home-only"},
+        {"no runs", "--runs 0 \"" + kFixture + "\"", 2, "bad value for --runs"},
+        {"too many runs", "--runs 100000001 \"" + kFixture + "\"", 2, "bad value for --runs"},
+        {"runs not a whole number", "--runs 1e5 \"" + kFixture + "\"", 2, "--runs"},
+        {"negative seed", "--seed -1 \"" + kFixture + "\"", 2, "bad value for --seed"},
+        {"seed past 64 bits", "--seed 18446744073709551616 \"" + kFixture + "\"", 2,
+         "bad value for --seed"},
+        {"unknown zone letter", "--zones T1,X3 \"" + kFixture + "\"", 2, "bad value for --zones"},
+        {"zone without places", "--zones T1,,B3 \"" + kFixture + "\"", 2, "--zones"},
+        {"no picture file", "--png '' \"" + kFixture + "\"", 2, "bad value for --png"},
+        {"width without a picture", "--view 120 --width 900 \"" + kFixture + "\"", 2,
+         "need --png or --svg"},
+        {"height without a picture", "--height 900 \"" + kFixture + "\"", 2, "need --png or --svg"},
+        {"size of a grid's picture", "--png a.png --width 900 \"" + kFixture + "\"", 2,
+         "chart view"},
+        {"chart too narrow", "--view 120 --svg a.svg --width 199 \"" + kFixture + "\"", 2,
+         "bad value for --width"},
+        {"chart too tall", "--view 121 --png a.png --height 8001 \"" + kFixture + "\"", 2,
+         "bad value for --height"},
+        {"cell unit of a picture", "--png a.png --cell-unit 8 \"" + kFixture + "\"", 2,
+         "--cell-unit"},
+        {"encoding of a picture", "--svg a.svg --encoding cp932 \"" + kFixture + "\"", 2,
+         "--encoding"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -153,7 +270,8 @@ TEST(KicktabTable, Help) {
         EXPECT_NE(run.out.find("usage: kicktab-table"), std::string::npos);
         for (const char* option :
              {"--division", "--view", "--base", "--matchday", "--home-only", "--rui-disp",
-              "--cell-unit", "--encoding", "--predictions", "--help", "--version", "FILE"})
+              "--cell-unit", "--encoding", "--predictions", "--runs", "--seed", "--zones", "--png",
+              "--svg", "--width", "--height", "--help", "--version", "FILE"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
 }
@@ -179,6 +297,11 @@ TEST(KicktabTable, ValueForms) {
         {"--view 52 --view 10", "順.Team"},  // the last one counts
         {"--rui-disp -1 --view 15", "順.Team|色|Gm数|勝点|01|02|03|04"},
         {"--division=J2", "順.Team"},
+        // The ends of the ranges.
+        {"--view 110 --runs 1 --seed 18446744073709551615", "順位　チーム||勝点|試合|期待勝点"},
+        {"--view 110 --runs=1 --seed=0", "順位　チーム||勝点|試合|期待勝点"},
+        // Empty zones are the league's, as in the settings file.
+        {"--view 111 --zones ''", "順位　チーム||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);
