@@ -51,6 +51,8 @@ const Variant kVariants[] = {
     {"view60", "--view 60"},   {"view61", "--view 61"},
     {"view70", "--view 70"},   {"view90", "--view 90"},
     {"view100", "--view 100"}, {"view101", "--view 101"},
+    {"view111", "--view 111"}, {"view120", "--view 120"},
+    {"view121", "--view 121"},
 };
 
 std::string ReadAll(const fs::path& path) {
