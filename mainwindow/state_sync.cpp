@@ -43,10 +43,15 @@ void MainWindow::ShowPaneChart(int n) {
             if (shown.Chart) draw(canvas, *shown.Chart, area);
         });
     }
-    // While the paste panel stands in for grid <1>, the grid stays hidden.
+    // While the paste panel stands in for grid <1>, the grid stays hidden
+    // and keeps its room; a chart takes the grid's room instead.
     const bool pasting = n == 1 && c_.pastePanel->isVisible();
+    StringGrid* grid = c_.Grid(n);
+    QSizePolicy policy = grid->sizePolicy();
+    policy.setRetainSizeWhenHidden(!chart || pasting);
+    grid->setSizePolicy(policy);
     widget->setVisible(chart && !pasting);
-    if (!pasting) c_.Grid(n)->setVisible(!chart);
+    if (!pasting) grid->setVisible(!chart);
 }
 
 void MainWindow::ShowState() {

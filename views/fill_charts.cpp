@@ -8,8 +8,9 @@ namespace kicktab {
 
 namespace {
 
-constexpr const char* kChartLegend =
+constexpr const char* kRankChartLegend =
     " 太線：基準チーム　点線：予想を反映した部分　帯：優勝・上位・降格圏";
+constexpr const char* kPointsChartLegend = " 太線：基準チーム　点線：予想を反映した部分";
 
 }  // namespace
 
@@ -17,7 +18,7 @@ void FillRankChart(const ViewFill& f) {
     ViewFill ranks = f;
     ranks.View = ViewId::RankHistory;
     FillRankHistory(ranks);
-    f.Message.Text = kChartLegend;
+    f.Message.Text = kRankChartLegend;
     f.Pane.Chart =
         BuildChartData(f.Data, f.Options.RunOnPastUnplayed, f.Options.BaseTeam, f.Options.Zones);
 }
@@ -26,7 +27,7 @@ void FillPointsChart(const ViewFill& f) {
     ViewFill points = f;
     points.View = ViewId::CumulativePoints;
     FillCumulative(points);
-    f.Message.Text = kChartLegend;
+    f.Message.Text = kPointsChartLegend;
     f.Pane.Chart =
         BuildChartData(f.Data, f.Options.RunOnPastUnplayed, f.Options.BaseTeam, f.Options.Zones);
 }
