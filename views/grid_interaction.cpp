@@ -72,6 +72,20 @@ bool GridDblClick(MainState& s, int n, int row) {
         s.ActiveGrid = s.TargetGrid;
         ChooseView(s, view);
     }
+    // The views that mark the base team follow it in whichever grid shows them.
+    const int32_t active = s.ActiveGrid;
+    bool refilled = false;
+    for (int shown = 1; shown <= (s.LayoutIndex != 0 ? 2 : 1); ++shown) {
+        const ViewDef* other = FindView(s.Pane(shown).View);
+        if (other == nullptr || !other->FollowsBaseTeam) continue;
+        s.ActiveGrid = shown;
+        ChooseView(s, other->Id);
+        refilled = true;
+    }
+    if (refilled) {
+        s.ActiveGrid = active;
+        MarkActiveGrid(s);
+    }
     return true;
 }
 

@@ -299,7 +299,8 @@ const std::array kViews = {
             .ColWidths = kW10,
             .Fill = FillRankOutlook,
             .Paint = PaintShadedCentred,
-            .Analysis = AnalysisNeed::ClinchAndOutlook},
+            .Analysis = AnalysisNeed::ClinchAndOutlook,
+            .FollowsBaseTeam = true},
     ViewDef{.Id = ViewId::ClinchTable,
             .MenuName = "S111",
             .MenuCaption = "優勝・残留の条件",
@@ -308,7 +309,8 @@ const std::array kViews = {
             .ColWidths = kW10,
             .Fill = FillClinchTable,
             .Paint = PaintShadedCentred,
-            .Analysis = AnalysisNeed::Clinch},
+            .Analysis = AnalysisNeed::Clinch,
+            .FollowsBaseTeam = true},
     ViewDef{.Id = ViewId::RankChart,
             .MenuName = "S120",
             .MenuCaption = "順位推移グラフ",
@@ -322,7 +324,8 @@ const std::array kViews = {
             .Fill = FillRankChart,
             .Paint = PaintNumbersCentred,
             .DrawChart = DrawRankChart,
-            .OffersLineMarks = false},
+            .OffersLineMarks = false,
+            .FollowsBaseTeam = true},
     [] {
         ViewDef v =
             Cumulative(ViewId::PointsChart, "S121", "勝点推移グラフ", "勝点推移グラフ", 3, kW12);
@@ -331,6 +334,7 @@ const std::array kViews = {
         v.Fill = FillPointsChart;
         v.DrawChart = DrawPointsChart;
         v.OffersLineMarks = false;
+        v.FollowsBaseTeam = true;
         return v;
     }(),
 };

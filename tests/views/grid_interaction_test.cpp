@@ -8,6 +8,7 @@
 #include "tests/support/recording.h"
 #include "tests/views/main_actions_fixture.h"
 #include "views/layout.h"
+#include "views/season_analysis.h"
 #include "views/startup.h"
 #include "views/view_framework.h"
 
@@ -131,6 +132,25 @@ TEST(GridDblClick, View40IsRebuiltForTheNewClub) {
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(5, 3), "\n△ 2");
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(4, 4), "△ 0-0");
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(5, 1), "△ 1-1");
+}
+
+TEST(GridDblClick, ChartsAndAnalysisViewsInTheOtherGridFollowTheNewClub) {
+    Shown t;
+    t.TwoGrids(120, 10);
+    ASSERT_TRUE(t.s.Panes[0].Chart.has_value());
+    EXPECT_EQ(t.s.Panes[0].Chart->BaseClub, -1);
+    EXPECT_TRUE(GridDblClick(t.s, 2, 3));  // 03 ガンマ in the standings of grid <2>
+    ASSERT_TRUE(t.s.Panes[0].Chart.has_value());
+    ASSERT_GE(t.s.Panes[0].Chart->BaseClub, 0);
+    EXPECT_EQ(t.s.Panes[0].Chart->Clubs[t.s.Panes[0].Chart->BaseClub].Name, "ガンマ");
+    EXPECT_EQ(t.s.ActiveGrid, 2);  // the grid clicked stays the active one
+
+    t.s.ActiveGrid = 1;
+    ChooseView(t.s, ViewId::ClinchTable);
+    CompleteAnalysis(t.s);
+    EXPECT_TRUE(GridDblClick(t.s, 2, 1));  // 01 アルファ
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, t.s.Panes[0].BaseRow).substr(3), "アルファ");
+    EXPECT_FALSE(t.s.Panes[0].Grid.Cell(7, 1).empty()) << "the answer stays for the same season";
 }
 
 TEST(MarkLine, MarksTheTargetRowUnlessRefused) {
