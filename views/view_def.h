@@ -126,7 +126,7 @@ struct ViewDef {
     bool PaintsFixedEdge = true;          // the pink line left of the first scrolling column
     bool PicksBaseTeam = true;            // a double click on a row chooses the base team
     bool RebuildsOnBaseTeamPick = false;  // and the view follows the new base team at once
-    bool FollowsBaseTeam = false;  // refilled in any shown grid when the base team changes
+    bool FollowsBaseTeam = false;         // refilled in any shown grid when the base team changes
 };
 
 // Every view in menu order.
