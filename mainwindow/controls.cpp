@@ -19,7 +19,7 @@ namespace kicktab {
 
 namespace {
 
-constexpr int kFixPHeight = 32;
+constexpr int kTopBarHeight = 32;
 
 template <typename W>
 W* Make(QWidget* parent, const char* name) {
@@ -80,7 +80,7 @@ PaneControls MakeGridPane(QSplitter* splitter, int n) {
 
 void BuildTopBar(QWidget* central, MainControls& c) {
     c.topBar = Make<QFrame>(central, "FixP");
-    c.topBar->setFixedHeight(kFixPHeight);
+    c.topBar->setFixedHeight(kTopBarHeight);
     PaintBackground(c.topBar, clBtnHighlight);
 
     c.seasonLabel = MakeLabel(c.topBar, "SeasonLabel", QString(),

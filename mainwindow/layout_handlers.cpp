@@ -68,10 +68,10 @@ void MainWindow::FitSize() {
     screen.VScrollWidth = scrollBar;
 
     WindowBars bars;
-    bars.FixP = c_.topBar->height();
+    bars.TopBar = c_.topBar->height();
     bars.MessageLine = c_.messageLine->height();
-    bars.SubP1 = c_.HeaderStrip(1)->height();
-    bars.SubP2 = c_.HeaderStrip(2)->height();
+    bars.HeaderStrip1 = c_.HeaderStrip(1)->height();
+    bars.HeaderStrip2 = c_.HeaderStrip(2)->height();
 
     const FitResult fit = kicktab::FitSize(state_, screen, bars);
     resize(fit.Width - 2 * screen.Frame, fit.Height - screen.Caption - 2 * screen.Frame);

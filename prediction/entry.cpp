@@ -112,7 +112,7 @@ int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink*
         if (messages) messages->ShowMessage("基準チームが指定されていません", kNoBaseTeam);
         return 0;
     }
-    s.Label2 = BaseTeamLabel(baseTeamCp932);
+    s.BaseTeamLabel = BaseTeamLabel(baseTeamCp932);
     GridModel& g = s.Grid;
     const std::string base = Cp932ToUtf8(baseTeamCp932);
     int filled = 0;

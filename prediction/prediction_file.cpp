@@ -63,12 +63,12 @@ std::string PredictionFileText(const GridModel& grid, std::string_view season,
 
 int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem::path& folder,
                     const FileStamp& stamp, MessageSink* messages, const WriteFault* fault) {
-    s.Panel2Visible = true;
-    s.Button1Enabled = false;
+    s.SaveNamePanelVisible = true;
+    s.PushEnabled = false;
     const std::string name = PredictionFileName(data.Category, data.Season, stamp);
     const std::filesystem::path path = FolderFile(folder, name);
-    s.Label4 = (folder / "").string();
-    s.Label5 = path.filename().string();
+    s.SaveFolderLabel = (folder / "").string();
+    s.SaveNameLabel = path.filename().string();
     int skipped = 0;
     const std::string text = PredictionFileText(s.Grid, data.Season, data.Category, &skipped);
     if (skipped > 0 && messages) messages->ShowMessage("予想得点が範囲外です", "入力エラー");
@@ -80,8 +80,8 @@ int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem:
 }
 
 void ConfirmSavedName(SimuState& s) {
-    s.Panel2Visible = false;
-    s.Button1Enabled = true;
+    s.SaveNamePanelVisible = false;
+    s.PushEnabled = true;
 }
 
 }  // namespace kicktab

@@ -46,8 +46,8 @@ std::string PredictionFileName(std::string_view category, std::string_view seaso
 std::string PredictionFileText(const GridModel& grid, std::string_view season,
                                std::string_view category, int* skipped = nullptr);
 
-// "予想を保管": shows the output panel (Label4 the folder with its trailing
-// separator, Label5 the name), disables the push button until "確認", and
+// "予想を保管": shows the output panel (SaveFolderLabel the folder with its trailing
+// separator, SaveNameLabel the name), disables the push button until "確認", and
 // writes the file whole into folder, replacing one of the same name. Rows
 // left out for their scores are reported once, with the push's message
 // "予想得点が範囲外です" (caption "入力エラー"). A failed write shows "予想ファイル　OPEN不可" with

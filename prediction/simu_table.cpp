@@ -100,9 +100,9 @@ void FillSimuGrid(SimuState& s) {
 
 void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
                    int unit) {
-    s.Label2 = BaseTeamLabel(baseTeamCp932);
-    s.Panel2Visible = false;
-    s.Button1Enabled = true;
+    s.BaseTeamLabel = BaseTeamLabel(baseTeamCp932);
+    s.SaveNamePanelVisible = false;
+    s.PushEnabled = true;
     SetUpSimuGrid(s, unit);
     s.SimuL = BuildSimuList(data);
     SortSimuList(s.SimuL);

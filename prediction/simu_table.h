@@ -45,12 +45,12 @@ struct SimuState {
 
     // Window texts (UTF-8) and control states.
     std::string Caption;
-    std::string Label1 = "色付きチーム：上位チーム";
-    std::string Label2;  // "基準チーム： " + BaseTeam
-    bool Panel2Visible = false;
-    std::string Label4;  // folder of the last saved prediction file
-    std::string Label5;  // its name
-    bool Button1Enabled = true;
+    std::string InfoLine = "色付きチーム：上位チーム";
+    std::string BaseTeamLabel;  // "基準チーム： " + BaseTeam
+    bool SaveNamePanelVisible = false;
+    std::string SaveFolderLabel;  // folder of the last saved prediction file
+    std::string SaveNameLabel;    // its name
+    bool PushEnabled = true;
 };
 
 // The help text of the window's memo, line by line.

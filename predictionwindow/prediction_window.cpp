@@ -71,15 +71,15 @@ void PredictionWindow::OpenOrRaise() {
 
 void PredictionWindow::ShowState() {
     setWindowTitle(QString::fromUtf8(simu_.Caption));
-    c_.colourLegend->setText(QString::fromUtf8(simu_.Label1));
-    c_.colourLegend->adjustSize();
-    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.Label2));
+    c_.infoLine->setText(QString::fromUtf8(simu_.InfoLine));
+    c_.infoLine->adjustSize();
+    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.BaseTeamLabel));
     c_.baseTeamLabel->adjustSize();
-    c_.saveNameLine1->setText(QString::fromUtf8(simu_.Label4));
-    c_.saveNameLine2->setText(QString::fromUtf8(simu_.Label5));
-    c_.saveNamePanel->setVisible(simu_.Panel2Visible);
-    if (simu_.Panel2Visible) c_.saveNamePanel->raise();
-    c_.pushButton->setEnabled(simu_.Button1Enabled);
+    c_.saveNameLine1->setText(QString::fromUtf8(simu_.SaveFolderLabel));
+    c_.saveNameLine2->setText(QString::fromUtf8(simu_.SaveNameLabel));
+    c_.saveNamePanel->setVisible(simu_.SaveNamePanelVisible);
+    if (simu_.SaveNamePanelVisible) c_.saveNamePanel->raise();
+    c_.pushButton->setEnabled(simu_.PushEnabled);
     StringGrid& grid = *c_.grid;
     grid.refresh();
     if (grid.row() != simu_.Row || grid.col() != simu_.Col)

@@ -134,10 +134,9 @@ SimuControls BuildSimuControls(QMainWindow* window) {
     c.grid->setEditingEnabled(true);
     column->addWidget(c.grid, 1);
 
-    c.colourLegend =
-        Named(new QLabel(QStringLiteral("色付きチーム：上位チーム"), c.client), "Label1");
-    c.colourLegend->setFont(DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
-    column->addWidget(c.colourLegend);
+    c.infoLine = Named(new QLabel(QStringLiteral("色付きチーム：上位チーム"), c.client), "Label1");
+    c.infoLine->setFont(DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
+    column->addWidget(c.infoLine);
 
     BuildHelpMemo(c);
     BuildSaveNamePanel(c);

@@ -18,7 +18,7 @@ namespace kicktab {
 class StringGrid;
 
 struct SimuControls {
-    QWidget* client = nullptr;  // the client area: Panel1, the grid, Label1
+    QWidget* client = nullptr;  // the client area: the top panel, the grid, the info line
     QFrame* topPanel = nullptr;
     QLabel* baseTeamLabel = nullptr;  // "基準チーム： " + BaseTeam
     QLabel* homeWinLegend = nullptr;
@@ -27,7 +27,7 @@ struct SimuControls {
     QPushButton* pushButton = nullptr;   // "元画面に反映"
     QPushButton* closeButton = nullptr;  // "閉じる"
     StringGrid* grid = nullptr;
-    QLabel* colourLegend = nullptr;
+    QLabel* infoLine = nullptr;
     QPlainTextEdit* helpMemo = nullptr;  // help text, over the grid's bottom
     QFrame* saveNamePanel = nullptr;     // output file name, over the grid's top left
     QLabel* saveNameCaption = nullptr;

@@ -83,7 +83,7 @@ void PredictionWindow::CopyPicture() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setPixmap(picture);
-    simu_.Label1 = "画面画像をクリップボードにCOPYしました";
+    simu_.InfoLine = "画面画像をクリップボードにCOPYしました";
     ShowState();
 }
 

@@ -40,8 +40,8 @@ void PredictionWindow::FillOnShow() {
 
 void PredictionWindow::Activated() {
     // A base team chosen in the main window meanwhile shows at once.
-    simu_.Label2 = BaseTeamLabel(main_.BaseTeam);
-    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.Label2));
+    simu_.BaseTeamLabel = BaseTeamLabel(main_.BaseTeam);
+    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.BaseTeamLabel));
     c_.baseTeamLabel->adjustSize();
 }
 

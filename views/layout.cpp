@@ -49,7 +49,7 @@ std::pair<int, int> MeasureGrid(MainState& s, int n) {
 FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& bars) {
     FitResult fit;
     auto [w1, h1] = MeasureGrid(s, 1);
-    h1 += bars.SubP1;
+    h1 += bars.HeaderStrip1;
     fit.Panel1Width = w1;
     fit.Panel1Height = h1;
 
@@ -57,7 +57,7 @@ FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& b
     int contentHeight = h1;
     if (s.LayoutIndex > kLayoutOneGrid) {
         auto [w2, h2] = MeasureGrid(s, 2);
-        h2 += bars.SubP2;
+        h2 += bars.HeaderStrip2;
         fit.Panel2Width = w2;
         fit.Panel2Height = h2;
         if (s.LayoutIndex == kLayoutSideBySide) {
@@ -76,7 +76,7 @@ FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& b
     } else {
         fit.Width = width;
     }
-    const int height = contentHeight + screen.MenuBar + bars.FixP + screen.Caption +
+    const int height = contentHeight + screen.MenuBar + bars.TopBar + screen.Caption +
                        bars.MessageLine + screen.HScrollHeight + 2 * screen.Frame +
                        4 * bars.GridLineWidth;
     fit.Height = std::min(height, screen.ScreenHeight - screen.Caption);

@@ -39,10 +39,10 @@ struct ScreenMetrics {
 
 // Heights of the window's own bars.
 struct WindowBars {
-    int FixP = 0;
+    int TopBar = 0;
     int MessageLine = 0;
-    int SubP1 = 0;
-    int SubP2 = 0;
+    int HeaderStrip1 = 0;
+    int HeaderStrip2 = 0;
     int GridLineWidth = 1;
 };
 

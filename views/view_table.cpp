@@ -83,6 +83,22 @@ constexpr ViewDef Cumulative(ViewId id, std::string_view name, std::string_view 
                    .Paint = PaintNumbersCentred};
 }
 
+// A view of the season analysis: its own columns, shaded cells, and the
+// base team's row marked wherever it is shown.
+constexpr ViewDef AnalysisView(ViewId id, std::string_view name, std::string_view caption,
+                               FillFn fill, AnalysisNeed need) {
+    return ViewDef{.Id = id,
+                   .MenuName = name,
+                   .MenuCaption = caption,
+                   .Title = caption,
+                   .DefaultColWidth = 6,
+                   .ColWidths = kW10,
+                   .Fill = fill,
+                   .Paint = PaintShadedCentred,
+                   .Analysis = need,
+                   .FollowsBaseTeam = true};
+}
+
 const std::array kViews = {
     ViewDef{.Id = ViewId::LatestStandings,
             .MenuName = "S10",
@@ -291,26 +307,10 @@ const std::array kViews = {
             .Fill = FillAttendance,
             .Paint = PaintGamesAndPointsCentred,
             .Separators = kS100},
-    ViewDef{.Id = ViewId::RankOutlook,
-            .MenuName = "S110",
-            .MenuCaption = "順位予測",
-            .Title = "順位予測",
-            .DefaultColWidth = 6,
-            .ColWidths = kW10,
-            .Fill = FillRankOutlook,
-            .Paint = PaintShadedCentred,
-            .Analysis = AnalysisNeed::ClinchAndOutlook,
-            .FollowsBaseTeam = true},
-    ViewDef{.Id = ViewId::ClinchTable,
-            .MenuName = "S111",
-            .MenuCaption = "優勝・残留の条件",
-            .Title = "優勝・残留の条件",
-            .DefaultColWidth = 6,
-            .ColWidths = kW10,
-            .Fill = FillClinchTable,
-            .Paint = PaintShadedCentred,
-            .Analysis = AnalysisNeed::Clinch,
-            .FollowsBaseTeam = true},
+    AnalysisView(ViewId::RankOutlook, "S110", "順位予測", FillRankOutlook,
+                 AnalysisNeed::ClinchAndOutlook),
+    AnalysisView(ViewId::ClinchTable, "S111", "優勝・残留の条件", FillClinchTable,
+                 AnalysisNeed::Clinch),
     ViewDef{.Id = ViewId::RankChart,
             .MenuName = "S120",
             .MenuCaption = "順位推移グラフ",

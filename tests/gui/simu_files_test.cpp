@@ -150,7 +150,7 @@ void SimuFilesTest::copyPicture() {
     const QImage picture = QApplication::clipboard()->image();
     QVERIFY(!picture.isNull());
     QCOMPARE(picture.size() / picture.devicePixelRatio(), f.form->Controls().client->size());
-    QCOMPARE(f.form->Controls().colourLegend->text(),
+    QCOMPARE(f.form->Controls().infoLine->text(),
              QStringLiteral("画面画像をクリップボードにCOPYしました"));
 }
 

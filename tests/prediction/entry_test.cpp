@@ -182,7 +182,7 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
     test::RecordingMessages msgs;
     EXPECT_EQ(MakeBaseTeamWin(s, Utf8ToCp932("Alpha"), &msgs), 1);
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(s.Label2, "基準チーム： Alpha");
+    EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Alpha");
     const RowText expected[] = {
         {"-", "-", "-"},       // Bravo - Charlie
         {"Alpha", "0", "1"},   // Delta - Alpha: away win

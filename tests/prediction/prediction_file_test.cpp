@@ -69,16 +69,16 @@ TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
     test::RecordingMessages msgs;
     ASSERT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(s.Label5, "J1_2026_0315P35.jsm");
-    EXPECT_EQ(s.Label4, (folder / "").string());
-    EXPECT_TRUE(s.Panel2Visible);
-    EXPECT_FALSE(s.Button1Enabled);
+    EXPECT_EQ(s.SaveNameLabel, "J1_2026_0315P35.jsm");
+    EXPECT_EQ(s.SaveFolderLabel, (folder / "").string());
+    EXPECT_TRUE(s.SaveNamePanelVisible);
+    EXPECT_FALSE(s.PushEnabled);
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(folder / "J1_2026_0315P35.jsm", bytes, 1u << 30).Ok());
     EXPECT_EQ(bytes, PredictionFileText(s.Grid, "2026", "J1"));
     ConfirmSavedName(s);
-    EXPECT_FALSE(s.Panel2Visible);
-    EXPECT_TRUE(s.Button1Enabled);
+    EXPECT_FALSE(s.SaveNamePanelVisible);
+    EXPECT_TRUE(s.PushEnabled);
 }
 
 TEST(PredictionFile, SaveLeavesOutScoresThePushRefusesAndSaysSoOnce) {

@@ -80,7 +80,7 @@ TEST(SimuTable, ShowWritesOneUnpredictedRowPerGame) {
         for (int c = 0; c < 11; ++c)
             EXPECT_EQ(s.Grid.Cell(c, r), rows[r][c]) << "cell " << c << "," << r;
     EXPECT_EQ(s.Caption, "Simulation  <J1>  2026年");
-    EXPECT_EQ(s.Label2, "基準チーム： Alpha");
+    EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Alpha");
     EXPECT_EQ(s.Row, 1);
     EXPECT_EQ(s.Col, kSimuColHomeGoals);
 }
@@ -142,12 +142,12 @@ TEST(SimuTable, ShowingAgainResetsPredictionsAndPanel) {
     SimuState s;
     ShowSimuTable(s, data, "Non", 8);
     s.Grid.SetCell(kSimuColWinner, 2, "Alpha");
-    s.Panel2Visible = true;
-    s.Button1Enabled = false;
+    s.SaveNamePanelVisible = true;
+    s.PushEnabled = false;
     ShowSimuTable(s, data, "Non", 8);
     EXPECT_EQ(s.Grid.Cell(kSimuColWinner, 2), "-");
-    EXPECT_FALSE(s.Panel2Visible);
-    EXPECT_TRUE(s.Button1Enabled);
+    EXPECT_FALSE(s.SaveNamePanelVisible);
+    EXPECT_TRUE(s.PushEnabled);
 }
 
 }  // namespace
