@@ -7,10 +7,10 @@
 #include <QPainter>
 #include <string>
 
+#include "session/main_state.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
-#include "views/main_state.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "data/import.h"
+#include "session/view_commands.h"
 #include "tools/season_gen.h"
-#include "views/view_framework.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "prediction/prediction_load.h"
 #include "prediction/push.h"
 #include "prediction/simu_table.h"
-#include "views/view_framework.h"
+#include "session/view_commands.h"
 
 namespace {
 

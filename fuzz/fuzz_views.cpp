@@ -19,9 +19,9 @@
 
 #include "data/import.h"
 #include "fuzz/fuzz_support.h"
+#include "session/shown_analysis.h"
+#include "session/view_commands.h"
 #include "views/cell_renderer.h"
-#include "views/season_analysis.h"
-#include "views/view_framework.h"
 
 namespace {
 

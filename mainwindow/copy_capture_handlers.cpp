@@ -14,8 +14,8 @@
 #include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
-#include "views/copy_capture.h"
-#include "views/result_files.h"
+#include "session/copy_capture.h"
+#include "session/result_files.h"
 
 namespace kicktab {
 

@@ -13,9 +13,9 @@
 #include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
+#include "session/result_files.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
-#include "views/result_files.h"
 
 namespace kicktab {
 

@@ -5,9 +5,9 @@
 
 #include "mainwindow/main_window.h"
 #include "prediction/push.h"
+#include "session/grid_interaction.h"
+#include "session/view_commands.h"
 #include "ui/string_grid.h"
-#include "views/grid_interaction.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 

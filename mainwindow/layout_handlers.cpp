@@ -11,8 +11,8 @@
 #include <QStyle>
 
 #include "mainwindow/main_window.h"
+#include "session/layout.h"
 #include "ui/string_grid.h"
-#include "views/layout.h"
 
 namespace kicktab {
 

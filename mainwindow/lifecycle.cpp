@@ -5,7 +5,7 @@
 #include <QShowEvent>
 
 #include "mainwindow/main_window.h"
-#include "views/startup.h"
+#include "session/startup.h"
 
 namespace kicktab {
 

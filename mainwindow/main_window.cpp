@@ -5,6 +5,7 @@
 #include "mainwindow/analysis_runner.h"
 #include "mainwindow/desktop_services.h"
 #include "predictionwindow/prediction_window.h"
+#include "session/shown_analysis.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text_measure.h"

@@ -13,8 +13,8 @@
 
 #include "mainwindow/controls.h"
 #include "mainwindow/menus.h"
-#include "views/main_state.h"
-#include "views/startup.h"
+#include "session/main_state.h"
+#include "session/startup.h"
 
 namespace kicktab {
 

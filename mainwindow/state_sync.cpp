@@ -7,6 +7,7 @@
 
 #include "mainwindow/analysis_runner.h"
 #include "mainwindow/main_window.h"
+#include "session/shown_analysis.h"
 #include "ui/chart_widget.h"
 #include "ui/string_grid.h"
 #include "views/view_def.h"

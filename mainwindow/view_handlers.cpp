@@ -6,8 +6,8 @@
 #include <QLineEdit>
 
 #include "mainwindow/main_window.h"
+#include "session/view_commands.h"
 #include "ui/menu_shortcuts.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 

@@ -20,7 +20,7 @@
 #include "prediction/prediction_file.h"
 #include "prediction/simu_table.h"
 #include "predictionwindow/simu_controls.h"
-#include "views/main_state.h"
+#include "session/main_state.h"
 
 class QKeyEvent;
 

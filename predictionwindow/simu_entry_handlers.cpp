@@ -9,9 +9,9 @@
 #include "prediction/entry.h"
 #include "prediction/push.h"
 #include "predictionwindow/prediction_window.h"
+#include "session/view_commands.h"
 #include "ui/menu_shortcuts.h"
 #include "ui/string_grid.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 

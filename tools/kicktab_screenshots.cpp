@@ -20,11 +20,11 @@
 #include "data/settings.h"
 #include "mainwindow/main_window.h"
 #include "predictionwindow/prediction_window.h"
+#include "session/shown_analysis.h"
+#include "session/view_commands.h"
 #include "ui/picture_export.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
-#include "views/season_analysis.h"
-#include "views/view_framework.h"
 
 namespace {
 

@@ -24,12 +24,12 @@
 #include "data/import.h"
 #include "data/text_field.h"
 #include "prediction/apply_file.h"
+#include "session/shown_analysis.h"
+#include "session/view_commands.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
 #include "views/grid_text.h"
-#include "views/season_analysis.h"
-#include "views/view_framework.h"
 
 namespace {
 

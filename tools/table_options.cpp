@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "kicktab_version.h"
-#include "views/view_framework.h"
+#include "session/view_commands.h"
 
 namespace kicktab {
 namespace {

@@ -6,8 +6,8 @@
 
 #include <functional>
 
+#include "session/main_state.h"
 #include "tools/table_options.h"
-#include "views/main_state.h"
 
 namespace kicktab {
 

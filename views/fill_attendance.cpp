@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "views/fills.h"
-#include "views/view_framework.h"
+#include "views/row_header.h"
 #include "views/view_support.h"
 
 namespace kicktab {

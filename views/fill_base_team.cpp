@@ -9,7 +9,7 @@
 #include "data/play_order.h"
 #include "data/settings.h"
 #include "views/fills.h"
-#include "views/view_framework.h"
+#include "views/row_header.h"
 #include "views/view_support.h"
 
 namespace kicktab {

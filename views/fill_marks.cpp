@@ -5,7 +5,7 @@
 #include <string>
 
 #include "views/fills.h"
-#include "views/view_framework.h"
+#include "views/row_header.h"
 #include "views/view_support.h"
 
 namespace kicktab {

@@ -9,7 +9,7 @@
 #include "data/play_order.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
-#include "views/view_framework.h"
+#include "views/row_header.h"
 #include "views/view_support.h"
 
 namespace kicktab {

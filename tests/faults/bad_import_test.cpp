@@ -9,9 +9,9 @@
 #include <string>
 
 #include "data/import.h"
+#include "session/view_commands.h"
 #include "tests/data/season_text.h"
 #include "tests/support/temp_folder.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

@@ -6,10 +6,10 @@
 
 #include "data/file_io.h"
 #include "data/settings.h"
+#include "session/startup.h"
 #include "tests/data/season_text.h"
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
-#include "views/startup.h"
 
 namespace kicktab {
 namespace {

@@ -15,13 +15,13 @@
 #include "data/season_files.h"
 #include "data/settings.h"
 #include "prediction/prediction_file.h"
+#include "session/copy_capture.h"
+#include "session/result_files.h"
+#include "session/startup.h"
 #include "tests/support/recording.h"
 #include "tests/support/season_save.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
-#include "views/copy_capture.h"
-#include "views/result_files.h"
-#include "views/startup.h"
 
 namespace kicktab {
 namespace {

@@ -3,9 +3,9 @@
 #include <QImage>
 #include <QTest>
 
+#include "session/main_state.h"
 #include "string_grid_fixture.h"
 #include "views/cell_renderer.h"
-#include "views/main_state.h"
 
 namespace kicktab::test {
 

@@ -10,8 +10,8 @@
 
 #include "data/season_files.h"
 #include "mainwindow/main_window.h"
+#include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
-#include "tests/views/main_actions_fixture.h"
 
 namespace kicktab::test {
 

@@ -8,13 +8,13 @@
 #include <QXmlStreamReader>
 
 #include "chart_fixture.h"
+#include "session/main_state.h"
+#include "session/view_commands.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
-#include "views/main_state.h"
 #include "views/points_chart.h"
 #include "views/rank_chart.h"
-#include "views/view_framework.h"
 
 namespace kicktab::test {
 

@@ -22,9 +22,9 @@
 #include "data/cp932.h"
 #include "data/import.h"
 #include "predictionwindow/prediction_window.h"
+#include "session/view_commands.h"
 #include "tests/support/recording.h"
 #include "ui/string_grid.h"
-#include "views/view_framework.h"
 
 namespace kicktab::test {
 

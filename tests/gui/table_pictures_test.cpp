@@ -10,12 +10,12 @@
 #include <QtTest>
 
 #include "data/cp932.h"
+#include "session/main_state.h"
+#include "session/view_commands.h"
 #include "tests/gui/chart_fixture.h"
 #include "ui/fonts.h"
 #include "ui/qt_text_measure.h"
 #include "views/cell_renderer.h"
-#include "views/main_state.h"
-#include "views/view_framework.h"
 
 using namespace kicktab;
 using namespace kicktab::test;

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "clinch/status_words.h"
+#include "session/shown_analysis.h"
+#include "session/view_commands.h"
 #include "tests/views/fill_season.h"
 #include "views/analysis_rows.h"
 #include "views/fills.h"
-#include "views/season_analysis.h"
-#include "views/view_framework.h"
 #include "views/view_paint.h"
 
 namespace kicktab::filltest {

@@ -12,9 +12,10 @@
 #include "data/cp932.h"
 #include "data/standings.h"
 #include "data/zones.h"
+#include "session/view_commands.h"
 #include "tests/support/real_season.h"
 #include "tests/views/season_fixture.h"
-#include "views/view_framework.h"
+#include "views/row_header.h"
 
 namespace kicktab {
 namespace {

@@ -2,8 +2,8 @@
 // matchday slots to spare: nothing may be read outside the arrays.
 #include <gtest/gtest.h>
 
+#include "session/view_commands.h"
 #include "tests/support/recording.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

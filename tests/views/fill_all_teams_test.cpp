@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "session/view_commands.h"
 #include "tests/views/fill_season.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
-#include "views/view_framework.h"
 
 namespace kicktab::filltest {
 namespace {

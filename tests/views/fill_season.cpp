@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "data/standings.h"
-#include "views/view_framework.h"
+#include "session/view_commands.h"
 
 namespace kicktab::filltest {
 

@@ -9,8 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "session/main_state.h"
 #include "tests/support/recording.h"
-#include "views/main_state.h"
 
 namespace kicktab::filltest {
 

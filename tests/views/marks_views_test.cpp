@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "data/cp932.h"
+#include "session/view_commands.h"
 #include "tests/views/season_fixture.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

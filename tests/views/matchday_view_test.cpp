@@ -3,8 +3,8 @@
 
 #include <vector>
 
+#include "session/view_commands.h"
 #include "tests/views/season_fixture.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

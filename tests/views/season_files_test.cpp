@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
+#include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
 #include "tests/support/season_save.h"
-#include "tests/views/main_actions_fixture.h"
 
 namespace kicktab {
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "views/main_state.h"
+#include "session/main_state.h"
 
 namespace kicktab::test {
 

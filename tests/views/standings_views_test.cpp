@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "data/standings.h"
+#include "session/view_commands.h"
 #include "tests/views/season_fixture.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

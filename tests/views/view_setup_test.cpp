@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "session/view_commands.h"
 #include "tests/support/recording.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

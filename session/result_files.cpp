@@ -1,4 +1,4 @@
-#include "views/result_files.h"
+#include "session/result_files.h"
 
 #include <cstdio>
 
@@ -8,7 +8,7 @@
 #include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
-#include "views/startup.h"
+#include "session/startup.h"
 
 namespace kicktab {
 

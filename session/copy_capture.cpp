@@ -1,4 +1,4 @@
-#include "views/copy_capture.h"
+#include "session/copy_capture.h"
 
 #include <cstdio>
 

@@ -1,14 +1,14 @@
 // The paste, opening a result file, a change of division, the dated copy,
 // and the copy and capture names, as plain routines over MainState.
-#include "views/result_files.h"
+#include "session/result_files.h"
 
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
+#include "session/copy_capture.h"
+#include "session/startup.h"
+#include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
-#include "tests/views/main_actions_fixture.h"
-#include "views/copy_capture.h"
-#include "views/startup.h"
 
 namespace kicktab {
 namespace {

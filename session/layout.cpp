@@ -1,9 +1,9 @@
-#include "views/layout.h"
+#include "session/layout.h"
 
 #include <algorithm>
 #include <cstdio>
 
-#include "views/view_framework.h"
+#include "session/view_commands.h"
 
 namespace kicktab {
 

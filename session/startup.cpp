@@ -1,11 +1,11 @@
-#include "views/startup.h"
+#include "session/startup.h"
 
 #include "data/cp932.h"
 #include "data/import.h"
 #include "data/season_files.h"
 #include "data/settings.h"
-#include "views/layout.h"
-#include "views/view_framework.h"
+#include "session/layout.h"
+#include "session/view_commands.h"
 
 namespace kicktab {
 

@@ -6,10 +6,10 @@
 
 #include "data/cp932.h"
 #include "data/season_files.h"
+#include "session/result_files.h"
+#include "session/startup.h"
+#include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
-#include "tests/views/main_actions_fixture.h"
-#include "views/result_files.h"
-#include "views/startup.h"
 
 namespace kicktab {
 namespace {

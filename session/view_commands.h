@@ -3,10 +3,7 @@
 // Everything a view does differently is in its row of the view table.
 #pragma once
 
-#include <string>
-#include <string_view>
-
-#include "views/main_state.h"
+#include "session/main_state.h"
 
 namespace kicktab {
 
@@ -25,11 +22,6 @@ ViewFill FillOf(MainState& s, ViewId view, ViewOptions& options);
 ViewOptions OptionsOf(const MainState& s);
 
 void MarkActiveGrid(MainState& s);
-// Sorts TeamL into the latest standings and writes rank, name, games and
-// points of every club into columns 0 to 3, emptying the columns up to
-// MaxMatchday + 3 (so also any line mark).
-void WriteRowHeader(const ViewFill& f);
-void CopyLatestToSlot0(const SeasonData& data, TeamRec& team);
 // Both grids (grid <2> only when two are shown) set up and filled again
 // with their views; the active grid stays.
 void Redisplay(MainState& s);
@@ -42,11 +34,5 @@ const ViewDef* MatchdayBoxView(const MainState& s);
 enum class MatchdayKey { PreviousF11, NextF12 };
 void StepMatchday(MainState& s, MatchdayKey key);
 void ConfirmMatchdayBox(MainState& s, char key);
-
-// "%02d %s" of rank and the club's name: the text of column 0 (UTF-8) for a
-// club named in code page 932, and reading the name back from such a cell
-// (the text after the first blank, as code page 932; "" without a blank).
-std::string RowHeaderName(int rank, const std::string& cp932Name);
-std::string NameFromRowHeader(std::string_view cellUtf8);
 
 }  // namespace kicktab

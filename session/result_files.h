@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "data/file_io.h"
-#include "views/main_state.h"
+#include "session/main_state.h"
 
 namespace kicktab {
 

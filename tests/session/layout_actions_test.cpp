@@ -2,8 +2,8 @@
 // font steps.
 #include <gtest/gtest.h>
 
+#include "session/layout.h"
 #include "tests/support/recording.h"
-#include "views/layout.h"
 
 namespace kicktab {
 namespace {

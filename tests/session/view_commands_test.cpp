@@ -1,4 +1,4 @@
-#include "views/view_framework.h"
+#include "session/view_commands.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,7 @@
 
 #include "data/cp932.h"
 #include "tests/views/season_fixture.h"
+#include "views/row_header.h"
 
 namespace kicktab {
 namespace {

@@ -1,10 +1,10 @@
-#include "views/grid_interaction.h"
+#include "session/grid_interaction.h"
 
 #include <cstdio>
 
 #include "data/cp932.h"
 #include "data/text_field.h"
-#include "views/view_framework.h"
+#include "session/view_commands.h"
 
 namespace kicktab {
 

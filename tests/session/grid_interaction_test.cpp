@@ -1,16 +1,16 @@
 // Clicks, double clicks, line marks and their clearing on the grids, as
 // plain routines over MainState, on the four-club season of the fixture.
-#include "views/grid_interaction.h"
+#include "session/grid_interaction.h"
 
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
+#include "session/layout.h"
+#include "session/shown_analysis.h"
+#include "session/startup.h"
+#include "session/view_commands.h"
+#include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
-#include "tests/views/main_actions_fixture.h"
-#include "views/layout.h"
-#include "views/season_analysis.h"
-#include "views/startup.h"
-#include "views/view_framework.h"
 
 namespace kicktab {
 namespace {

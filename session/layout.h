@@ -6,7 +6,7 @@
 
 #include <utility>
 
-#include "views/main_state.h"
+#include "session/main_state.h"
 
 namespace kicktab {
 

@@ -1,0 +1,62 @@
+#include "views/row_header.h"
+
+#include <cstdio>
+
+#include "data/cp932.h"
+#include "data/standings.h"
+#include "views/view_support.h"
+
+namespace kicktab {
+
+namespace {
+
+// "%02d %s" of a rank and a name already in UTF-8.
+std::string RankedName(int rank, const std::string& utf8Name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d ", rank);
+    return number + utf8Name;
+}
+
+}  // namespace
+
+void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
+    const int32_t m = data.MaxMatchday;
+    if (!HasMatchday(t, m)) return;
+    t.Rank[0] = t.Rank[m];
+    t.CumPoints[0] = t.CumPoints[m];
+    t.CumGoalsFor[0] = t.CumGoalsFor[m];
+    t.CumGoalsAgainst[0] = t.CumGoalsAgainst[m];
+    t.CumGoalDiff[0] = t.CumGoalDiff[m];
+}
+
+void WriteRowHeader(const ViewFill& f) {
+    SeasonData& d = f.Data;
+    for (auto& t : d.TeamL) CopyLatestToSlot0(d, *t);
+    SortTeams(d, CompareStandings);
+
+    GridModel& g = f.Grid();
+    Utf8Names names(d);
+    const int teams = static_cast<int>(d.TeamL.size());
+    for (int p = 0; p < teams; ++p) {
+        const TeamRec& t = *d.TeamL[p];
+        const int r = p + 1;
+        g.SetCell(0, r, RankedName(p + 1, names.Of(t.Name)));
+        g.SetCell(1, r, "");
+        g.SetCell(2, r, std::to_string(t.Played));
+        g.SetCell(3, r, t.CumPoints.empty() ? "" : std::to_string(t.CumPoints[0]));
+        for (int c = 4; c <= d.MaxMatchday + 3; ++c) g.SetCell(c, r, "");
+    }
+    g.SetRowCount(teams + 1);
+}
+
+std::string RowHeaderName(int rank, const std::string& cp932Name) {
+    return RankedName(rank, Cp932ToUtf8(cp932Name));
+}
+
+std::string NameFromRowHeader(std::string_view cell) {
+    const auto blank = cell.find(' ');
+    if (blank == std::string_view::npos) return std::string();
+    return Utf8ToCp932(cell.substr(blank + 1));
+}
+
+}  // namespace kicktab
