@@ -104,7 +104,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
         const kicktab::ViewDef& view = views[viewBytes[i] % views.size()];
         kicktab::ChooseView(s, view.Id, view.HasHomeOnlyItem && (flags & 0x80));
         kicktab::CompleteAnalysis(s);
-        if (flags & 0x40) PaintAll(s.TargetPane(), s.CellUnit, canvas);
+        if (flags & 0x40) PaintAll(s.Pane(s.ActiveGrid), s.CellUnit, canvas);
     }
     s.Panes[0].View = kicktab::ViewId::MatchdayResults;
     kicktab::ConfirmMatchdayBox(s, '\r');

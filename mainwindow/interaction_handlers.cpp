@@ -52,8 +52,9 @@ void MainWindow::GridDoubleClicked(int grid) {
 }
 
 void MainWindow::MarkLine() {
-    const StringGrid* target = c_.Grid(state_.TargetGrid);
-    kicktab::MarkLine(state_, menu_.markLine->text().toStdString(), target->row());
+    // The pop-up's caption names a row of the grid last clicked, the active one.
+    const int grid = state_.ActiveGrid == 2 ? 2 : 1;
+    kicktab::MarkLine(state_, grid, menu_.markLine->text().toStdString(), c_.Grid(grid)->row());
     ShowState();
 }
 

@@ -15,9 +15,9 @@ int SecondsSinceMidnight(const std::tm& now) {
 
 }  // namespace
 
-std::string CopyAllCells(MainState& s) {
-    s.TargetGrid = s.ActiveGrid == 1 ? 1 : 2;
-    return GridToText(s.Target(), TextEncoding::Cp932);
+std::string CopyAllCells(const MainState& s) {
+    // Any active number but 1 copies grid <2>.
+    return GridToText(s.Pane(s.ActiveGrid == 1 ? 1 : 2).Grid, TextEncoding::Cp932);
 }
 
 std::string CaptureStamp(const std::tm& now) {

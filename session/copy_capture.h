@@ -13,9 +13,9 @@
 
 namespace kicktab {
 
-// "全セルをコピー(&C)": the active grid becomes the target; its text as the
-// clipboard gets it, in code page 932 (every cell cut to 300 bytes).
-std::string CopyAllCells(MainState& s);
+// "全セルをコピー(&C)": the active grid's text as the clipboard gets it, in
+// code page 932 (every cell cut to 300 bytes).
+std::string CopyAllCells(const MainState& s);
 
 // The name part of a capture taken at `now`: "YYYYMMDD_s" with s the
 // seconds since midnight, without leading zeros.

@@ -15,10 +15,9 @@ constexpr std::size_t kRowHeaderBytes = 20;
 
 bool IsDataRow(const GridModel& g, int row) { return row >= 1 && row < g.RowCount(); }
 
-// Steps shared by both kinds of click: the grid becomes target and active.
+// Steps shared by both kinds of click: the grid becomes the active one.
 void ActivateGrid(MainState& s, int n) {
-    s.TargetGrid = n == 2 ? 2 : 1;
-    s.ActiveGrid = s.TargetGrid;
+    s.ActiveGrid = n == 2 ? 2 : 1;
     MarkActiveGrid(s);
 }
 
@@ -48,8 +47,7 @@ bool GridDblClick(MainState& s, int n, int row) {
     const ViewId view = s.Pane(n).View;
     const ViewDef* def = FindView(view);
     if (def != nullptr && !def->PicksBaseTeam) return false;
-    s.TargetGrid = n == 2 ? 2 : 1;
-    const GridModel& g = s.Target();
+    const GridModel& g = s.Pane(n).Grid;
     if (!IsDataRow(g, row)) return false;
 
     const std::string header = FitField(Utf8ToCp932(g.Cell(0, row)), kRowHeaderBytes);
@@ -68,40 +66,33 @@ bool GridDblClick(MainState& s, int n, int row) {
                   row);
     s.MessageLine.Text = message;
 
+    // A view built around the base team is rebuilt at once, in a grid that
+    // the double click makes the active one.
     if (def != nullptr && def->RebuildsOnBaseTeamPick) {
-        s.ActiveGrid = s.TargetGrid;
-        ChooseView(s, view);
+        ActivateGrid(s, n);
+        ShowViewIn(s, n, view);
     }
     // The views that mark the base team follow it in whichever grid shows them.
-    const int32_t active = s.ActiveGrid;
-    bool refilled = false;
-    for (int shown = 1; shown <= (s.LayoutIndex != 0 ? 2 : 1); ++shown) {
+    for (int shown = 1; shown <= s.ShownGrids(); ++shown) {
         const ViewDef* other = FindView(s.Pane(shown).View);
-        if (other == nullptr || !other->FollowsBaseTeam) continue;
-        s.ActiveGrid = shown;
-        ChooseView(s, other->Id);
-        refilled = true;
-    }
-    if (refilled) {
-        s.ActiveGrid = active;
-        MarkActiveGrid(s);
+        if (other != nullptr && other->FollowsBaseTeam) ShowViewIn(s, shown, other->Id);
     }
     return true;
 }
 
-bool MarkLine(MainState& s, const std::string& caption, int row) {
+bool MarkLine(MainState& s, int n, const std::string& caption, int row) {
     if (caption == kNoLineMarkCaption) return false;
-    GridModel& g = s.Target();
+    GridModel& g = s.Pane(n).Grid;
     if (!IsDataRow(g, row)) return false;
     g.SetCell(1, row, kLineMarkText);
     return true;
 }
 
 void ClearLineMarks(MainState& s) {
-    s.TargetGrid = s.ActiveGrid == 2 ? 2 : 1;
-    const ViewDef* def = FindView(s.TargetPane().View);
+    GridPane& pane = s.Pane(s.ActiveGrid);
+    const ViewDef* def = FindView(pane.View);
     if (def != nullptr && !def->PaintsLineMarks) return;
-    GridModel& g = s.Target();
+    GridModel& g = pane.Grid;
     for (int r = 1; r < g.RowCount(); ++r) g.SetCell(1, r, "");
 }
 

@@ -19,8 +19,8 @@ inline constexpr const char* kLineColorStartCaption = "この行に色を付け�
 std::string LineColorCaption(ViewId view, int row);
 
 // A click on a data cell of grid n whose current row is row: grid n becomes
-// the target and the active grid, and the matchday box is shown only when
-// that grid's view follows the box. Returns the pop-up item's new caption.
+// the active grid, and the matchday box is shown only when that grid's view
+// follows the box. Returns the pop-up item's new caption.
 std::string GridClick(MainState& s, int n, int row);
 
 // A click on a fixed-column cell of grid n: as GridClick for the clicked row,
@@ -35,12 +35,13 @@ std::string GridFixedCellClick(MainState& s, int n, int row);
 bool GridDblClick(MainState& s, int n, int row);
 
 // The pop-up item "この行に色を付ける" with its current caption: marks row
-// `row` of the target grid, unless the caption is "***" or the row is not a
-// data row. Returns true when a row was marked.
-bool MarkLine(MainState& s, const std::string& caption, int row);
+// `row` of grid n, unless the caption is "***" or the row is not a data row.
+// Returns true when a row was marked. The window passes the active grid, the
+// one whose click made the caption.
+bool MarkLine(MainState& s, int n, const std::string& caption, int row);
 
-// "選択行解除": empties the marks of every data row of the active grid, which
-// also becomes the target; nothing in a view whose mark column holds data.
+// "選択行解除": empties the marks of every data row of the active grid;
+// nothing in a view whose mark column holds data.
 void ClearLineMarks(MainState& s);
 
 }  // namespace kicktab

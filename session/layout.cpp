@@ -21,11 +21,9 @@ void ApplyLayoutState(MainState& s) {
     int index = s.LayoutIndex;
     if (index < kLayoutOneGrid || index > kLayoutStacked) index = kLayoutOneGrid;
     if (index == kLayoutOneGrid) {
-        s.TargetGrid = 1;
         s.ActiveGrid = 1;
     } else if (s.LayoutNo == kLayoutOneGrid) {
         // A second grid has just appeared: it is the one the user wants to fill next.
-        s.TargetGrid = 2;
         s.ActiveGrid = 2;
     }
     s.LayoutNo = index;
@@ -36,9 +34,8 @@ void ApplyLayoutState(MainState& s) {
     s.MessageLine.Text = buffer;
 }
 
-std::pair<int, int> MeasureGrid(MainState& s, int n) {
-    s.TargetGrid = n == 2 ? 2 : 1;
-    const GridModel& grid = s.Pane(s.TargetGrid).Grid;
+std::pair<int, int> MeasureGrid(const MainState& s, int n) {
+    const GridModel& grid = s.Pane(n).Grid;
     int width = 0;
     for (int c = 0; c < grid.ColCount(); ++c) width += grid.ColWidth(c);
     int height = 0;
@@ -46,7 +43,7 @@ std::pair<int, int> MeasureGrid(MainState& s, int n) {
     return {width + grid.ColCount() + 1, height + grid.RowCount() + 1};
 }
 
-FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& bars) {
+FitResult FitSize(const MainState& s, const ScreenMetrics& screen, const WindowBars& bars) {
     FitResult fit;
     auto [w1, h1] = MeasureGrid(s, 1);
     h1 += bars.HeaderStrip1;

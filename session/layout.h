@@ -15,16 +15,16 @@ inline constexpr int kLayoutOneGrid = 0;
 inline constexpr int kLayoutSideBySide = 1;
 inline constexpr int kLayoutStacked = 2;
 
-// State part of ApplyLayout for s.LayoutIndex: LayoutNo, ActiveGrid,
-// TargetGrid, the header colours and the message line. Leaving the
+// State part of ApplyLayout for s.LayoutIndex: LayoutNo, ActiveGrid, the
+// header colours and the message line. Leaving the
 // one-grid layout makes grid <2> active; moving between the two two-grid
 // layouts keeps the active grid; one grid always makes grid <1> active.
 // An index outside the three entries is taken as the first.
 void ApplyLayoutState(MainState& s);
 
 // Pixel size of grid n's cells: every column width plus one pixel per grid
-// line and one more, and the same for the rows. TargetGrid := n.
-std::pair<int, int> MeasureGrid(MainState& s, int n);
+// line and one more, and the same for the rows.
+std::pair<int, int> MeasureGrid(const MainState& s, int n);
 
 // The desktop's sizes that the fit needs, in pixels.
 struct ScreenMetrics {
@@ -58,9 +58,8 @@ struct FitResult {
     bool MoveToTopLeft = false;  // the fitted width was wider than the screen
 };
 
-// Sizes the window to the grids of the current layout. TargetGrid is left
-// at the last grid measured; ActiveGrid does not change.
-FitResult FitSize(MainState& s, const ScreenMetrics& screen, const WindowBars& bars);
+// Sizes the window to the grids of the current layout.
+FitResult FitSize(const MainState& s, const ScreenMetrics& screen, const WindowBars& bars);
 
 // "初期画面に設定する": the active grid's view becomes the start view, after a
 // message box.

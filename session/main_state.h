@@ -52,7 +52,6 @@ struct MainState {
     // Views: grid <1> and grid <2>, numbered 1 and 2 as the window shows them.
     std::array<GridPane, 2> Panes = StartPanes();
     int32_t ActiveGrid = 1;  // the grid that view commands go to
-    int32_t TargetGrid = 1;  // the grid being set up, filled or measured
     int32_t LayoutNo = 0;
     int32_t CellUnit = 0;
     double TallRowFactor = 3.9;
@@ -72,10 +71,11 @@ struct MainState {
     BusyCursor* Busy = nullptr;
     TextMeasure* Measure = nullptr;
 
+    // Grid n's pane; any number but 2 means grid <1>.
     GridPane& Pane(int grid) { return Panes[grid == 2 ? 1 : 0]; }
     const GridPane& Pane(int grid) const { return Panes[grid == 2 ? 1 : 0]; }
-    GridPane& TargetPane() { return Pane(TargetGrid); }
-    GridModel& Target() { return TargetPane().Grid; }
+    // How many grids the layout shows: grid <1>, or both.
+    int ShownGrids() const { return LayoutIndex != 0 ? 2 : 1; }
 };
 
 }  // namespace kicktab

@@ -11,7 +11,7 @@ namespace {
 // What the shown panes ask for: nothing, the clinch table, or both.
 AnalysisNeed ShownNeed(const MainState& s) {
     AnalysisNeed need = AnalysisNeed::None;
-    for (int n = 1; n <= (s.LayoutIndex != 0 ? 2 : 1); ++n) {
+    for (int n = 1; n <= s.ShownGrids(); ++n) {
         const ViewDef* def = FindView(s.Pane(n).View);
         if (def != nullptr && def->Analysis > need) need = def->Analysis;
     }
@@ -57,16 +57,11 @@ bool TakeAnalysis(MainState& s, SeasonAnalysis analysis) {
     const AnalysisRequest asked = RequestFor(s, analysis.Request.WithOutlook);
     if (!Answers(analysis.Request, asked)) return false;
     s.Analysis = std::move(analysis);
-    // The panes that read it are filled again; the active grid stays.
-    const int32_t active = s.ActiveGrid;
-    for (int n = 1; n <= (s.LayoutIndex != 0 ? 2 : 1); ++n) {
+    // The panes that read it are shown again.
+    for (int n = 1; n <= s.ShownGrids(); ++n) {
         const ViewDef* def = FindView(s.Pane(n).View);
-        if (def == nullptr || def->Analysis == AnalysisNeed::None) continue;
-        s.ActiveGrid = n;
-        ChooseView(s, def->Id);
+        if (def != nullptr && def->Analysis != AnalysisNeed::None) ShowViewIn(s, n, def->Id);
     }
-    s.ActiveGrid = active;
-    MarkActiveGrid(s);
     return true;
 }
 

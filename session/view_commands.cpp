@@ -1,63 +1,44 @@
 #include "session/view_commands.h"
 
-#include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "data/cp932.h"
 #include "session/shown_analysis.h"
-#include "views/view_support.h"
+#include "views/pane_setup.h"
 
 namespace kicktab {
 
 namespace {
 
-void WriteMatchdayHeaders(GridModel& g, int32_t maxMatchday, MatchdayHeaders kind) {
-    if (kind == MatchdayHeaders::None) return;
-    const char* format = kind == MatchdayHeaders::TwoDigitsSetsu ? "%02d節" : "%02d";
-    char text[32];
-    for (int k = 1; k <= maxMatchday; ++k) {
-        std::snprintf(text, sizeof text, format, k);
-        g.SetCell(3 + k, 0, text);
+// The views that say so name themselves in the message line by their
+// number ("  SW:10"), the number of the settings' "SW=" and of
+// kicktab-table --view.
+constexpr std::string_view kViewNumberLabel = "  SW:";
+
+// Grid numbers other than 2 mean grid <1>, as MainState::Pane reads them.
+int GridNumber(int grid) { return grid == 2 ? 2 : 1; }
+
+// The matchday box changed: every shown grid whose view follows the box is
+// set up and filled again.
+void FollowMatchdayBox(MainState& s) {
+    for (int n = 1; n <= s.ShownGrids(); ++n) {
+        const ViewDef* def = FindView(s.Pane(n).View);
+        if (def && def->ShowsMatchdayBox) ShowViewIn(s, n, def->Id);
     }
-}
-
-// The steps of a view's set-up on the target grid, in the designed order.
-void ApplySetUp(MainState& s, const ViewDef& v) {
-    GridPane& pane = s.TargetPane();
-    GridModel& g = pane.Grid;
-    const ViewOptions options = OptionsOf(s);
-    pane.Title.assign(v.Title);
-    pane.Chart.reset();
-    pane.Shades.clear();
-    if (v.DefaultColWidth >= 0) g.SetDefaultColWidth(Units(options, v.DefaultColWidth));
-    for (const auto& w : v.ColWidths) g.SetColWidth(w.Col, Units(options, w.Units));
-    if (v.FixedCols >= 0) g.SetFixedCols(v.FixedCols);
-    for (const auto& h : v.Headers) g.SetCell(h.Col, 0, h.Text);
-    WriteMatchdayHeaders(g, s.Data.MaxMatchday, v.PerMatchday);
-    if (v.TallRows) g.SetDefaultRowHeight(Units(options, s.TallRowFactor));
-    if (v.TallHeaderRow) g.SetRowHeight(0, Units(options, s.TallRowFactor));
-    if (v.ShowsMatchdayBox) s.MatchdayBoxVisible = true;
-    if (v.HasHomeOnlyItem) s.HomeOnlyItemVisible = true;
-    if (v.ShowsViewNumber) s.MessageLine.Text = "  SW:" + std::to_string(ViewNumber(v.Id));
-    // The count comes last, so that the fixed columns and widths above are
-    // already in place when the per-matchday columns appear.
-    if (v.CountRule == ColCountRule::Fixed) g.SetColCount(v.ColCount);
-    if (v.CountRule == ColCountRule::MatchdaysPlus4) g.SetColCount(s.Data.MaxMatchday + 4);
-}
-
-// Sets up and fills grid n for its own view.
-void ShowPane(MainState& s, int n) {
-    s.ActiveGrid = n;
-    SetUpGrid(s, s.Pane(n).View);
-    FillGrid(s, s.Pane(n).View);
 }
 
 }  // namespace
 
 void ChooseView(MainState& s, ViewId view, bool homeOnly) {
     if (homeOnly) s.HomeOnly = 1;
-    s.Pane(s.ActiveGrid).View = view;
-    SetUpGrid(s, view);
-    FillGrid(s, view);
+    ShowViewIn(s, s.ActiveGrid, view);
+}
+
+void ShowViewIn(MainState& s, int grid, ViewId view) {
+    s.Pane(grid).View = view;
+    SetUpGrid(s, grid, view);
+    FillGrid(s, grid, view);
 }
 
 ViewOptions OptionsOf(const MainState& s) {
@@ -75,34 +56,38 @@ ViewOptions OptionsOf(const MainState& s) {
     return o;
 }
 
-ViewFill FillOf(MainState& s, ViewId view, ViewOptions& options) {
+ViewFill FillOf(MainState& s, int grid, ViewId view, ViewOptions& options) {
     options = OptionsOf(s);
     const ViewDef* def = FindView(view);
     const SeasonAnalysis* analysis = nullptr;
     if (def != nullptr && def->Analysis != AnalysisNeed::None)
         analysis = CurrentAnalysis(s, def->Analysis == AnalysisNeed::ClinchAndOutlook);
-    return ViewFill{view,           s.Data,        options,
-                    s.TargetPane(), s.MessageLine, s.MatchdayBoxText,
-                    s.TargetGrid,   analysis};
+    const int n = GridNumber(grid);
+    return ViewFill{view, s.Data,  options, s.Pane(n), s.MessageLine, s.MatchdayBoxText,
+                    n,    analysis};
 }
 
-void SetUpGrid(MainState& s, ViewId view) {
+void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.HomeOnlyItemVisible = false;
-    s.TargetGrid = s.ActiveGrid == 2 ? 2 : 1;
     MarkActiveGrid(s);
-    s.Target().SetDefaultRowHeight(Units(OptionsOf(s), 2.2));
     s.MatchdayBoxVisible = false;
     s.BaseTeamLabel = "基準チーム： " + Cp932ToUtf8(s.BaseTeam);
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
-    if (const ViewDef* def = FindView(view)) ApplySetUp(s, *def);
+    SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);
+    const ViewDef* def = FindView(view);
+    if (def == nullptr) return;
+    if (def->ShowsMatchdayBox) s.MatchdayBoxVisible = true;
+    if (def->HasHomeOnlyItem) s.HomeOnlyItemVisible = true;
+    if (def->ShowsViewNumber)
+        s.MessageLine.Text = std::string(kViewNumberLabel) + std::to_string(ViewNumber(def->Id));
 }
 
-void FillGrid(MainState& s, ViewId view) {
+void FillGrid(MainState& s, int grid, ViewId view) {
     const ViewDef* def = FindView(view);
     if (def == nullptr || def->Fill == nullptr) return;
     ViewOptions options;
-    def->Fill(FillOf(s, view, options));
+    def->Fill(FillOf(s, grid, view, options));
     // "Homeのみ" lasts for one display.
     if (def->HasHomeOnlyItem) s.HomeOnly = 0;
 }
@@ -114,36 +99,16 @@ void MarkActiveGrid(MainState& s) {
 }
 
 void Redisplay(MainState& s) {
-    const int32_t active = s.ActiveGrid;
-    ShowPane(s, 1);
-    if (s.LayoutIndex != 0) ShowPane(s, 2);
-    s.ActiveGrid = active;
-    MarkActiveGrid(s);
+    for (int n = 1; n <= s.ShownGrids(); ++n) ShowViewIn(s, n, s.Pane(n).View);
 }
 
 const ViewDef* MatchdayBoxView(const MainState& s) {
-    for (int n = 1; n <= (s.LayoutIndex != 0 ? 2 : 1); ++n) {
+    for (int n = 1; n <= s.ShownGrids(); ++n) {
         const ViewDef* def = FindView(s.Pane(n).View);
         if (def && def->ShowsMatchdayBox) return def;
     }
     return nullptr;
 }
-
-namespace {
-
-// The matchday box changed: every shown grid whose view follows the box is
-// set up and filled again; the active grid stays.
-void FollowMatchdayBox(MainState& s) {
-    const int32_t active = s.ActiveGrid;
-    for (int n = 1; n <= (s.LayoutIndex != 0 ? 2 : 1); ++n) {
-        const ViewDef* def = FindView(s.Pane(n).View);
-        if (def && def->ShowsMatchdayBox) ShowPane(s, n);
-    }
-    s.ActiveGrid = active;
-    MarkActiveGrid(s);
-}
-
-}  // namespace
 
 void StepMatchday(MainState& s, MatchdayKey key) {
     if (MatchdayBoxView(s) == nullptr) return;

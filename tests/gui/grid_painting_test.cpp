@@ -115,7 +115,6 @@ void GridPaintingTest::rendererColours() {
     if (marked) p.state.Panes[0].Grid.SetCell(1, row, "1");
     const QRgb got = p.Pixel(col, row, fromRight, dx);
     QCOMPARE(QString::number(got, 16), QString::number(expected, 16));
-    QCOMPARE(p.state.TargetGrid, 1);
 }
 
 void GridPaintingTest::headerRowOnWindowColour() {

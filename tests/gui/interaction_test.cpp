@@ -152,7 +152,6 @@ void InteractionTest::copyAllCellsOfTheActiveGrid() {
     w.M().copyAllCells->trigger();
     const QString text = QGuiApplication::clipboard()->text();
     QVERIFY(text.startsWith(QStringLiteral("順.Team\t\t\"Gm\n数\"\t\"勝\n点\"\t")));
-    QCOMPARE(w.S().TargetGrid, 2);
 }
 
 void InteractionTest::menuShortcutWinsOverTheMatchdayBox() {

@@ -30,13 +30,12 @@ struct Shown {
         StartUp(s, folder.Program());
     }
     // Two grids side by side, grid <1> showing view1 and grid <2> view2.
+    // Grid <2> is active, as the new layout made it.
     void TwoGrids(int view1, int view2) {
         s.LayoutIndex = kLayoutSideBySide;
         ApplyLayoutState(s);
-        s.ActiveGrid = 1;
-        ChooseView(s, ViewId{view1});
-        s.ActiveGrid = 2;
-        ChooseView(s, ViewId{view2});
+        ShowViewIn(s, 1, ViewId{view1});
+        ShowViewIn(s, 2, ViewId{view2});
     }
 };
 
@@ -65,7 +64,6 @@ TEST(GridClick, ActivatesTheGridAndShowsTheMatchdayBoxOnlyForView30) {
 
     EXPECT_EQ(GridClick(t.s, 2, 4), "4行に色を付ける");
     EXPECT_EQ(t.s.ActiveGrid, 2);
-    EXPECT_EQ(t.s.TargetGrid, 2);
     EXPECT_FALSE(t.s.MatchdayBoxVisible);
     EXPECT_EQ(t.s.Panes[1].HeaderColour, ActiveHeaderColour);
     EXPECT_EQ(t.s.Panes[0].HeaderColour, clBtnFace);
@@ -153,15 +151,27 @@ TEST(GridDblClick, ChartsAndAnalysisViewsInTheOtherGridFollowTheNewClub) {
     EXPECT_FALSE(t.s.Panes[0].Grid.Cell(7, 1).empty()) << "the answer stays for the same season";
 }
 
-TEST(MarkLine, MarksTheTargetRowUnlessRefused) {
+TEST(MarkLine, MarksTheRowOfTheGivenGridUnlessRefused) {
     Shown t;
-    EXPECT_FALSE(MarkLine(t.s, "***", 2));
+    EXPECT_FALSE(MarkLine(t.s, 1, "***", 2));
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 2), "");
-    EXPECT_TRUE(MarkLine(t.s, "2行に色を付ける", 2));
+    EXPECT_TRUE(MarkLine(t.s, 1, "2行に色を付ける", 2));
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 2), "1");
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 3), "");
-    EXPECT_FALSE(MarkLine(t.s, "9行に色を付ける", 9));
+    EXPECT_FALSE(MarkLine(t.s, 1, "9行に色を付ける", 9));
     EXPECT_EQ(t.s.Panes[0].Grid.RowCount(), 5);
+
+    // Grid <2> shown again last while grid <1> stays active: the mark still
+    // goes to the grid the caller names, never to the one refilled last.
+    t.TwoGrids(10, 10);
+    t.s.ActiveGrid = 1;
+    Redisplay(t.s);
+    EXPECT_TRUE(MarkLine(t.s, 1, "3行に色を付ける", 3));
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 3), "1");
+    EXPECT_EQ(t.s.Panes[1].Grid.Cell(1, 3), "");
+    EXPECT_TRUE(MarkLine(t.s, 2, "4行に色を付ける", 4));
+    EXPECT_EQ(t.s.Panes[1].Grid.Cell(1, 4), "1");
+    EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 4), "");
 }
 
 TEST(ClearLineMarks, EmptiesColumn1OfTheActiveGridExceptInView30) {
@@ -173,12 +183,10 @@ TEST(ClearLineMarks, EmptiesColumn1OfTheActiveGridExceptInView30) {
 
     t.s.ActiveGrid = 1;
     ClearLineMarks(t.s);
-    EXPECT_EQ(t.s.TargetGrid, 1);
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(1, 2), "x");
 
     t.s.ActiveGrid = 2;
     ClearLineMarks(t.s);
-    EXPECT_EQ(t.s.TargetGrid, 2);
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(t.s.Panes[1].Grid.Cell(1, r), "") << r;
     EXPECT_EQ(t.s.Panes[1].Grid.RowCount(), 5);
 }

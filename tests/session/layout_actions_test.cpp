@@ -15,7 +15,6 @@ struct LayoutCase {
     int fromActive;
     int index;
     int active;
-    int target;  // TargetGrid starts as fromActive
     const char* message;
 };
 
@@ -26,12 +25,10 @@ TEST_P(ApplyLayout, ChoosesTheActiveGridAndSaysSo) {
     MainState s;
     s.LayoutNo = c.fromLayoutNo;
     s.ActiveGrid = c.fromActive;
-    s.TargetGrid = c.fromActive;
     s.LayoutIndex = c.index;
     ApplyLayoutState(s);
     EXPECT_EQ(s.LayoutNo, c.index);
     EXPECT_EQ(s.ActiveGrid, c.active);
-    EXPECT_EQ(s.TargetGrid, c.target);
     EXPECT_EQ(s.MessageLine.Text, c.message);
     EXPECT_EQ(s.Panes[0].HeaderColour, c.active == 1 ? ActiveHeaderColour : clBtnFace);
     EXPECT_EQ(s.Panes[1].HeaderColour, c.active == 2 ? ActiveHeaderColour : clBtnFace);
@@ -40,14 +37,14 @@ TEST_P(ApplyLayout, ChoosesTheActiveGridAndSaysSo) {
 INSTANTIATE_TEST_SUITE_P(Layouts, ApplyLayout,
                          testing::Values(
                              // Leaving one grid makes grid <2> active.
-                             LayoutCase{0, 1, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
-                             LayoutCase{0, 1, 2, 2, 2, " アクティブSG=2  レイアウト番号：2"},
+                             LayoutCase{0, 1, 1, 2, " アクティブSG=2  レイアウト番号：1"},
+                             LayoutCase{0, 1, 2, 2, " アクティブSG=2  レイアウト番号：2"},
                              // Between the two-grid layouts the active grid stays.
-                             LayoutCase{1, 1, 2, 1, 1, " アクティブSG=1  レイアウト番号：2"},
-                             LayoutCase{2, 2, 1, 2, 2, " アクティブSG=2  レイアウト番号：1"},
+                             LayoutCase{1, 1, 2, 1, " アクティブSG=1  レイアウト番号：2"},
+                             LayoutCase{2, 2, 1, 2, " アクティブSG=2  レイアウト番号：1"},
                              // Back to one grid: grid <1>.
-                             LayoutCase{2, 2, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"},
-                             LayoutCase{0, 1, 0, 1, 1, " アクティブSG=1  レイアウト番号：0"}));
+                             LayoutCase{2, 2, 0, 1, " アクティブSG=1  レイアウト番号：0"},
+                             LayoutCase{0, 1, 0, 1, " アクティブSG=1  レイアウト番号：0"}));
 
 // Grid 1: 3 columns of 10 with column 1 hidden, 2 rows of 5 -> (24, 13).
 // Grid 2: 2 columns of 20, 3 rows of 6 -> (43, 22).
@@ -67,9 +64,7 @@ TEST(MeasureGrid, AddsOnePixelPerLineAndOneMore) {
     MainState s;
     ShapeGrids(s);
     EXPECT_EQ(MeasureGrid(s, 1), std::make_pair(24, 13));
-    EXPECT_EQ(s.TargetGrid, 1);
     EXPECT_EQ(MeasureGrid(s, 2), std::make_pair(43, 22));
-    EXPECT_EQ(s.TargetGrid, 2);
 }
 
 struct FitCase {
@@ -78,7 +73,6 @@ struct FitCase {
     int screenWidth;
     int screenHeight;
     FitResult expected;
-    int target;
 };
 
 class FitSizeCases : public testing::TestWithParam<FitCase> {};
@@ -101,23 +95,22 @@ TEST_P(FitSizeCases, SizesTheWindowToTheGrids) {
     EXPECT_EQ(fit.Width, c.expected.Width);
     EXPECT_EQ(fit.Height, c.expected.Height);
     EXPECT_EQ(fit.MoveToTopLeft, c.expected.MoveToTopLeft);
-    EXPECT_EQ(s.TargetGrid, c.target);
     EXPECT_EQ(s.ActiveGrid, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Layouts, FitSizeCases,
-    testing::Values(
-        // One grid ignores grid <2>: 24+25 wide, 13+21+113 high.
-        FitCase{"OneGrid", 0, 1000, 800, {24, 34, 0, 0, 49, 147, false}, 1},
-        // Side by side: 24+43 wide, the taller panel (22+21) high.
-        FitCase{"SideBySide", 1, 1000, 800, {24, 34, 43, 43, 92, 156, false}, 2},
-        // Stacked: the wider grid, both panels' heights.
-        FitCase{"Stacked", 2, 1000, 800, {24, 34, 43, 43, 68, 190, false}, 2},
-        // Wider than the screen: screen width at the top left; height at most
-        // the screen height less the caption.
-        FitCase{"WiderThanScreen", 1, 60, 100, {24, 34, 43, 43, 60, 80, true}, 2}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Layouts, FitSizeCases,
+                         testing::Values(
+                             // One grid ignores grid <2>: 24+25 wide, 13+21+113 high.
+                             FitCase{"OneGrid", 0, 1000, 800, {24, 34, 0, 0, 49, 147, false}},
+                             // Side by side: 24+43 wide, the taller panel (22+21) high.
+                             FitCase{"SideBySide", 1, 1000, 800, {24, 34, 43, 43, 92, 156, false}},
+                             // Stacked: the wider grid, both panels' heights.
+                             FitCase{"Stacked", 2, 1000, 800, {24, 34, 43, 43, 68, 190, false}},
+                             // Wider than the screen: screen width at the top left; height at most
+                             // the screen height less the caption.
+                             FitCase{
+                                 "WiderThanScreen", 1, 60, 100, {24, 34, 43, 43, 60, 80, true}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SetStartView, SetsTheActiveGridsViewAsStartView) {
     struct Case {

@@ -208,7 +208,7 @@ TEST(SaveCapture, WritesWholeOrKeepsTheEarlierFile) {
     EXPECT_EQ(t.messages.shown[0].second, path.string());
 }
 
-TEST(CopyAllCells, CopiesTheActiveGridAndMakesItTheTarget) {
+TEST(CopyAllCells, CopiesTheActiveGrid) {
     MainState s;
     s.Panes[1].Grid.SetColCount(2);
     s.Panes[1].Grid.SetRowCount(2);
@@ -217,7 +217,11 @@ TEST(CopyAllCells, CopiesTheActiveGridAndMakesItTheTarget) {
     s.Panes[1].Grid.SetCell(0, 1, "01 A");
     s.ActiveGrid = 2;
     EXPECT_EQ(CopyAllCells(s), Utf8ToCp932("順.Team\t\"Gm\n数\"\t\r\n01 A\t\t\r\n"));
-    EXPECT_EQ(s.TargetGrid, 2);
+    s.Panes[0].Grid.SetColCount(1);
+    s.Panes[0].Grid.SetRowCount(1);
+    s.Panes[0].Grid.SetCell(0, 0, "A");
+    s.ActiveGrid = 1;
+    EXPECT_EQ(CopyAllCells(s), "A\t\r\n");
 }
 
 }  // namespace

@@ -43,8 +43,7 @@ TEST(ViewFramework, CommonStepsOfEverySetUp) {
     s.HomeOnlyItemVisible = true;
     s.MessageLine = {"x", clRed, 14};
     s.BaseTeam = Utf8ToCp932("東京");
-    SetUpGrid(s, ViewId::LatestStandings);
-    EXPECT_EQ(s.TargetGrid, 1);
+    SetUpGrid(s, 1, ViewId::LatestStandings);
     EXPECT_FALSE(s.MatchdayBoxVisible);
     EXPECT_FALSE(s.HomeOnlyItemVisible);
     EXPECT_EQ(s.BaseTeamLabel, "基準チーム： 東京");
@@ -54,7 +53,7 @@ TEST(ViewFramework, CommonStepsOfEverySetUp) {
     EXPECT_EQ(s.Panes[1].HeaderColour, clBtnFace);
 
     s.BaseTeam = "Non";
-    SetUpGrid(s, ViewId::LatestStandings);
+    SetUpGrid(s, 1, ViewId::LatestStandings);
     EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Non");
 }
 
@@ -89,6 +88,27 @@ TEST(ViewFramework, ChoosingForGridTwoLeavesGridOneAlone) {
     EXPECT_EQ(s.Panes[1].Grid.Cell(0, 1), "01 Alpha");
     EXPECT_EQ(s.Panes[1].HeaderColour, ActiveHeaderColour);
     EXPECT_EQ(s.Panes[0].HeaderColour, clBtnFace);
+}
+
+TEST(ViewFramework, ShowViewInFillsTheGivenGridAndLeavesTheActiveOne) {
+    MainState s;
+    BuildSmallSeason(s);
+    s.BaseTeam = "Alpha";
+    s.LayoutIndex = 1;
+    ChooseView(s, ViewId{11});
+    const std::string before = test::RowText(s.Panes[0].Grid, 1, 8);
+    ShowViewIn(s, 2, ViewId{40});
+    EXPECT_EQ(s.ActiveGrid, 1);
+    EXPECT_EQ(s.Panes[0].HeaderColour, ActiveHeaderColour);
+    EXPECT_EQ(s.Panes[1].HeaderColour, clBtnFace);
+    EXPECT_EQ(s.Panes[0].View, ViewId{11});
+    EXPECT_EQ(s.Panes[0].Title, "順位推移");
+    EXPECT_EQ(test::RowText(s.Panes[0].Grid, 1, 8), before);
+    EXPECT_EQ(s.Panes[1].View, ViewId{40});
+    EXPECT_EQ(s.Panes[1].Title, "基準チーム　勝敗");
+    EXPECT_EQ(s.Panes[1].Grid.Cell(0, s.Panes[1].BaseRow).substr(3), "Alpha");
+    // The fill names the grid it filled, not the active one.
+    EXPECT_EQ(s.MessageLine.Text, " 40  基準チームの結果 2");
 }
 
 TEST(ViewFramework, MarkActiveGridIgnoresOtherNumbers) {
@@ -128,9 +148,8 @@ TEST(ViewFramework, RedisplayOneGridAndTwo) {
     Redisplay(s);
     EXPECT_EQ(s.ActiveGrid, 1);
     EXPECT_EQ(s.Panes[1].Grid.Cell(4, 0), "01節");
-    // The last set-up was grid <2>'s, so it stays the target.
-    EXPECT_EQ(s.TargetGrid, 2);
     EXPECT_EQ(s.Panes[0].HeaderColour, ActiveHeaderColour);
+    EXPECT_EQ(s.Panes[1].HeaderColour, clBtnFace);
     EXPECT_EQ(s.Panes[0].View, ViewId{10});
     EXPECT_EQ(s.Panes[1].View, ViewId{11});
 }

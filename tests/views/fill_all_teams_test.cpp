@@ -118,7 +118,7 @@ TEST(FitColumnWidths, WidestTextPlusOneUnit) {
         SCOPED_TRACE(k.what);
         Season season(0, {}, {});
         if (!k.measured) season.s.Measure = nullptr;
-        GridModel& g = season.s.Target();
+        GridModel& g = season.Grid();
         g.SetColCount(3);
         g.SetRowCount(2);
         g.SetColWidth(0, 99);
@@ -128,7 +128,7 @@ TEST(FitColumnWidths, WidestTextPlusOneUnit) {
         }
         g.SetCell(1, 2, "a very long text below the last row");
         ViewOptions options;
-        FitColumnWidths(FillOf(season.s, ViewId::HeadToHead, options));
+        FitColumnWidths(FillOf(season.s, season.s.ActiveGrid, ViewId::HeadToHead, options));
         EXPECT_EQ(g.ColWidth(0), 99);
         EXPECT_EQ(g.ColWidth(1), k.width1);
         EXPECT_EQ(g.ColWidth(2), k.width2);

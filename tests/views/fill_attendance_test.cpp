@@ -72,7 +72,7 @@ TEST(FillAttendance, ShorterRowsLeaveNothingBehind) {
     Season season(
         2, {"X", "Y", "Z"},
         {{1, "24/03/01", "X", "Y", 1, 0, 1000}, {2, "24/03/08", "X", "Z", 1, 0, 1234567}});
-    GridModel& g = season.s.Target();
+    GridModel& g = season.Grid();
     for (int r = 1; r <= 3; ++r) g.SetCell(6, r, "stale");
     season.Show(100, FillAttendance);
     EXPECT_EQ(g.ColCount(), 7);

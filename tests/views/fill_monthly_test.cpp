@@ -24,7 +24,7 @@ std::vector<GameSpec> Games() {
 
 TEST(FillMonthlyRecord, OneColumnPerMonthWithResults) {
     Season season(7, {"Alpha", "Bravo", "Charlie"}, Games());
-    season.s.Target().SetCell(0, 0, "earlier");
+    season.Grid().SetCell(0, 0, "earlier");
     GridModel& g = season.Show(90, FillMonthlyRecord);
 
     ASSERT_EQ(season.Row("Alpha"), 1);
@@ -55,7 +55,7 @@ TEST(FillMonthlyRecord, OneColumnPerMonthWithResults) {
 
 TEST(FillMonthlyRecord, NoResultYet) {
     Season season(2, {"X", "Y", "Z"}, {{1, "24/03/01", "X", "Y"}, {2, "24/03/08", "Z", "X"}});
-    GridModel& g = season.s.Target();
+    GridModel& g = season.Grid();
     g.SetCell(4, 0, "earlier");
     season.Show(90, FillMonthlyRecord);
     EXPECT_EQ(g.ColCount(), 5);
@@ -73,7 +73,7 @@ TEST(FillMonthlyRecord, MoreMonthsThanMatchdays) {
                       {2, "24/05/04", "A", "C", 1, 0},
                       {2, "24/06/01", "B", "D", 1, 0},
                   });
-    GridModel& g = season.s.Target();
+    GridModel& g = season.Grid();
     for (int r = 1; r <= 4; ++r)
         for (int c = 4; c <= 8; ++c) g.SetCell(c, r, "stale");
     season.Show(90, FillMonthlyRecord);

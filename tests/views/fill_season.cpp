@@ -60,14 +60,14 @@ void Season::Compute() {
 
 GridModel& Season::Show(int view, FillFn fill) {
     s.Pane(s.ActiveGrid).View = ViewId{view};
-    SetUpGrid(s, ViewId{view});
+    SetUpGrid(s, s.ActiveGrid, ViewId{view});
     ViewOptions options;
-    fill(FillOf(s, ViewId{view}, options));
-    return s.Target();
+    fill(FillOf(s, s.ActiveGrid, ViewId{view}, options));
+    return Grid();
 }
 
 int Season::Row(std::string_view utf8Name) {
-    const GridModel& g = s.Target();
+    const GridModel& g = Grid();
     for (int r = 1; r < g.RowCount(); ++r) {
         const std::string& head = g.Cell(0, r);
         const auto blank = head.find(' ');

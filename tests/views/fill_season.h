@@ -46,8 +46,10 @@ class Season {
     // ComputeCumulative and ComputeRanks.
     void Compute();
 
-    // The target pane shows view: SetUpGrid, then the fill; returns the grid filled.
+    // The active grid shows view: SetUpGrid, then the fill; returns the grid filled.
     GridModel& Show(int view, FillFn fill);
+    // The active grid, the one Show fills.
+    GridModel& Grid() { return s.Pane(s.ActiveGrid).Grid; }
 
     // Row whose column 0 names the club (UTF-8), -1 when there is none.
     int Row(std::string_view utf8Name);

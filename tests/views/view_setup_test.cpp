@@ -43,7 +43,7 @@ MainState SetUpOnly(int view, int activeGrid = 1) {
     s.CellUnit = 7;
     s.Data.MaxMatchday = 34;
     s.ActiveGrid = activeGrid;
-    SetUpGrid(s, ViewId{view});
+    SetUpGrid(s, activeGrid, ViewId{view});
     return s;
 }
 
@@ -109,7 +109,7 @@ TEST(SetUpTable, ViewNumberShownOnlyByTheStandingsViews) {
         SCOPED_TRACE("view " + std::to_string(view));
         MainState s;
         s.MessageLine.Text = "before";
-        SetUpGrid(s, ViewId{view});
+        SetUpGrid(s, 1, ViewId{view});
         const bool shows = view <= 15 || view == 60;
         EXPECT_EQ(s.MessageLine.Text, shows ? "  SW:" + std::to_string(view) : "before");
     }
