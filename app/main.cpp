@@ -42,10 +42,10 @@ int main(int argc, char* argv[]) {
     if (options.QuitAfterFirstPaint) app.installEventFilter(&firstPaint);
 
     const kicktab::ResolvedFolder& folder = kicktab::ProgramFolder();
-    kicktab::MainWindow form1(folder.Path);
-    if (folder.Created) form1.SayFolderCreated();
+    kicktab::MainWindow mainWindow(folder.Path);
+    if (folder.Created) mainWindow.SayFolderCreated();
     // The prediction window is created hidden by the main window, which owns it.
-    form1.show();
+    mainWindow.show();
     // A message box of the start-up may have been the first window painted.
     if (firstPaint.Seen()) return 0;
     return app.exec();

@@ -83,11 +83,11 @@ void MainWindow::FitSize() {
     if (state_.LayoutIndex == kLayoutSideBySide) {
         const int whole = c_.splitter->width();
         c_.splitter->setSizes(
-            {fit.Panel1Width, std::max(0, whole - fit.Panel1Width - kSplitterWidth)});
+            {fit.Pane1Width, std::max(0, whole - fit.Pane1Width - kSplitterWidth)});
     } else if (state_.LayoutIndex == kLayoutStacked) {
         const int whole = c_.splitter->height();
         c_.splitter->setSizes(
-            {fit.Panel1Height, std::max(0, whole - fit.Panel1Height - kSplitterWidth)});
+            {fit.Pane1Height, std::max(0, whole - fit.Pane1Height - kSplitterWidth)});
     }
     ShowState();
 }

@@ -30,7 +30,7 @@ void MainWindow::StartUp() {
     ApplyGridFont();
     ArrangePanels(state_.LayoutIndex);
     // The top bar's colour tells the user that a result file was read.
-    if (fileRead) fixPColour_ = FileReadBarColour;
+    if (fileRead) topBarColour_ = FileReadBarColour;
     ShowState();
 }
 

@@ -87,7 +87,7 @@ MainWindow::~MainWindow() {
     // stop both before it goes.
     delete analysis_;
     analysis_ = nullptr;
-    simuF_.reset();
+    predictions_.reset();
     for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
 }
 

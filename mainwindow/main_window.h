@@ -96,7 +96,7 @@ class MainWindow : public QMainWindow {
     void SavePicture();
     // The prediction window (prediction_handlers.cpp).
     void ShowPredictions();
-    PredictionWindow* Predictions() { return simuF_.get(); }
+    PredictionWindow* Predictions() { return predictions_.get(); }
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -124,11 +124,11 @@ class MainWindow : public QMainWindow {
     DesktopServices* desktop_ = nullptr;
     MainControls c_;
     MainMenu menu_;
-    Colour fixPColour_ = clBtnHighlight;
+    Colour topBarColour_ = clBtnHighlight;
     bool shown_ = false;
     bool folderCreated_ = false;
     // Declared after state_: the prediction window reads the state until it goes.
-    std::unique_ptr<PredictionWindow> simuF_;
+    std::unique_ptr<PredictionWindow> predictions_;
     AnalysisRunner* analysis_ = nullptr;  // a child QObject; stopped before the state goes
 };
 

@@ -11,12 +11,12 @@ namespace kicktab {
 void MainWindow::ConnectPredictionHandlers() {
     SimuServices services;
     services.Messages = state_.Messages;
-    simuF_ = std::make_unique<PredictionWindow>(
+    predictions_ = std::make_unique<PredictionWindow>(
         state_, folder_, [this] { ShowState(); }, services, this);
     connect(menu_.showPredictions, &QAction::triggered, this, [this] { ShowPredictions(); });
     menu_.showPredictions->setEnabled(true);
 }
 
-void MainWindow::ShowPredictions() { simuF_->OpenOrRaise(); }
+void MainWindow::ShowPredictions() { predictions_->OpenOrRaise(); }
 
 }  // namespace kicktab

@@ -57,7 +57,7 @@ void MainWindow::ShowPaneChart(int n) {
 
 void MainWindow::ShowState() {
     const MainState& s = state_;
-    PaintBackground(c_.topBar, fixPColour_);
+    PaintBackground(c_.topBar, topBarColour_);
     SetLabel(c_.seasonLabel, s.SeasonLabel);
     // The division box follows the season label, which sizes itself to its
     // text, once an import has named the season; until then it keeps its place.

@@ -47,16 +47,16 @@ FitResult FitSize(const MainState& s, const ScreenMetrics& screen, const WindowB
     FitResult fit;
     auto [w1, h1] = MeasureGrid(s, 1);
     h1 += bars.HeaderStrip1;
-    fit.Panel1Width = w1;
-    fit.Panel1Height = h1;
+    fit.Pane1Width = w1;
+    fit.Pane1Height = h1;
 
     int contentWidth = w1;
     int contentHeight = h1;
     if (s.LayoutIndex > kLayoutOneGrid) {
         auto [w2, h2] = MeasureGrid(s, 2);
         h2 += bars.HeaderStrip2;
-        fit.Panel2Width = w2;
-        fit.Panel2Height = h2;
+        fit.Pane2Width = w2;
+        fit.Pane2Height = h2;
         if (s.LayoutIndex == kLayoutSideBySide) {
             contentWidth = w1 + w2;
             contentHeight = std::max(h1, h2);

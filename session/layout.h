@@ -47,12 +47,12 @@ struct WindowBars {
 };
 
 // Outcome of FitSizeClick. Width and Height are the window's outer size
-// (frame and caption included). Panel sizes include the header strips.
+// (frame and caption included). Pane sizes include the header strips.
 struct FitResult {
-    int Panel1Width = 0;
-    int Panel1Height = 0;
-    int Panel2Width = 0;  // 0 with one grid: grid <2> is not measured
-    int Panel2Height = 0;
+    int Pane1Width = 0;
+    int Pane1Height = 0;
+    int Pane2Width = 0;  // 0 with one grid: grid <2> is not measured
+    int Pane2Height = 0;
     int Width = 0;
     int Height = 0;
     bool MoveToTopLeft = false;  // the fitted width was wider than the screen

@@ -1,5 +1,5 @@
-// The fill routine of every view. Each writes only texts into the target
-// grid (the pane of the ViewFill); colours and lines are the renderer's.
+// The fill routine of every view. Each writes only texts into the pane of
+// its ViewFill; colours and lines are the renderer's.
 #pragma once
 
 #include "views/view_def.h"

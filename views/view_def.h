@@ -1,6 +1,6 @@
 // A view is one definition: its menu item, its grid's set-up, its fill,
 // how its cells are painted and the flags the window's commands read. The
-// view framework, the renderer, the menus, the pop-up menu's rules and
+// view commands, the renderer, the menus, the pop-up menu's rules and
 // kicktab-table all read this table; nothing else knows a view by number.
 #pragma once
 

@@ -88,10 +88,10 @@ TEST_P(FitSizeCases, SizesTheWindowToTheGrids) {
     const ScreenMetrics screen{c.screenWidth, c.screenHeight, 20, 18, 16, 17, 4};
     const WindowBars bars{32, 15, 21, 21, 1};
     const FitResult fit = FitSize(s, screen, bars);
-    EXPECT_EQ(fit.Panel1Width, c.expected.Panel1Width);
-    EXPECT_EQ(fit.Panel1Height, c.expected.Panel1Height);
-    EXPECT_EQ(fit.Panel2Width, c.expected.Panel2Width);
-    EXPECT_EQ(fit.Panel2Height, c.expected.Panel2Height);
+    EXPECT_EQ(fit.Pane1Width, c.expected.Pane1Width);
+    EXPECT_EQ(fit.Pane1Height, c.expected.Pane1Height);
+    EXPECT_EQ(fit.Pane2Width, c.expected.Pane2Width);
+    EXPECT_EQ(fit.Pane2Height, c.expected.Pane2Height);
     EXPECT_EQ(fit.Width, c.expected.Width);
     EXPECT_EQ(fit.Height, c.expected.Height);
     EXPECT_EQ(fit.MoveToTopLeft, c.expected.MoveToTopLeft);
