@@ -1,42 +1,20 @@
+// The view commands: set-up and fill of a named grid, the active grid
+// marked, the redisplay and the matchday box keys.
 #include "session/view_commands.h"
 
 #include <gtest/gtest.h>
 
-#include <set>
-#include <string_view>
+#include <string>
 
 #include "data/cp932.h"
 #include "tests/views/season_fixture.h"
-#include "views/row_header.h"
 
 namespace kicktab {
 namespace {
 
 using test::BuildSmallSeason;
 
-TEST(ViewFramework, ViewNumbers) {
-    for (int v : {10, 11, 12, 13, 14, 15, 16, 20, 30, 40, 41, 50, 51, 60, 61, 70, 90, 100, 101}) {
-        ASSERT_TRUE(ViewOfNumber(v).has_value()) << v;
-        EXPECT_EQ(ViewNumber(*ViewOfNumber(v)), v);
-        EXPECT_EQ(FindView(*ViewOfNumber(v))->Id, *ViewOfNumber(v));
-    }
-    for (int v : {0, 1, 17, 52, 80, 102, -10}) EXPECT_FALSE(ViewOfNumber(v).has_value()) << v;
-}
-
-TEST(ViewFramework, TheTableHoldsEveryViewOnceWithItsMenuItem) {
-    std::set<ViewId> seen;
-    std::set<std::string_view> names;
-    for (const ViewDef& v : AllViews()) {
-        EXPECT_TRUE(seen.insert(v.Id).second) << ViewNumber(v.Id);
-        EXPECT_TRUE(names.insert(v.MenuName).second) << v.MenuName;
-        EXPECT_FALSE(v.MenuCaption.empty()) << ViewNumber(v.Id);
-        EXPECT_NE(v.Fill, nullptr) << ViewNumber(v.Id);
-        EXPECT_NE(v.Paint, nullptr) << ViewNumber(v.Id);
-    }
-    EXPECT_EQ(FindView(ViewId::None), nullptr);
-}
-
-TEST(ViewFramework, CommonStepsOfEverySetUp) {
+TEST(ViewCommands, CommonStepsOfEverySetUp) {
     MainState s;
     s.CellUnit = 7;
     s.MatchdayBoxVisible = true;
@@ -57,7 +35,7 @@ TEST(ViewFramework, CommonStepsOfEverySetUp) {
     EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Non");
 }
 
-TEST(ViewFramework, UnknownViewGetsOnlyTheCommonSteps) {
+TEST(ViewCommands, UnknownViewGetsOnlyTheCommonSteps) {
     MainState s;
     BuildSmallSeason(s);
     ChooseView(s, ViewId{10});
@@ -73,7 +51,7 @@ TEST(ViewFramework, UnknownViewGetsOnlyTheCommonSteps) {
     EXPECT_EQ(s.Panes[0].Grid.DefaultRowHeight(), 15);
 }
 
-TEST(ViewFramework, ChoosingForGridTwoLeavesGridOneAlone) {
+TEST(ViewCommands, ChoosingForGridTwoLeavesGridOneAlone) {
     MainState s;
     BuildSmallSeason(s);
     ChooseView(s, ViewId{11});
@@ -90,7 +68,7 @@ TEST(ViewFramework, ChoosingForGridTwoLeavesGridOneAlone) {
     EXPECT_EQ(s.Panes[0].HeaderColour, clBtnFace);
 }
 
-TEST(ViewFramework, ShowViewInFillsTheGivenGridAndLeavesTheActiveOne) {
+TEST(ViewCommands, ShowViewInFillsTheGivenGridAndLeavesTheActiveOne) {
     MainState s;
     BuildSmallSeason(s);
     s.BaseTeam = "Alpha";
@@ -111,7 +89,7 @@ TEST(ViewFramework, ShowViewInFillsTheGivenGridAndLeavesTheActiveOne) {
     EXPECT_EQ(s.MessageLine.Text, " 40  基準チームの結果 2");
 }
 
-TEST(ViewFramework, MarkActiveGridIgnoresOtherNumbers) {
+TEST(ViewCommands, MarkActiveGridIgnoresOtherNumbers) {
     MainState s;
     s.Panes[0].HeaderColour = clRed;
     s.Panes[1].HeaderColour = clLime;
@@ -121,7 +99,7 @@ TEST(ViewFramework, MarkActiveGridIgnoresOtherNumbers) {
     EXPECT_EQ(s.Panes[1].HeaderColour, clLime);
 }
 
-TEST(ViewFramework, FillEmptiesTheLineMarks) {
+TEST(ViewCommands, FillEmptiesTheLineMarks) {
     MainState s;
     BuildSmallSeason(s);
     ChooseView(s, ViewId{12});
@@ -130,7 +108,7 @@ TEST(ViewFramework, FillEmptiesTheLineMarks) {
     EXPECT_EQ(s.Panes[0].Grid.Cell(1, 2), "");
 }
 
-TEST(ViewFramework, RedisplayOneGridAndTwo) {
+TEST(ViewCommands, RedisplayOneGridAndTwo) {
     MainState s;
     BuildSmallSeason(s);
     s.Panes[0].View = ViewId{10};
@@ -154,7 +132,7 @@ TEST(ViewFramework, RedisplayOneGridAndTwo) {
     EXPECT_EQ(s.Panes[1].View, ViewId{11});
 }
 
-TEST(ViewFramework, MatchdayKeys) {
+TEST(ViewCommands, MatchdayKeys) {
     struct Case {
         const char* name;
         int shown;
@@ -185,7 +163,7 @@ TEST(ViewFramework, MatchdayKeys) {
     }
 }
 
-TEST(ViewFramework, MatchdayKeysNeedViewThirtyInAGrid) {
+TEST(ViewCommands, MatchdayKeysNeedViewThirtyInAGrid) {
     MainState s;
     BuildSmallSeason(s);
     ChooseView(s, ViewId{10});
@@ -203,14 +181,6 @@ TEST(ViewFramework, MatchdayKeysNeedViewThirtyInAGrid) {
     ConfirmMatchdayBox(s, '\r');
     EXPECT_EQ(s.Panes[0].Title, "対戦結果　第1節");
     EXPECT_EQ(s.Data.ShownMatchday, 1);
-}
-
-TEST(ViewFramework, RowHeaderNameBothWays) {
-    const std::string cp932 = Utf8ToCp932("東京 V");
-    EXPECT_EQ(RowHeaderName(3, cp932), "03 東京 V");
-    EXPECT_EQ(RowHeaderName(12, "Alpha"), "12 Alpha");
-    EXPECT_EQ(NameFromRowHeader("03 東京 V"), cp932);
-    EXPECT_EQ(NameFromRowHeader("順.Team"), "");
 }
 
 }  // namespace
