@@ -1,7 +1,8 @@
-// The main window's state that the views read and write, as plain data, so
-// that the Qt window, the command-line tool and the tests run the same code.
-// The Qt window shows these fields (labels, panel visibility, colours) after
-// each handler has run.
+// The main window's state as plain data, so that the Qt window, the
+// command-line tool and the tests run the same code. The controller's
+// routines read and write it; a fill sees only the parts its ViewFill hands
+// it. The Qt window shows these fields (labels, panel visibility, colours)
+// after each handler has run.
 #pragma once
 
 #include <array>
@@ -57,7 +58,7 @@ struct MainState {
     double TallRowFactor = 3.9;
     int32_t HomeOnly = 0;
 
-    // Controls the views write (texts are UTF-8).
+    // Controls the set-ups and fills write (texts are UTF-8).
     LabelState MessageLine;
     std::string BaseTeamLabel = "基準Team：";
     std::string MatchdayBoxText;  // the matchday box
