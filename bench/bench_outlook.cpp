@@ -11,9 +11,9 @@
 
 #include "data/import.h"
 #include "data/season_games.h"
+#include "data/season_results.h"
 #include "outlook/block_runner.h"
 #include "outlook/season_outlook.h"
-#include "outlook/season_results.h"
 #include "tools/season_gen.h"
 
 namespace {

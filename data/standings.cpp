@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
+
+#include "data/official_order.h"
+#include "data/season_games.h"
 
 namespace kicktab {
 namespace {
@@ -16,8 +20,9 @@ int CompareBytes(const std::string& a, const std::string& b) {
     return CompareInt(static_cast<int32_t>(a.size()), static_cast<int32_t>(b.size()));
 }
 
-// Insertion sort: stable, and the standings of one matchday are nearly
-// those of the one before, so it runs in about one pass.
+// Insertion sort: stable, and the lists sorted here are nearly in order
+// already (a view sorts the list the standings left), so it runs in about
+// one pass.
 template <typename Compare>
 void InsertionSort(TeamList& list, Compare compare) {
     for (std::size_t i = 1; i < list.size(); ++i) {
@@ -32,7 +37,7 @@ void InsertionSort(TeamList& list, Compare compare) {
     }
 }
 
-void AddResult(TeamRec& t, int32_t points) {
+void CountResult(TeamRec& t, int32_t points) {
     ++t.Played;
     if (points == 3) ++t.Wins;
     if (points == 1) ++t.Draws;
@@ -51,7 +56,7 @@ void ComputeCumulative(SeasonData& data) {
             t.CumPoints[1] = t.Points[1];
             t.CumGoalsFor[1] = t.GoalsFor[1];
             t.CumGoalsAgainst[1] = t.GoalsAgainst[1];
-            AddResult(t, t.Points[1]);
+            CountResult(t, t.Points[1]);
         } else {
             t.CumPoints[1] = t.CumGoalsFor[1] = t.CumGoalsAgainst[1] = 0;
         }
@@ -69,7 +74,7 @@ void ComputeCumulative(SeasonData& data) {
             t.CumGoalsFor[m] = t.CumGoalsFor[m - 1] + t.GoalsFor[m];
             t.CumGoalsAgainst[m] = t.CumGoalsAgainst[m - 1] + t.GoalsAgainst[m];
             t.CumGoalDiff[m] = t.CumGoalsFor[m] - t.CumGoalsAgainst[m];
-            AddResult(t, t.Points[m]);
+            CountResult(t, t.Points[m]);
         }
     }
 }
@@ -79,18 +84,40 @@ void ComputeRanks(SeasonData& data) {
     if (last < 1) return;
     for (const auto& team : data.TeamL)
         if (team->Rank.size() <= static_cast<std::size_t>(last)) return;
-    // Each matchday is sorted by its own totals where they lie; slot 0 gets
-    // the last matchday's once, as copying them every time would leave it.
+
+    // The game list numbers the clubs in name order, which is the order the
+    // official one leaves clubs level after head-to-head in.
+    const SeasonGames season = CollectSeasonGames(data);
+    const std::size_t n = season.Clubs.size();
+    std::vector<std::size_t> slot(n);  // club index -> position in TeamL
+    for (std::size_t c = 0; c < n; ++c)
+        slot[c] = static_cast<std::size_t>(FindTeam(data, season.Clubs[c]));
+
+    std::vector<ClubTotals> totals(n);
+    std::vector<GameScore> results;
+    results.reserve(season.Games.size());
+    std::size_t next = 0;  // the games come by matchday
+    OfficialOrder order;
     for (int32_t m = 1; m <= last; ++m) {
-        InsertionSort(data.TeamL, [m](const TeamRec& a, const TeamRec& b) {
-            if (int c = CompareInt(b.CumPoints[m], a.CumPoints[m])) return c;
-            if (int c = CompareInt(b.CumGoalDiff[m], a.CumGoalDiff[m])) return c;
-            if (int c = CompareInt(b.CumGoalsFor[m], a.CumGoalsFor[m])) return c;
-            return CompareBytes(a.Name, b.Name);
-        });
-        int32_t position = 0;
-        for (auto& team : data.TeamL) team->Rank[m] = ++position;
+        for (; next < season.Games.size() && season.Games[next].Matchday <= m; ++next) {
+            const SeasonGame& g = season.Games[next];
+            if (g.State != GameState::Remaining)
+                results.push_back({g.Home, g.Away, g.HomeGoals, g.AwayGoals});
+        }
+        // The totals the views show for the matchday, as the clubs' own slots add them up.
+        for (std::size_t c = 0; c < n; ++c) {
+            const TeamRec& t = *data.TeamL[slot[c]];
+            totals[c] = {t.CumPoints[m], t.CumGoalDiff[m], t.CumGoalsFor[m]};
+        }
+        OrderOfficially(totals, results, order);
+        for (std::size_t p = 0; p < n; ++p)
+            data.TeamL[slot[order.Clubs[p]]]->Rank[m] = static_cast<int32_t>(p) + 1;
     }
+
+    TeamList sorted;
+    sorted.reserve(n);
+    for (const int32_t c : order.Clubs) sorted.push_back(std::move(data.TeamL[slot[c]]));
+    data.TeamL = std::move(sorted);
     for (auto& team : data.TeamL) {
         TeamRec& t = *team;
         t.CumPoints[0] = t.CumPoints[last];
@@ -101,9 +128,11 @@ void ComputeRanks(SeasonData& data) {
 }
 
 int CompareStandings(const TeamRec& a, const TeamRec& b) {
-    if (int c = CompareInt(b.CumPoints[0], a.CumPoints[0])) return c;
-    if (int c = CompareInt(b.CumGoalDiff[0], a.CumGoalDiff[0])) return c;
-    if (int c = CompareInt(b.CumGoalsFor[0], a.CumGoalsFor[0])) return c;
+    // -1 (never ranked) goes after every rank.
+    const auto key = [](const TeamRec& t) {
+        return t.Rank[0] >= 1 ? static_cast<uint32_t>(t.Rank[0]) : UINT32_MAX;
+    };
+    if (const uint32_t ka = key(a), kb = key(b); ka != kb) return ka < kb ? -1 : 1;
     return CompareBytes(a.Name, b.Name);
 }
 

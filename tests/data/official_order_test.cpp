@@ -1,10 +1,10 @@
 // The official order: points, goal difference, goals scored, then the
 // games among the clubs level on all three, then lots (left level here).
-#include "outlook/official_order.h"
+#include "data/official_order.h"
 
 #include <gtest/gtest.h>
 
-#include "outlook/season_results.h"
+#include "data/season_results.h"
 #include "tests/outlook/outlook_fixture.h"
 
 namespace kicktab {

@@ -1,4 +1,4 @@
-#include "outlook/official_order.h"
+#include "data/official_order.h"
 
 #include <algorithm>
 #include <cstdint>
