@@ -85,4 +85,12 @@ struct OfficialOrder {
 void OrderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
                      OfficialOrder& order);
 
+// The same order for a table that differs little from the one order holds
+// (the same clubs a matchday later): order.Clubs is sorted again from where
+// it stands, by insertion, about one pass for a matchday's few changes,
+// where OrderOfficially compares every club with every other. When order
+// holds another number of clubs, does what OrderOfficially does.
+void ReorderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
+                       OfficialOrder& order);
+
 }  // namespace kicktab

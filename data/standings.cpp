@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
 #include <vector>
 
 #include "data/official_order.h"
-#include "data/season_games.h"
 
 namespace kicktab {
 namespace {
@@ -42,6 +42,22 @@ void CountResult(TeamRec& t, int32_t points) {
     if (points == 3) ++t.Wins;
     if (points == 1) ++t.Draws;
     if (points == 0) ++t.Losses;
+}
+
+// The results of matchdays 1..m among the given clubs (numbers into club),
+// each game once: from its home side's slot.
+void GamesAmong(const std::vector<TeamRec*>& club, const std::vector<int32_t>& among, int32_t m,
+                std::vector<GameScore>& out) {
+    out.clear();
+    for (const int32_t home : among) {
+        const TeamRec& t = *club[home];
+        for (int32_t k = 1; k <= m; ++k) {
+            if (t.HomeAway[k] != 'H' || t.Points[k] < 0) continue;
+            for (const int32_t away : among)
+                if (away != home && club[away]->Name == t.Opponent[k])
+                    out.push_back({home, away, t.GoalsFor[k], t.GoalsAgainst[k]});
+        }
+    }
 }
 
 }  // namespace
@@ -85,33 +101,49 @@ void ComputeRanks(SeasonData& data) {
     for (const auto& team : data.TeamL)
         if (team->Rank.size() <= static_cast<std::size_t>(last)) return;
 
-    // The game list numbers the clubs in name order, which is the order the
-    // official one leaves clubs level after head-to-head in.
-    const SeasonGames season = CollectSeasonGames(data);
-    const std::size_t n = season.Clubs.size();
-    std::vector<std::size_t> slot(n);  // club index -> position in TeamL
-    for (std::size_t c = 0; c < n; ++c)
-        slot[c] = static_cast<std::size_t>(FindTeam(data, season.Clubs[c]));
+    // Clubs are numbered in name order, the order the official one leaves
+    // clubs level after head-to-head in.
+    const std::size_t n = data.TeamL.size();
+    std::vector<std::size_t> slot(n);  // club number -> position in TeamL
+    std::iota(slot.begin(), slot.end(), std::size_t{0});
+    std::sort(slot.begin(), slot.end(), [&](std::size_t a, std::size_t b) {
+        return CompareBytes(data.TeamL[a]->Name, data.TeamL[b]->Name) < 0;
+    });
+    std::vector<TeamRec*> club(n);
+    for (std::size_t c = 0; c < n; ++c) club[c] = data.TeamL[slot[c]].get();
 
     std::vector<ClubTotals> totals(n);
+    std::vector<int32_t> level;
     std::vector<GameScore> results;
-    results.reserve(season.Games.size());
-    std::size_t next = 0;  // the games come by matchday
     OfficialOrder order;
     for (int32_t m = 1; m <= last; ++m) {
-        for (; next < season.Games.size() && season.Games[next].Matchday <= m; ++next) {
-            const SeasonGame& g = season.Games[next];
-            if (g.State != GameState::Remaining)
-                results.push_back({g.Home, g.Away, g.HomeGoals, g.AwayGoals});
-        }
-        // The totals the views show for the matchday, as the clubs' own slots add them up.
+        // The totals the views show for the matchday.
+        bool anyResult = false;
         for (std::size_t c = 0; c < n; ++c) {
-            const TeamRec& t = *data.TeamL[slot[c]];
+            const TeamRec& t = *club[c];
             totals[c] = {t.CumPoints[m], t.CumGoalDiff[m], t.CumGoalsFor[m]};
+            anyResult |= t.Points[m] >= 0;
         }
-        OrderOfficially(totals, results, order);
+        // A matchday without a result leaves totals and head-to-head, and
+        // so the order, as they were: most matchdays early in a season.
+        if (m > 1 && !anyResult) {
+            for (TeamRec* t : club) t->Rank[m] = t->Rank[m - 1];
+            continue;
+        }
+        ReorderOfficially(totals, {}, order);
+        // Without games every club level on the three totals stays level.
+        // Head-to-head reads only the games among those clubs, so only they
+        // are gathered, and only then: gathering every game for every
+        // matchday would cost more than the rest of the ranking.
+        level.clear();
+        for (std::size_t c = 0; c < n; ++c)
+            if (order.Level[c]) level.push_back(static_cast<int32_t>(c));
+        if (!level.empty()) {
+            GamesAmong(club, level, m, results);
+            ReorderOfficially(totals, results, order);
+        }
         for (std::size_t p = 0; p < n; ++p)
-            data.TeamL[slot[order.Clubs[p]]]->Rank[m] = static_cast<int32_t>(p) + 1;
+            club[order.Clubs[p]]->Rank[m] = static_cast<int32_t>(p) + 1;
     }
 
     TeamList sorted;
