@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <numeric>
+#include <span>
 #include <vector>
 
 #include "data/official_order.h"
@@ -58,6 +59,24 @@ void GamesAmong(const std::vector<TeamRec*>& club, const std::vector<int32_t>& a
                     out.push_back({home, away, t.GoalsFor[k], t.GoalsAgainst[k]});
         }
     }
+}
+
+// The official order of matchday m from its totals, starting from the
+// order of the matchday before. level and results are working space.
+void OrderMatchday(const std::vector<TeamRec*>& club, std::span<const ClubTotals> totals, int32_t m,
+                   OfficialOrder& order, std::vector<int32_t>& level,
+                   std::vector<GameScore>& results) {
+    ReorderOfficially(totals, {}, order);
+    // Without games every club level on the three totals stays level.
+    // Head-to-head reads only the games among those clubs, so only they are
+    // gathered, and only then: gathering every game for every matchday
+    // would cost more than the rest of the ranking.
+    level.clear();
+    for (std::size_t c = 0; c < totals.size(); ++c)
+        if (order.Level[c]) level.push_back(static_cast<int32_t>(c));
+    if (level.empty()) return;
+    GamesAmong(club, level, m, results);
+    ReorderOfficially(totals, results, order);
 }
 
 }  // namespace
@@ -130,18 +149,7 @@ void ComputeRanks(SeasonData& data) {
             for (TeamRec* t : club) t->Rank[m] = t->Rank[m - 1];
             continue;
         }
-        ReorderOfficially(totals, {}, order);
-        // Without games every club level on the three totals stays level.
-        // Head-to-head reads only the games among those clubs, so only they
-        // are gathered, and only then: gathering every game for every
-        // matchday would cost more than the rest of the ranking.
-        level.clear();
-        for (std::size_t c = 0; c < n; ++c)
-            if (order.Level[c]) level.push_back(static_cast<int32_t>(c));
-        if (!level.empty()) {
-            GamesAmong(club, level, m, results);
-            ReorderOfficially(totals, results, order);
-        }
+        OrderMatchday(club, totals, m, order, level, results);
         for (std::size_t p = 0; p < n; ++p)
             club[order.Clubs[p]]->Rank[m] = static_cast<int32_t>(p) + 1;
     }
