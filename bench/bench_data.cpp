@@ -1,6 +1,6 @@
-// The season-data hot paths: import with standings, the play-order list,
-// and the floor every import is measured against (one memchr pass over the
-// same text that only finds line ends and TABs).
+// The season-data hot paths: import with standings, the ranks alone, the
+// play-order list, and the floor every import is measured against (one
+// memchr pass over the same text that only finds line ends and TABs).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -12,6 +12,7 @@
 
 #include "data/import.h"
 #include "data/play_order.h"
+#include "data/standings.h"
 #include "tools/season_gen.h"
 
 namespace {
@@ -89,6 +90,18 @@ void BM_ImportRanked_60x118(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ImportRanked_60x118)->Unit(benchmark::kMicrosecond);
+
+// The ranks alone: every matchday's official order, head-to-head where
+// clubs are level on the three totals.
+void BM_ComputeRanks_22x42(benchmark::State& state) {
+    SeasonData d;
+    ImportOnce(d, Regular());
+    for (auto _ : state) {
+        kicktab::ComputeRanks(d);
+        benchmark::DoNotOptimize(d.TeamL.data());
+    }
+}
+BENCHMARK(BM_ComputeRanks_22x42)->Unit(benchmark::kMicrosecond);
 
 void BM_PlayOrderEveryClub_22x42(benchmark::State& state) {
     SeasonData d;

@@ -1,7 +1,8 @@
 // The rank outlook on an 18-club season with about 100 games left: a
 // million simulated seasons on every core, against the floor of drawing
 // the same goals from the same tables on the same threads and only adding
-// them up; and the fit of the strengths.
+// them up; the official order of one table, which every simulated season
+// asks for; and the fit of the strengths.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "data/import.h"
 #include "data/season_games.h"
+#include "data/season_results.h"
 #include "outlook/block_runner.h"
 #include "outlook/season_outlook.h"
 #include "tools/season_gen.h"
@@ -104,6 +106,22 @@ BENCHMARK(BM_Outlook_1M_18Clubs_101Left)
     ->Unit(benchmark::kMillisecond)
     ->UseManualTime()
     ->Iterations(3);
+
+// One table of 18 clubs after 23 matchdays, as the simulation orders each
+// final table: reused working space, every result passed. Arg 0: the
+// totals as they are (no two clubs level, as in most runs); arg 1: three
+// clubs made level, so the head-to-head pass runs too.
+void BM_OrderOfficially_18Clubs(benchmark::State& state) {
+    const std::vector<GameScore> results = StandingResults(RunIn());
+    std::vector<ClubTotals> totals = TotalsOf(18, results);
+    if (state.range(0) == 1) totals[5] = totals[9] = totals[13];
+    OfficialOrder order;
+    for (auto _ : state) {
+        OrderOfficially(totals, results, order);
+        benchmark::DoNotOptimize(order.Clubs.data());
+    }
+}
+BENCHMARK(BM_OrderOfficially_18Clubs)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
 void BM_OutlookFit_18Clubs(benchmark::State& state) {
     int32_t rounds = 0;

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <span>
+#include <vector>
+
+#include "data/official_order.h"
 
 namespace kicktab {
 namespace {
@@ -16,8 +21,9 @@ int CompareBytes(const std::string& a, const std::string& b) {
     return CompareInt(static_cast<int32_t>(a.size()), static_cast<int32_t>(b.size()));
 }
 
-// Insertion sort: stable, and the standings of one matchday are nearly
-// those of the one before, so it runs in about one pass.
+// Insertion sort: stable, and the lists sorted here are nearly in order
+// already (a view sorts the list the standings left), so it runs in about
+// one pass.
 template <typename Compare>
 void InsertionSort(TeamList& list, Compare compare) {
     for (std::size_t i = 1; i < list.size(); ++i) {
@@ -32,11 +38,45 @@ void InsertionSort(TeamList& list, Compare compare) {
     }
 }
 
-void AddResult(TeamRec& t, int32_t points) {
+void CountResult(TeamRec& t, int32_t points) {
     ++t.Played;
     if (points == 3) ++t.Wins;
     if (points == 1) ++t.Draws;
     if (points == 0) ++t.Losses;
+}
+
+// The results of matchdays 1..m among the given clubs (numbers into club),
+// each game once: from its home side's slot.
+void GamesAmong(const std::vector<TeamRec*>& club, const std::vector<int32_t>& among, int32_t m,
+                std::vector<GameScore>& out) {
+    out.clear();
+    for (const int32_t home : among) {
+        const TeamRec& t = *club[home];
+        for (int32_t k = 1; k <= m; ++k) {
+            if (t.HomeAway[k] != 'H' || t.Points[k] < 0) continue;
+            for (const int32_t away : among)
+                if (away != home && club[away]->Name == t.Opponent[k])
+                    out.push_back({home, away, t.GoalsFor[k], t.GoalsAgainst[k]});
+        }
+    }
+}
+
+// The official order of matchday m from its totals, starting from the
+// order of the matchday before. level and results are working space.
+void OrderMatchday(const std::vector<TeamRec*>& club, std::span<const ClubTotals> totals, int32_t m,
+                   OfficialOrder& order, std::vector<int32_t>& level,
+                   std::vector<GameScore>& results) {
+    ReorderOfficially(totals, {}, order);
+    // Without games every club level on the three totals stays level.
+    // Head-to-head reads only the games among those clubs, so only they are
+    // gathered, and only then: gathering every game for every matchday
+    // would cost more than the rest of the ranking.
+    level.clear();
+    for (std::size_t c = 0; c < totals.size(); ++c)
+        if (order.Level[c]) level.push_back(static_cast<int32_t>(c));
+    if (level.empty()) return;
+    GamesAmong(club, level, m, results);
+    ReorderOfficially(totals, results, order);
 }
 
 }  // namespace
@@ -51,7 +91,7 @@ void ComputeCumulative(SeasonData& data) {
             t.CumPoints[1] = t.Points[1];
             t.CumGoalsFor[1] = t.GoalsFor[1];
             t.CumGoalsAgainst[1] = t.GoalsAgainst[1];
-            AddResult(t, t.Points[1]);
+            CountResult(t, t.Points[1]);
         } else {
             t.CumPoints[1] = t.CumGoalsFor[1] = t.CumGoalsAgainst[1] = 0;
         }
@@ -69,7 +109,7 @@ void ComputeCumulative(SeasonData& data) {
             t.CumGoalsFor[m] = t.CumGoalsFor[m - 1] + t.GoalsFor[m];
             t.CumGoalsAgainst[m] = t.CumGoalsAgainst[m - 1] + t.GoalsAgainst[m];
             t.CumGoalDiff[m] = t.CumGoalsFor[m] - t.CumGoalsAgainst[m];
-            AddResult(t, t.Points[m]);
+            CountResult(t, t.Points[m]);
         }
     }
 }
@@ -79,18 +119,45 @@ void ComputeRanks(SeasonData& data) {
     if (last < 1) return;
     for (const auto& team : data.TeamL)
         if (team->Rank.size() <= static_cast<std::size_t>(last)) return;
-    // Each matchday is sorted by its own totals where they lie; slot 0 gets
-    // the last matchday's once, as copying them every time would leave it.
+
+    // Clubs are numbered in name order, the order the official one leaves
+    // clubs level after head-to-head in.
+    const std::size_t n = data.TeamL.size();
+    std::vector<std::size_t> slot(n);  // club number -> position in TeamL
+    std::iota(slot.begin(), slot.end(), std::size_t{0});
+    std::sort(slot.begin(), slot.end(), [&](std::size_t a, std::size_t b) {
+        return CompareBytes(data.TeamL[a]->Name, data.TeamL[b]->Name) < 0;
+    });
+    std::vector<TeamRec*> club(n);
+    for (std::size_t c = 0; c < n; ++c) club[c] = data.TeamL[slot[c]].get();
+
+    std::vector<ClubTotals> totals(n);
+    std::vector<int32_t> level;
+    std::vector<GameScore> results;
+    OfficialOrder order;
     for (int32_t m = 1; m <= last; ++m) {
-        InsertionSort(data.TeamL, [m](const TeamRec& a, const TeamRec& b) {
-            if (int c = CompareInt(b.CumPoints[m], a.CumPoints[m])) return c;
-            if (int c = CompareInt(b.CumGoalDiff[m], a.CumGoalDiff[m])) return c;
-            if (int c = CompareInt(b.CumGoalsFor[m], a.CumGoalsFor[m])) return c;
-            return CompareBytes(a.Name, b.Name);
-        });
-        int32_t position = 0;
-        for (auto& team : data.TeamL) team->Rank[m] = ++position;
+        // The totals the views show for the matchday.
+        bool anyResult = false;
+        for (std::size_t c = 0; c < n; ++c) {
+            const TeamRec& t = *club[c];
+            totals[c] = {t.CumPoints[m], t.CumGoalDiff[m], t.CumGoalsFor[m]};
+            anyResult |= t.Points[m] >= 0;
+        }
+        // A matchday without a result leaves totals and head-to-head, and
+        // so the order, as they were: most matchdays early in a season.
+        if (m > 1 && !anyResult) {
+            for (TeamRec* t : club) t->Rank[m] = t->Rank[m - 1];
+            continue;
+        }
+        OrderMatchday(club, totals, m, order, level, results);
+        for (std::size_t p = 0; p < n; ++p)
+            club[order.Clubs[p]]->Rank[m] = static_cast<int32_t>(p) + 1;
     }
+
+    TeamList sorted;
+    sorted.reserve(n);
+    for (const int32_t c : order.Clubs) sorted.push_back(std::move(data.TeamL[slot[c]]));
+    data.TeamL = std::move(sorted);
     for (auto& team : data.TeamL) {
         TeamRec& t = *team;
         t.CumPoints[0] = t.CumPoints[last];
@@ -101,9 +168,11 @@ void ComputeRanks(SeasonData& data) {
 }
 
 int CompareStandings(const TeamRec& a, const TeamRec& b) {
-    if (int c = CompareInt(b.CumPoints[0], a.CumPoints[0])) return c;
-    if (int c = CompareInt(b.CumGoalDiff[0], a.CumGoalDiff[0])) return c;
-    if (int c = CompareInt(b.CumGoalsFor[0], a.CumGoalsFor[0])) return c;
+    // -1 (never ranked) goes after every rank.
+    const auto key = [](const TeamRec& t) {
+        return t.Rank[0] >= 1 ? static_cast<uint32_t>(t.Rank[0]) : UINT32_MAX;
+    };
+    if (const uint32_t ka = key(a), kb = key(b); ka != kb) return ka < kb ? -1 : 1;
     return CompareBytes(a.Name, b.Name);
 }
 

@@ -20,9 +20,9 @@
 
 #include "clinch/clinch.h"
 #include "data/season_games.h"
+#include "data/season_results.h"
 #include "data/zones.h"
 #include "outlook/season_outlook.h"
-#include "outlook/season_results.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <array>
 #include <cstdint>
 
-#include "outlook/official_order.h"
+#include "data/official_order.h"
 #include "outlook/poisson_goals.h"
 
 namespace kicktab {

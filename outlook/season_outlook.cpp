@@ -1,6 +1,6 @@
 #include "outlook/season_outlook.h"
 
-#include "outlook/season_results.h"
+#include "data/season_results.h"
 
 namespace kicktab {
 

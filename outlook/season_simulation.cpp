@@ -5,9 +5,9 @@
 #include <memory>
 #include <utility>
 
+#include "data/season_results.h"
 #include "outlook/block_runner.h"
 #include "outlook/packed_totals.h"
-#include "outlook/season_results.h"
 
 namespace kicktab {
 namespace {

@@ -21,7 +21,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "outlook/official_order.h"
+#include "data/official_order.h"
 #include "outlook/poisson_goals.h"
 #include "outlook/rank_outlook.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "outlook/season_results.h"
+#include "data/season_results.h"
 
 namespace kicktab {
 namespace {

@@ -25,6 +25,7 @@
 #include "ui/picture_export.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
+#include "views/view_def.h"
 
 namespace {
 
@@ -83,9 +84,6 @@ bool SaveGridPicture(kicktab::MainWindow& form, const QString& folder, const QSt
     return true;
 }
 
-constexpr int kViews[] = {10, 11, 12, 13, 14, 15,  16,  20,  30,  40,  41, 50,
-                          51, 60, 61, 70, 90, 100, 101, 110, 111, 120, 121};
-
 // The outlook's runs and seed for the pictures: the program's default runs,
 // and a fixed seed so that a new picture differs only where the code does.
 constexpr int32_t kPictureRuns = kicktab::kDefaultSimulationRuns;
@@ -122,7 +120,9 @@ int main(int argc, char* argv[]) {
         }
         ok = SaveScreenshot(form, output, name) && ok;
     };
-    for (const int view : kViews) {
+    // Every view of the table, so that a new view gets its picture.
+    for (const kicktab::ViewDef& def : kicktab::AllViews()) {
+        const int view = kicktab::ViewNumber(def.Id);
         shoot(view, QStringLiteral("view%1.png").arg(view));
         if (view == 90)
             ok = SaveGridPicture(form, output, QStringLiteral("view90-saved.png")) && ok;

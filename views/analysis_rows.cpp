@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "data/cp932.h"
+#include "data/season_results.h"
 #include "data/settings.h"
-#include "outlook/season_results.h"
 
 namespace kicktab {
 

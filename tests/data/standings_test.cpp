@@ -3,7 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <vector>
+
+#include "data/official_order.h"
+#include "data/season_games.h"
+#include "data/season_results.h"
 #include "tests/data/season_text.h"
+#include "tests/support/real_season.h"
 
 namespace kicktab {
 namespace {
@@ -50,7 +57,8 @@ TEST(Standings, SlotZeroAndTeamLHoldTheFinalStandings) {
         EXPECT_EQ(t.CumGoalsFor[0], t.CumGoalsFor[2]) << t.Name;
         EXPECT_EQ(FindTeamRank(data, t.Name), i + 1) << t.Name;
     }
-    // After 1: W 3 (+2), Y and Z 1 (0, 0 goals: by name), X 0.
+    // After 1: W 3 (+2), Y and Z 1 (0, 0 goals, drawn with each other:
+    // by name), X 0.
     EXPECT_EQ(Club(data, "W")->Rank[1], 1);
     EXPECT_EQ(Club(data, "Y")->Rank[1], 2);
     EXPECT_EQ(Club(data, "Z")->Rank[1], 3);
@@ -90,25 +98,112 @@ TEST(Standings, ComputingTwiceGivesTheSameResult) {
     EXPECT_EQ(data.TeamL[0].get(), first);
 }
 
-TEST(CompareStandings, KeysInOrder) {
-    TeamRec a("A", 0), b("B", 0);
-    auto set = [](TeamRec& t, int32_t p, int32_t d, int32_t f) {
-        t.CumPoints[0] = p, t.CumGoalDiff[0] = d, t.CumGoalsFor[0] = f;
+// Clubs level on points, goal difference and goals scored: the games among
+// them decide, then the name. Each case names its clubs so that the name
+// order and the expected order differ wherever head-to-head should decide.
+struct TieCase {
+    const char* what;
+    std::string games;
+    int32_t matchday;                 // whose ranks are checked
+    std::vector<const char*> order;   // rank 1, 2, ... on that matchday
+    std::vector<int32_t> sharedRank;  // the official table's rank of each, when it is the last
+};
+
+TEST(Standings, LevelClubsGoByHeadToHeadThenName) {
+    const TieCase cases[] = {
+        // B and A both (3, 0, 1); B won their game. D (4, +1), C (1, -1).
+        {"two clubs, head-to-head decides",
+         Game("2026", "J1", 1, "26/02/14(土)", "B", "1-0", "A") +
+             Game("2026", "J1", 1, "26/02/14(土)", "C", "0-0", "D") +
+             Game("2026", "J1", 2, "26/02/21(土)", "A", "1-0", "C") +
+             Game("2026", "J1", 2, "26/02/21(土)", "D", "1-0", "B"),
+         2,
+         {"D", "B", "A", "C"},
+         {1, 2, 3, 4}},
+        // A, B, C all (4, 0, 4); among them C 4 points, A 3, B 1. D (4, 0, 6).
+        {"three clubs, their mini-table decides",
+         Game("2026", "J1", 1, "26/02/14(土)", "C", "2-0", "A") +
+             Game("2026", "J1", 1, "26/02/14(土)", "B", "3-1", "D") +
+             Game("2026", "J1", 2, "26/02/21(土)", "A", "2-0", "B") +
+             Game("2026", "J1", 2, "26/02/21(土)", "D", "3-1", "C") +
+             Game("2026", "J1", 3, "26/02/28(土)", "B", "1-1", "C") +
+             Game("2026", "J1", 3, "26/02/28(土)", "A", "2-2", "D"),
+         3,
+         {"D", "C", "A", "B"},
+         {1, 2, 3, 4}},
+        // Drawn games: A and B level after head-to-head too, and so are C
+        // and D; positions by name, the official table shares the rank.
+        {"level after head-to-head, by name",
+         Game("2026", "J1", 1, "26/02/14(土)", "B", "1-1", "A") +
+             Game("2026", "J1", 1, "26/02/14(土)", "D", "0-0", "C"),
+         1,
+         {"A", "B", "C", "D"},
+         {1, 1, 3, 3}},
+        // The first case, then A wins the return game on matchday 3: after
+        // matchday 2 only B's win counts between them.
+        {"head-to-head counts the games up to the matchday",
+         Game("2026", "J1", 1, "26/02/14(土)", "B", "1-0", "A") +
+             Game("2026", "J1", 1, "26/02/14(土)", "C", "0-0", "D") +
+             Game("2026", "J1", 2, "26/02/21(土)", "A", "1-0", "C") +
+             Game("2026", "J1", 2, "26/02/21(土)", "D", "1-0", "B") +
+             Game("2026", "J1", 3, "26/02/28(土)", "A", "1-0", "B"),
+         2,
+         {"D", "B", "A", "C"},
+         {}},
     };
+    for (const TieCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SeasonData data;
+        ASSERT_TRUE(test::ImportUtf8(data, c.games));
+        for (std::size_t p = 0; p < c.order.size(); ++p)
+            EXPECT_EQ(Club(data, c.order[p])->Rank[c.matchday], static_cast<int32_t>(p) + 1)
+                << c.order[p];
+        if (c.sharedRank.empty()) continue;
+        ASSERT_EQ(c.matchday, data.MaxMatchday);
+        // The views' order is the analysis views' official table, which
+        // also tells which ranks are shared.
+        const SeasonGames season = CollectSeasonGames(data);
+        const OfficialOrder table = RankCurrentTable(season);
+        for (std::size_t p = 0; p < c.order.size(); ++p) {
+            EXPECT_EQ(data.TeamL[p]->Name, c.order[p]) << "position " << p + 1;
+            EXPECT_EQ(season.Clubs[table.Clubs[p]], c.order[p]) << "position " << p + 1;
+            EXPECT_EQ(table.Rank[table.Clubs[p]], c.sharedRank[p]) << c.order[p];
+        }
+    }
+}
+
+// J1 2025 after matchday 4: 町田 and FC東京 both 6 points, goal difference 0,
+// 4 goals; 町田 won their game 1-0 on matchday 2. By name FC東京 would come
+// first (an ASCII letter before a double-byte character).
+TEST(Standings, RealSeasonTieGoesToTheHeadToHeadWinner) {
+    SeasonData data;
+    ASSERT_TRUE(
+        test::ImportSeasonFile(data, std::filesystem::path(KICKTAB_SAMPLES_DIR) / "j1-2025.KTG"));
+    const TeamRec* machida = Club(data, "町田");
+    const TeamRec* tokyo = Club(data, "FC東京");
+    ASSERT_TRUE(machida && tokyo);
+    constexpr int32_t m = 4;
+    for (const TeamRec* t : {machida, tokyo}) {
+        EXPECT_EQ(t->CumPoints[m], 6) << Cp932ToUtf8(t->Name);
+        EXPECT_EQ(t->CumGoalDiff[m], 0) << Cp932ToUtf8(t->Name);
+        EXPECT_EQ(t->CumGoalsFor[m], 4) << Cp932ToUtf8(t->Name);
+    }
+    EXPECT_EQ(machida->Rank[m] + 1, tokyo->Rank[m]);
+}
+
+TEST(CompareStandings, RankThenName) {
+    TeamRec a("A", 0), b("B", 0);
     const struct {
         const char* what;
-        int32_t ap, ad, af, bp, bd, bf;
+        int32_t ar, br;
         int sign;  // of CompareStandings(a, b)
     } cases[] = {
-        {"more points first", 10, -5, 0, 9, 20, 30, -1},
-        {"then goal difference", 9, 3, 0, 9, 2, 30, -1},
-        {"then goals scored", 9, 3, 5, 9, 3, 6, 1},
-        {"then name", 9, 3, 5, 9, 3, 5, -1},
-        {"negative totals", -1, -3, 0, 0, 0, 0, 1},
+        {"better rank first", 2, 1, 1},         {"ranks beyond one digit", 9, 10, -1},
+        {"same rank: by name", 3, 3, -1},       {"unranked after ranked", -1, 20, 1},
+        {"both unranked: by name", -1, -1, -1},
     };
     for (const auto& c : cases) {
-        set(a, c.ap, c.ad, c.af);
-        set(b, c.bp, c.bd, c.bf);
+        a.Rank[0] = c.ar, b.Rank[0] = c.br;
         const int r = CompareStandings(a, b);
         EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.what;
         const int back = CompareStandings(b, a);

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <random>
 
-#include "outlook/season_results.h"
+#include "data/season_results.h"
 #include "outlook/team_strength.h"
 #include "tests/outlook/outlook_fixture.h"
 

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "data/season_results.h"
 #include "outlook/season_outlook.h"
-#include "outlook/season_results.h"
 #include "outlook/season_simulation.h"
 #include "tests/outlook/outlook_fixture.h"
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/cp932.h"
+#include "data/standings.h"
 #include "session/view_commands.h"
 #include "tests/views/season_fixture.h"
 
@@ -51,6 +52,7 @@ TEST(GoalMarks, LargeFiguresStepTheBaseBelowTheSmallest) {
         t.CumGoalDiff[1] = c.goalsFor - c.goalsAgainst;
         t.CumPoints[1] = c.points;
     }
+    ComputeRanks(s.Data);  // the rows' order comes from the ranks
     ChooseView(s, ViewId{16});
     const GridModel& g = s.Panes[0].Grid;
     EXPECT_EQ(g.Cell(5, 0), " 得失点 （19から61）　上段：得点　下段：失点");

@@ -1,7 +1,8 @@
 // Every view of two seasons as kicktab-table prints it, byte for byte
 // against the recorded outputs in tests/fixtures/goldens: a change of the
-// views' structure must not change a single cell. The seasons are the real
-// J1 2025 cut after matchday 34 and a generated two-stage season.
+// views' structure must not change a single cell; and every view of the
+// table has a golden. The seasons are the real J1 2025 cut after matchday
+// 34 and a generated two-stage season.
 //
 // When a view is meant to change, run the test binary with
 // KICKTAB_UPDATE_GOLDENS=1 to write the new outputs, and read their diff.
@@ -11,10 +12,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <string>
 
 #include "tests/support/temp_folder.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -36,23 +39,39 @@ const Season kSeasons[] = {
 
 struct Variant {
     const char* name;  // the golden file's name
-    const char* args;
+    ViewId view;
+    const char* args = "";  // besides --view
 };
 
+// Every view at least once. View 110 simulates few runs: its layout and
+// numbers are pinned, the simulation itself is tested in tests/outlook.
 const Variant kVariants[] = {
-    {"view10", "--view 10"},   {"view11", "--view 11"},
-    {"view12", "--view 12"},   {"view12-rui", "--view 12 --rui-disp 1"},
-    {"view13", "--view 13"},   {"view14", "--view 14"},
-    {"view15", "--view 15"},   {"view16", "--view 16"},
-    {"view20", "--view 20"},   {"view20-home", "--view 20 --home-only"},
-    {"view30", "--view 30"},   {"view30-md3", "--view 30 --matchday 3"},
-    {"view40", "--view 40"},   {"view41", "--view 41"},
-    {"view50", "--view 50"},   {"view51", "--view 51"},
-    {"view60", "--view 60"},   {"view61", "--view 61"},
-    {"view70", "--view 70"},   {"view90", "--view 90"},
-    {"view100", "--view 100"}, {"view101", "--view 101"},
-    {"view111", "--view 111"}, {"view120", "--view 120"},
-    {"view121", "--view 121"},
+    {"view10", ViewId::LatestStandings},
+    {"view11", ViewId::RankHistory},
+    {"view12", ViewId::CumulativePoints},
+    {"view12-rui", ViewId::CumulativePoints, "--rui-disp 1"},
+    {"view13", ViewId::CumulativeGoalsFor},
+    {"view14", ViewId::CumulativeGoalsAgainst},
+    {"view15", ViewId::CumulativeGoalDifference},
+    {"view16", ViewId::GoalMarks},
+    {"view20", ViewId::WinLossList},
+    {"view20-home", ViewId::WinLossList, "--home-only"},
+    {"view30", ViewId::MatchdayResults},
+    {"view30-md3", ViewId::MatchdayResults, "--matchday 3"},
+    {"view40", ViewId::BaseTeamResults},
+    {"view41", ViewId::HeadToHead},
+    {"view50", ViewId::HomeAwayMarks},
+    {"view51", ViewId::HomeAwayGoals},
+    {"view60", ViewId::PlayOrderPoints},
+    {"view61", ViewId::StreakCounts},
+    {"view70", ViewId::GoalCounts},
+    {"view90", ViewId::MonthlyRecord},
+    {"view100", ViewId::Attendance},
+    {"view101", ViewId::AttendanceByOpponent},
+    {"view110", ViewId::RankOutlook, "--runs 2000"},
+    {"view111", ViewId::ClinchTable},
+    {"view120", ViewId::RankChart},
+    {"view121", ViewId::PointsChart},
 };
 
 std::string ReadAll(const fs::path& path) {
@@ -80,10 +99,10 @@ TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
         for (const Variant& v : kVariants) {
             SCOPED_TRACE(std::string(season.golden) + " " + v.name);
             int status = 0;
-            const std::string printed =
-                RunTool(std::string(v.args) + " --base " + season.base + " \"" +
-                            (kFixtures / "seasons" / season.file).string() + "\"",
-                        &status);
+            const std::string printed = RunTool(
+                "--view " + std::to_string(ViewNumber(v.view)) + " " + v.args + " --base " +
+                    season.base + " \"" + (kFixtures / "seasons" / season.file).string() + "\"",
+                &status);
             EXPECT_EQ(status, 0);
             const fs::path golden = folder / (std::string(v.name) + ".txt");
             if (update) std::ofstream(golden, std::ios::binary) << printed;
@@ -91,6 +110,14 @@ TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
             EXPECT_EQ(printed, ReadAll(golden));
         }
     }
+}
+
+// A view added to the table without a golden here fails.
+TEST(ViewGoldens, EveryViewOfTheTableHasOne) {
+    std::set<ViewId> table, recorded;
+    for (const ViewDef& v : AllViews()) table.insert(v.Id);
+    for (const Variant& v : kVariants) recorded.insert(v.view);
+    EXPECT_EQ(recorded, table);
 }
 
 }  // namespace

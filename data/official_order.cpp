@@ -1,4 +1,4 @@
-#include "outlook/official_order.h"
+#include "data/official_order.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -118,29 +118,13 @@ void BreakTieByHeadToHead(OfficialOrder& order, std::size_t first, std::size_t l
     for (int32_t c : group) order.GroupOf[c] = -1;
 }
 
-}  // namespace
-
-void OrderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
-                     OfficialOrder& order) {
+// Ranks and marks of clubs already in order by the three totals (then by
+// index), and head-to-head for each group level on all three when tied.
+void FinishOrder(std::span<const ClubTotals> totals, std::span<const GameScore> results,
+                 OfficialOrder& order, bool tied) {
     const std::size_t n = totals.size();
-    order.Clubs.resize(n);
-    order.Rank.resize(n);
-    order.Level.resize(n);
-    order.Key.assign((n + 7) / 8 * 8, INT32_MIN);
-    order.Value.resize(n);
     order.GroupOf.resize(n, -1);
     order.HeadToHead.resize(n);
-    bool tied = false;
-    if (PackKeys(totals, order.Key, order.Value)) {
-        PlaceByKey(order.Key, order.Clubs);
-        for (std::size_t p = 1; p < n; ++p)
-            tied |= order.Value[order.Clubs[p]] == order.Value[order.Clubs[p - 1]];
-    } else {
-        std::iota(order.Clubs.begin(), order.Clubs.end(), 0);
-        SortClubs(order.Clubs, totals);
-        for (std::size_t p = 1; p < n; ++p)
-            tied |= totals[order.Clubs[p]] == totals[order.Clubs[p - 1]];
-    }
     for (std::size_t p = 0; p < n; ++p) {
         order.Rank[order.Clubs[p]] = static_cast<int32_t>(p) + 1;
         order.Level[order.Clubs[p]] = 0;
@@ -152,6 +136,48 @@ void OrderOfficially(std::span<const ClubTotals> totals, std::span<const GameSco
         if (last - first > 1) BreakTieByHeadToHead(order, first, last, results);
         first = last;
     }
+}
+
+bool AnyNeighboursLevel(std::span<const ClubTotals> totals, std::span<const int32_t> clubs) {
+    bool tied = false;
+    for (std::size_t p = 1; p < clubs.size(); ++p) tied |= totals[clubs[p]] == totals[clubs[p - 1]];
+    return tied;
+}
+
+}  // namespace
+
+void OrderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
+                     OfficialOrder& order) {
+    const std::size_t n = totals.size();
+    order.Clubs.resize(n);
+    order.Rank.resize(n);
+    order.Level.resize(n);
+    order.Key.assign((n + 7) / 8 * 8, INT32_MIN);
+    order.Value.resize(n);
+    bool tied = false;
+    if (PackKeys(totals, order.Key, order.Value)) {
+        PlaceByKey(order.Key, order.Clubs);
+        for (std::size_t p = 1; p < n; ++p)
+            tied |= order.Value[order.Clubs[p]] == order.Value[order.Clubs[p - 1]];
+    } else {
+        std::iota(order.Clubs.begin(), order.Clubs.end(), 0);
+        SortClubs(order.Clubs, totals);
+        tied = AnyNeighboursLevel(totals, order.Clubs);
+    }
+    FinishOrder(totals, results, order, tied);
+}
+
+void ReorderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
+                       OfficialOrder& order) {
+    const std::size_t n = totals.size();
+    if (order.Clubs.size() != n) {
+        OrderOfficially(totals, results, order);
+        return;
+    }
+    order.Rank.resize(n);
+    order.Level.resize(n);
+    SortClubs(order.Clubs, totals);
+    FinishOrder(totals, results, order, AnyNeighboursLevel(totals, order.Clubs));
 }
 
 }  // namespace kicktab

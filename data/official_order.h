@@ -1,8 +1,9 @@
 // The league's official order of a table: points, goal difference, goals
 // scored, then among the clubs level on all three the points, goal
 // difference and goals scored of the games between them; clubs still level
-// after that are separated by lots. One routine for the current table and
-// for every simulated final table.
+// after that are separated by lots. One routine for the season's standings
+// after every matchday, the analysis views' current table and every
+// simulated final table.
 //
 // Head-to-head is one pass: a mini-table of the games among exactly the set
 // of clubs level on the three totals. Clubs that stay level in that
@@ -60,7 +61,8 @@ inline void AddResult(std::span<ClubTotals> totals, const GameScore& g) {
 
 struct OfficialOrder {
     // Club indexes, best first. Clubs level after every criterion stand in
-    // ascending index order; the simulation then draws lots among them.
+    // ascending index order (name order where the indexes follow the names,
+    // as SeasonGames' do); the simulation then draws lots among them.
     std::vector<int32_t> Clubs;
     // Per club: 1 + the number of clubs ahead on the criteria; clubs level
     // after every criterion share the best rank of their group.
@@ -82,5 +84,13 @@ struct OfficialOrder {
 // order. Club indexes in results must lie within totals.
 void OrderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
                      OfficialOrder& order);
+
+// The same order for a table that differs little from the one order holds
+// (the same clubs a matchday later): order.Clubs is sorted again from where
+// it stands, by insertion, about one pass for a matchday's few changes,
+// where OrderOfficially compares every club with every other. When order
+// holds another number of clubs, does what OrderOfficially does.
+void ReorderOfficially(std::span<const ClubTotals> totals, std::span<const GameScore> results,
+                       OfficialOrder& order);
 
 }  // namespace kicktab

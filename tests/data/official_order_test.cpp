@@ -1,10 +1,13 @@
 // The official order: points, goal difference, goals scored, then the
-// games among the clubs level on all three, then lots (left level here).
-#include "outlook/official_order.h"
+// games among the clubs level on all three, then lots (left level here);
+// the same from a fresh start and from a previous order.
+#include "data/official_order.h"
 
 #include <gtest/gtest.h>
 
-#include "outlook/season_results.h"
+#include <algorithm>
+
+#include "data/season_results.h"
 #include "tests/outlook/outlook_fixture.h"
 
 namespace kicktab {
@@ -102,8 +105,10 @@ void ExpectOrder(const OfficialOrder& got, const OrderCase& c, const char* how) 
 
 TEST(OfficialOrder, HandMadeTables) {
     // The simulation reuses one OfficialOrder for every run: results must
-    // not depend on what the previous call left behind.
-    OfficialOrder reused;
+    // not depend on what the previous call left behind. The standings
+    // reorder the previous matchday's order: from any order of the clubs
+    // (another table's, the reverse of the answer) the result is the same.
+    OfficialOrder reused, reordered;
     for (const OrderCase& c : OrderCases()) {
         const SeasonGames season = test::MakeSeason(c.clubs, c.games);
         const std::vector<GameScore> results = StandingResults(season);
@@ -113,6 +118,11 @@ TEST(OfficialOrder, HandMadeTables) {
         ExpectOrder(fresh, c, "fresh");
         OrderOfficially(totals, results, reused);
         ExpectOrder(reused, c, "reused");
+        ReorderOfficially(totals, results, reordered);
+        ExpectOrder(reordered, c, "reordered from the previous table");
+        std::reverse(reordered.Clubs.begin(), reordered.Clubs.end());
+        ReorderOfficially(totals, results, reordered);
+        ExpectOrder(reordered, c, "reordered from the reverse");
     }
 }
 

@@ -1,13 +1,13 @@
-// The season's games as the outlook reads them: which are valid, the
-// results that stand (played and predicted), the current totals and the
-// current table in the official order.
+// The season's games as the engines and the analysis views read them: which
+// are valid, the results that stand (played and predicted), the current
+// totals and the current table in the official order.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
+#include "data/official_order.h"
 #include "data/season_games.h"
-#include "outlook/official_order.h"
 
 namespace kicktab {
 

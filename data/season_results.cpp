@@ -1,4 +1,4 @@
-#include "outlook/season_results.h"
+#include "data/season_results.h"
 
 namespace kicktab {
 namespace {
