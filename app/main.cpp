@@ -1,13 +1,17 @@
 // Kicktab: the application, the program's folder and the windows.
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <exception>
+#include <optional>
 
 #include "app/command_line.h"
+#include "app/desktop_session.h"
 #include "app/first_paint_exit.h"
 #include "data/program_folder.h"
 #include "kicktab_version.h"
 #include "mainwindow/main_window.h"
+#include "ui/program_icon.h"
 
 namespace {
 
@@ -29,21 +33,39 @@ class KicktabApplication : public QApplication {
     }
 };
 
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral("kicktab"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(kicktab::kVersion));
-    if (const auto status = kicktab::AnswerInfoOptions(argc, argv)) return *status;
+    // The desktop finds the menu entry, its icon and its name by this id.
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kicktab::kDesktopId));
 
+    // Everything that ends here does so before a display is needed.
+    const kicktab::CommandLine command =
+        kicktab::ParseCommandLine(Arguments(argc, argv), QDir::currentPath().toStdU16String());
+    if (const int status = kicktab::AnswerCommandLine(command, argc, argv); status >= 0)
+        return status;
+    const kicktab::StartOptions& options = command.Options;
+
+    std::optional<kicktab::DesktopSessionGuard> session(std::in_place);
     KicktabApplication app(argc, argv);
-    const kicktab::StartOptions options = kicktab::ReadStartOptions(app);
+    session.reset();
+    QGuiApplication::setWindowIcon(kicktab::ProgramIcon());
     kicktab::FirstPaintExit firstPaint;
     if (options.QuitAfterFirstPaint) app.installEventFilter(&firstPaint);
 
     const kicktab::ResolvedFolder& folder = kicktab::ProgramFolder();
     kicktab::MainWindow mainWindow(folder.Path);
     if (folder.Created) mainWindow.SayFolderCreated();
+    if (!options.File.empty()) mainWindow.OpenAtStart(options.File);
+    if (!options.Address.isEmpty()) mainWindow.ReadPageAtStart(options.Address);
     // The prediction window is created hidden by the main window, which owns it.
     mainWindow.show();
     // A message box of the start-up may have been the first window painted.

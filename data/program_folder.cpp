@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "data/cp932.h"
+#include "data/settings.h"
 
 namespace kicktab {
 namespace {
@@ -23,9 +24,27 @@ std::string_view Env(const char* name) {
 
 }  // namespace
 
+bool IsSystemFolder(const std::filesystem::path& folder) {
+    const std::filesystem::path normal = folder.lexically_normal();
+    auto part = normal.begin();
+    if (normal.empty() || !normal.is_absolute() || ++part == normal.end()) return false;
+    const std::filesystem::path top = *part;
+    if (top == "bin" || top == "sbin") return true;
+    if (top != "usr") return false;
+    // /usr/local is the administrator's own, as a home folder is the user's.
+    return ++part == normal.end() || *part != "local";
+}
+
+bool IsPortableFolder(const std::filesystem::path& exeFolder) {
+    if (!IsWritableFolder(exeFolder) || IsSystemFolder(exeFolder)) return false;
+    std::error_code ec;
+    return std::filesystem::exists(exeFolder / kPortableMarkerName, ec) ||
+           std::filesystem::exists(exeFolder / kSettingsFileName, ec);
+}
+
 ResolvedFolder ResolveProgramFolder(const std::filesystem::path& exeFolder,
                                     std::string_view xdgDataHome, std::string_view home) {
-    if (IsWritableFolder(exeFolder)) return {exeFolder, false};
+    if (IsPortableFolder(exeFolder)) return {exeFolder, false};
     std::filesystem::path base;
     // The XDG rules ignore a relative XDG_DATA_HOME.
     if (!xdgDataHome.empty() && xdgDataHome.front() == '/')

@@ -7,6 +7,10 @@
 
 namespace kicktab {
 
+// A file of this name beside the executable makes that folder the program's
+// folder (a portable copy, the build folder).
+inline constexpr const char* kPortableMarkerName = "Kicktab.portable";
+
 // A resolved program folder, and whether resolving it made the folder: the
 // first start of an installed program, which then says where the folder is.
 struct ResolvedFolder {
@@ -14,17 +18,29 @@ struct ResolvedFolder {
     bool Created = false;
 };
 
-// The folder of the executable when it is writable; otherwise
-// $XDG_DATA_HOME/Kicktab (default ~/.local/share/Kicktab), created when
-// missing. Resolved on the first call and the same for the whole run; the
-// path is "." when no folder can be made.
+// The folder of the executable when it is a portable one (see
+// IsPortableFolder); otherwise $XDG_DATA_HOME/Kicktab (default
+// ~/.local/share/Kicktab), created when missing, for root as for anyone.
+// Resolved on the first call and the same for the whole run; the path is
+// "." when no folder can be made.
 const ResolvedFolder& ProgramFolder();
 
-// The rule behind ProgramFolder, with its inputs given: exeFolder is used
-// when writable; xdgDataHome and home may be empty (unset). Creates the
-// fallback folder and says so in Created.
+// The rule behind ProgramFolder, with its inputs given: xdgDataHome and
+// home may be empty (unset). Creates the fallback folder and says so in
+// Created.
 ResolvedFolder ResolveProgramFolder(const std::filesystem::path& exeFolder,
                                     std::string_view xdgDataHome, std::string_view home);
+
+// The executable's folder holds the program's files only when the user asked
+// for it (a Kicktab.portable marker, or a Kicktab.ini already there), it is
+// writable, and it is not one of the package manager's folders. Writable
+// alone is not enough: root may write /usr/bin.
+bool IsPortableFolder(const std::filesystem::path& exeFolder);
+
+// The folders the package manager owns (/usr but not /usr/local, /bin,
+// /sbin): never a program folder, even where an older start left a
+// Kicktab.ini.
+bool IsSystemFolder(const std::filesystem::path& folder);
 
 // folder / name, where name is a code page 932 file name (DataFileName, a
 // season file's name) turned into the file system's UTF-8 name. A slash in

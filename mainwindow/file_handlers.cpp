@@ -68,12 +68,15 @@ void MainWindow::ConnectFileHandlers() {
         item->setEnabled(true);
 }
 
-void MainWindow::OpenWebPage() {
+void MainWindow::ShowPastePanel() {
     c_.pastePanel->move(c_.Grid(1)->mapTo(centralWidget(), QPoint(0, 0)));
     c_.pastePanel->raise();
     c_.pastePanel->show();
     c_.Grid(1)->hide();
+}
 
+void MainWindow::OpenWebPage() {
+    ShowPastePanel();
     const QString address = QString::fromStdString(Cp932ToUtf8(state_.WebAddress)).trimmed();
     const QUrl url = WebPageUrl(address);
     if (IsWebPage(url)) {

@@ -24,14 +24,17 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::StartUp() {
     ArrangeHeaderStrips(c_);
     c_.pastePanel->hide();
-    const bool fileRead = kicktab::StartUp(state_, folder_);
+    const std::optional<std::string> startFile = AdoptStartFile();
+    const bool fileRead = kicktab::StartUp(state_, folder_, startFile ? &*startFile : nullptr);
     // After the start-up, whose views write the message line themselves.
     if (folderCreated_) ShowCreatedFolder(state_, folder_);
+    SayStartFileCopied();
     ApplyGridFont();
     ArrangePanels(state_.LayoutIndex);
     // The top bar's colour tells the user that a result file was read.
     if (fileRead) topBarColour_ = FileReadBarColour;
     ShowState();
+    if (!startAddress_.isEmpty()) ReadResultsPage(startAddress_);
 }
 
 bool MainWindow::ImportAndShow(TextSource source) {

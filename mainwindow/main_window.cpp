@@ -7,6 +7,7 @@
 #include "predictionwindow/prediction_window.h"
 #include "session/shown_analysis.h"
 #include "ui/fonts.h"
+#include "ui/program_icon.h"
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text_measure.h"
 #include "ui/string_grid.h"
@@ -25,6 +26,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
     : QMainWindow(parent), folder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Kicktab Jリーグ試合結果"));
+    setWindowIcon(ProgramIcon());
     setFont(DesignedFont("Tahoma", 11));
     PaintBackground(this, clBtnFace);
 

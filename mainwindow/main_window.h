@@ -8,8 +8,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QUrl>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "mainwindow/controls.h"
 #include "mainwindow/menus.h"
@@ -49,6 +52,12 @@ class MainWindow : public QMainWindow {
     // Called before the window is first shown when this start made the
     // program's folder: the start-up then names it in the message line.
     void SayFolderCreated() { folderCreated_ = true; }
+    // What the command line named, done by the start-up: a result file from
+    // anywhere (kicktab FILE), copied into the program's folder when it lies
+    // elsewhere and opened in place of the settings' one; a results page
+    // (kicktab ADDRESS), read once the start-up has run.
+    void OpenAtStart(std::filesystem::path file) { startFile_ = std::move(file); }
+    void ReadPageAtStart(QUrl address) { startAddress_ = std::move(address); }
 
     // Shows the plain state: labels, colours, panels, the matchday box, the
     // boxes' entries and both grids. Every handler ends with it.
@@ -80,6 +89,8 @@ class MainWindow : public QMainWindow {
     void CancelPredictions();
     // Result files and pasting (file_handlers.cpp).
     void OpenWebPage();
+    // The season from a results page at address.
+    void ReadResultsPage(const QUrl& address);
     void PasteResults();
     void ClosePastePanel();
     void OpenResultFile();
@@ -114,6 +125,9 @@ class MainWindow : public QMainWindow {
     void ApplyGridFont();
     void ShowPaneChart(int n);
     void ArrangePanels(int index);
+    void ShowPastePanel();
+    std::optional<std::string> AdoptStartFile();
+    void SayStartFileCopied();
 
     std::filesystem::path folder_;
     MainState state_;
@@ -127,6 +141,9 @@ class MainWindow : public QMainWindow {
     Colour topBarColour_ = clBtnHighlight;
     bool shown_ = false;
     bool folderCreated_ = false;
+    std::filesystem::path startFile_;
+    std::string startFileCopy_;  // the copy's name (UTF-8) when the start made one
+    QUrl startAddress_;
     // Declared after state_: the prediction window reads the state until it goes.
     std::unique_ptr<PredictionWindow> predictions_;
     AnalysisRunner* analysis_ = nullptr;  // a child QObject; stopped before the state goes

@@ -58,12 +58,16 @@ void SetStartValues(MainState& s) {
 
 std::string DivisionText(int index) { return index >= 0 && index < 3 ? kDivisions[index] : ""; }
 
-bool StartUp(MainState& s, const std::filesystem::path& folder) {
+bool StartUp(MainState& s, const std::filesystem::path& folder, const std::string* openFile) {
     SetStartValues(s);
 
     Settings settings;  // the start values; a key the file lacks keeps its own
     Report(s.Messages, ReadSettings(folder / kSettingsFileName, settings));
     ApplySettings(s, settings);
+    if (openFile && *openFile != s.DataFileName) {
+        s.DataFileName = *openFile;
+        s.BaseTeam = std::string(kNoBaseTeam);
+    }
     if (s.Measure) {
         const GridMeasure measure = MeasureGridFont(*s.Measure, s.GridFontSize);
         s.CellUnit = measure.CellUnit;

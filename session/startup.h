@@ -22,7 +22,11 @@ void SetStartValues(MainState& s);
 // settings and its import. Returns true when the result file was read (the
 // top bar then takes FileReadBarColour), false when it could not be opened.
 // folder: the program's folder, where the settings and result files lie.
-bool StartUp(MainState& s, const std::filesystem::path& folder);
+// openFile: a result file of that folder named on the command line (code
+// page 932), read in place of the settings' one; a file other than the
+// settings' starts without a base team, as opening it later would.
+bool StartUp(MainState& s, const std::filesystem::path& folder,
+             const std::string* openFile = nullptr);
 
 // The message line after the first start of an installed program, which
 // made its folder: where to put result files.

@@ -1,0 +1,46 @@
+#include "app/desktop_session.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+
+namespace kicktab {
+namespace {
+
+QtMessageHandler previous = nullptr;
+QList<QByteArray> held;
+
+QByteArray EnvironmentValue(const char* name) {
+    const QByteArray value = qgetenv(name);
+    return value.isEmpty() ? QByteArrayLiteral("unset") : value;
+}
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        held.append(qFormatLogMessage(type, context, message).toLocal8Bit());
+        return;
+    }
+    std::fprintf(stderr,
+                 "kicktab: needs a desktop session (X11 or Wayland), and none could be opened "
+                 "(DISPLAY %s, WAYLAND_DISPLAY %s, QT_QPA_PLATFORM %s).\n",
+                 EnvironmentValue("DISPLAY").constData(),
+                 EnvironmentValue("WAYLAND_DISPLAY").constData(),
+                 EnvironmentValue("QT_QPA_PLATFORM").constData());
+    std::fflush(stderr);
+    // Not exit(): static objects of the half-built application must not run.
+    std::_Exit(1);
+}
+
+}  // namespace
+
+DesktopSessionGuard::DesktopSessionGuard() { previous = qInstallMessageHandler(HoldOrEnd); }
+
+DesktopSessionGuard::~DesktopSessionGuard() {
+    qInstallMessageHandler(previous);
+    for (const QByteArray& line : held) std::fprintf(stderr, "%s\n", line.constData());
+    held.clear();
+}
+
+}  // namespace kicktab

@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What the command line named: a result file from anywhere, and a results
+// page. The start-up (lifecycle.cpp) runs them.
+#include "data/adopted_file.h"
+#include "data/cp932.h"
+#include "mainwindow/desktop_services.h"
+#include "mainwindow/main_window.h"
+
+namespace kicktab {
+
+std::optional<std::string> MainWindow::AdoptStartFile() {
+    if (startFile_.empty()) return std::nullopt;
+    AdoptedFile adopted;
+    // A file that cannot be read is shown, and the start goes on with the
+    // settings' result file.
+    if (!Report(state_.Messages, AdoptResultFile(folder_, startFile_, &adopted)))
+        return std::nullopt;
+    if (adopted.Copied) startFileCopy_ = Cp932ToUtf8(adopted.Cp932Name);
+    return adopted.Cp932Name;
+}
+
+void MainWindow::SayStartFileCopied() {
+    if (startFileCopy_.empty()) return;
+    state_.MessageLine.Text = " " + startFile_.string() + " をデータフォルダーに写しました：" +
+                              (folder_ / startFileCopy_).string();
+}
+
+void MainWindow::ReadResultsPage(const QUrl& address) {
+    // The manual road of 「Webサイトを開く」 for the given page: the page in
+    // the browser and the paste panel ready for its table.
+    ShowPastePanel();
+    desktop_->OpenUrl(address);
+}
+
+}  // namespace kicktab
