@@ -1,8 +1,9 @@
 // A page parsed by gumbo, which builds the tree by the HTML5 parsing rules
 // that browsers follow, so broken markup reads as a browser shows it. The
-// tree's memory comes from one arena freed whole with the document: gumbo's
-// own many small allocations and its recursive clean-up cost more than the
-// parse (and the recursion could run out of stack on deep nesting).
+// tree's memory comes from an arena freed whole with the document: gumbo's
+// own clean-up walks the tree by recursion, which deep nesting would run out
+// of stack with. The arena's blocks are kept for the thread's next document,
+// since fresh memory from the system costs more than the parse itself.
 #pragma once
 
 #include <gumbo.h>
@@ -18,6 +19,7 @@ class HtmlDocument {
   public:
     // utf8: the page as UTF-8 (bad sequences read as U+FFFD).
     explicit HtmlDocument(std::string_view utf8);
+    ~HtmlDocument();
     HtmlDocument(const HtmlDocument&) = delete;
     HtmlDocument& operator=(const HtmlDocument&) = delete;
 
@@ -28,6 +30,7 @@ class HtmlDocument {
     static void Release(void*, void*) {}
 
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    std::vector<bool> ownBlock_;  // a block of one large piece, not kept
     std::byte* free_ = nullptr;
     std::size_t left_ = 0;
     GumboOutput* output_ = nullptr;
