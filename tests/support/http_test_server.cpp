@@ -1,6 +1,10 @@
 #include "tests/support/http_test_server.h"
 
 #include <QHostAddress>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslKey>
+#include <QSslServer>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <algorithm>
@@ -25,7 +29,10 @@ std::string Trim(const std::string& text) {
 
 }  // namespace
 
-HttpTestServer::HttpTestServer() {
+HttpTestServer::HttpTestServer() : HttpTestServer({}, {}) {}
+
+HttpTestServer::HttpTestServer(std::string certificatePem, std::string keyPem)
+    : certificatePem_(std::move(certificatePem)), keyPem_(std::move(keyPem)) {
     std::future<int> port = portPromise_.get_future();
     start();
     port_ = port.get();
@@ -42,7 +49,8 @@ void HttpTestServer::Route(const std::string& target, Reply reply) {
 }
 
 std::string HttpTestServer::Address(const std::string& target) const {
-    return "http://127.0.0.1:" + std::to_string(port_) + target;
+    return (certificatePem_.empty() ? "http://127.0.0.1:" : "https://127.0.0.1:") +
+           std::to_string(port_) + target;
 }
 
 std::vector<SeenRequest> HttpTestServer::Requests() const {
@@ -57,15 +65,30 @@ std::int64_t HttpTestServer::BytesSent(const std::string& target) const {
 }
 
 void HttpTestServer::run() {
-    QTcpServer server;
-    if (!server.listen(QHostAddress::LocalHost, 0)) {
+    std::unique_ptr<QTcpServer> server;
+    if (certificatePem_.empty()) {
+        server = std::make_unique<QTcpServer>();
+    } else {
+        auto tls = std::make_unique<QSslServer>();
+        QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+        configuration.setLocalCertificate(
+            QSslCertificate(QByteArray::fromStdString(certificatePem_), QSsl::Pem));
+        configuration.setPrivateKey(
+            QSslKey(QByteArray::fromStdString(keyPem_), QSsl::Rsa, QSsl::Pem));
+        configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+        tls->setSslConfiguration(configuration);
+        server = std::move(tls);
+    }
+    if (!server->listen(QHostAddress::LocalHost, 0)) {
         portPromise_.set_value(0);
         return;
     }
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&] {
-        while (QTcpSocket* socket = server.nextPendingConnection()) Serve(socket);
+    // Emitted by both kinds of server once a connection is ready to read
+    // (after the handshake for HTTPS).
+    QObject::connect(server.get(), &QTcpServer::pendingConnectionAvailable, server.get(), [&] {
+        while (QTcpSocket* socket = server->nextPendingConnection()) Serve(socket);
     });
-    portPromise_.set_value(server.serverPort());
+    portPromise_.set_value(server->serverPort());
     exec();
 }
 

@@ -42,13 +42,15 @@ struct SeenRequest {
 
 class HttpTestServer : private QThread {
   public:
+    // With certificate and key (PEM), the server speaks HTTPS.
     HttpTestServer();
+    HttpTestServer(std::string certificatePem, std::string keyPem);
     ~HttpTestServer() override;
 
     // The answer for a path with its query ("/results?page=2"); any other
     // path answers 404.
     void Route(const std::string& target, Reply reply);
-    // "http://127.0.0.1:<port>" + target.
+    // "http://127.0.0.1:<port>" + target ("https://" for HTTPS).
     std::string Address(const std::string& target) const;
     std::vector<SeenRequest> Requests() const;
     // Body bytes written to the sockets of a path so far.
@@ -64,6 +66,7 @@ class HttpTestServer : private QThread {
     std::map<std::string, Reply> routes_;
     std::vector<SeenRequest> requests_;
     std::map<std::string, std::int64_t> sent_;
+    std::string certificatePem_, keyPem_;
     std::promise<int> portPromise_;
     int port_ = 0;
 };

@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QTcpServer>
+#include <fstream>
+#include <sstream>
 
 #include "data/cp932.h"
 #include "kicktab_version.h"
@@ -163,6 +167,40 @@ TEST(PageFetch, CancelledAndOneAtATime) {
     fetcher.Cancel();
     for (int i = 0; i < 10 && listener.ends.size() < 2; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(listener.ends, (std::vector<WebCode>{WebCode::Busy, WebCode::Cancelled}));
+}
+
+std::string TlsFixture(const char* name) {
+    std::ifstream in(std::string(KICKTAB_TEST_DATA_DIR) + "/tls/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+TEST(PageFetch, HttpsTrustedOnlyByCertificateNeverDowngraded) {
+    const std::string certificate = TlsFixture("localhost-cert.pem");
+    ASSERT_FALSE(certificate.empty());
+    HttpTestServer plain;
+    plain.Route("/page", Html(SeasonPage()));
+    HttpTestServer secure(certificate, TlsFixture("localhost-key.pem"));
+    secure.Route("/page", Html(SeasonPage()));
+    secure.Route("/down", Reply{302, "Found", {{"Location", plain.Address("/page")}}, ""});
+
+    // A certificate no authority of the system vouches for.
+    EXPECT_EQ(Download(secure.Address("/page")).Status.Code, WebCode::TlsFailure);
+
+    // Trusted, as a real site's certificate is: pages come over HTTPS, but a
+    // redirect to plain HTTP is not followed.
+    const QSslConfiguration before = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = before;
+    trusting.addCaCertificate(QSslCertificate(QByteArray::fromStdString(certificate), QSsl::Pem));
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    const DownloadResult page = Download(secure.Address("/page"));
+    const DownloadResult down = Download(secure.Address("/down"));
+    QSslConfiguration::setDefaultConfiguration(before);
+    EXPECT_EQ(page.Status.Code, WebCode::Ok) << page.Status.Reason;
+    EXPECT_EQ(page.Games, 380u);
+    EXPECT_EQ(down.Status.Code, WebCode::InsecureRedirect);
+    EXPECT_TRUE(plain.Requests().empty());
 }
 
 }  // namespace
