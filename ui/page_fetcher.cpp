@@ -46,6 +46,15 @@ WebCode CodeOfError(QNetworkReply::NetworkError error, bool bodyStarted) {
     }
 }
 
+constexpr qint64 kReadAheadBytes = 1 << 20;
+
+// A body shorter than its Content-Length: Qt tells a connection closed early
+// as an error only in some of its states.
+bool IsShort(const QNetworkReply& reply, std::int64_t sent) {
+    const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
+    return length.isValid() && sent < length.toLongLong();
+}
+
 }  // namespace
 
 std::string KicktabUserAgent() { return std::string("Kicktab/") + kVersion; }
@@ -86,16 +95,20 @@ void QtPageFetcher::Fetch(const PageRequest& request, FetchListener& listener) {
         r.setRawHeader("If-None-Match", QByteArray::fromStdString(request.Cached.ETag));
     if (!request.Cached.LastModified.empty())
         r.setRawHeader("If-Modified-Since", QByteArray::fromStdString(request.Cached.LastModified));
-    // Accept-Encoding is left to Qt: set by hand, Qt would no longer decode
-    // the body.
+    // Asked for by hand, the body comes as sent and BodyDecoder decodes it:
+    // Qt's own decoding takes a compressed body cut short for a whole one.
+    r.setRawHeader("Accept-Encoding", QByteArray::fromStdString(std::string(kAcceptedEncodings)));
 
     listener_ = &listener;
     address_ = request.Address;
-    body_.clear();
     abortedAs_.reset();
+    decoder_.reset();
     reply_ = manager_.get(r);
     deadline_.start(request.Timeout);
     QNetworkReply* reply = reply_;
+    // Qt reads from the network no further ahead of the fetcher than this, so
+    // that a body refused as too large stops coming.
+    reply->setReadBufferSize(kReadAheadBytes);
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [this, reply] {
         const QVariant length = reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > kMaxPageBytes) Abort(WebCode::TooLarge);
@@ -120,10 +133,11 @@ void QtPageFetcher::Abort(WebCode code) {
 
 void QtPageFetcher::ReadBody() {
     if (!reply_ || abortedAs_) return;
+    // The answer's headers are those of the last redirect's target by now.
+    if (!decoder_) decoder_.emplace(Std(reply_->rawHeader("Content-Encoding")));
     const QByteArray bytes = reply_->readAll();
-    if (static_cast<std::int64_t>(body_.size()) + bytes.size() > kMaxPageBytes)
-        return Abort(WebCode::TooLarge);
-    body_.append(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    if (!decoder_->Add(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size()))))
+        Abort(decoder_->Problem());
 }
 
 void QtPageFetcher::Finished() {
@@ -137,31 +151,37 @@ void QtPageFetcher::Finished() {
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     const std::string reason =
         Std(reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray());
-    const std::string finalAddress = Std(reply->url().toString());
+    if (!decoder_) decoder_.emplace(Std(reply->rawHeader("Content-Encoding")));
     WebStatus outcome{WebCode::Ok, address_, {}, status};
     FetchedPage page;
     if (abortedAs_) {
         outcome.Code = *abortedAs_;
+        if (outcome.Code == decoder_->Problem()) outcome.Reason = decoder_->Reason();
     } else if (status >= 400) {
         outcome.Code = WebCode::HttpError;
         outcome.Reason = std::to_string(status) + (reason.empty() ? "" : " " + reason);
     } else if (reply->error() != QNetworkReply::NoError) {
-        outcome.Code = CodeOfError(reply->error(), !body_.empty());
+        outcome.Code = CodeOfError(reply->error(), decoder_->BytesSent() > 0);
         outcome.Reason = Std(reply->errorString());
     } else if (status == 304) {
         outcome.Code = WebCode::Unchanged;
     } else if (status < 200 || status >= 300) {
         outcome.Code = WebCode::FetchFailed;
         outcome.Reason = std::to_string(status) + (reason.empty() ? "" : " " + reason);
+    } else if (const WebCode decoded = decoder_->Finish(); decoded != WebCode::Ok) {
+        outcome.Code = decoded;
+        outcome.Reason = decoder_->Reason();
+    } else if (IsShort(*reply, decoder_->BytesSent())) {
+        outcome.Code = WebCode::CutOff;
     } else {
-        page.Address = finalAddress;
+        page.Address = Std(reply->url().toString());
         page.HttpStatus = status;
         page.ContentType = Std(reply->rawHeader("Content-Type"));
-        page.Body = std::move(body_);
+        page.Body = decoder_->TakeBody();
         page.Validators.ETag = Std(reply->rawHeader("ETag"));
         page.Validators.LastModified = Std(reply->rawHeader("Last-Modified"));
     }
-    body_.clear();
+    decoder_.reset();
     FetchListener* listener = listener_;
     listener_ = nullptr;
     if (listener) listener->FetchDone(outcome, std::move(page));

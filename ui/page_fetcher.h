@@ -1,7 +1,7 @@
 // The program's fetcher of one web page, on Qt Network: HTTPS with the
 // system's certificates, redirects followed (at most kMaxRedirects, never
-// from https to http), compressed bodies accepted (Qt asks for gzip and
-// deflate and decodes them itself), bodies over kMaxPageBytes refused as
+// from https to http), compressed bodies accepted (it asks for gzip and
+// deflate, decoded by BodyDecoder), bodies over kMaxPageBytes refused as
 // soon as their size shows, one request at a time, a time limit for the
 // whole fetch. It works on the thread that created it, through that
 // thread's event loop (the user-interface thread), and never blocks it.
@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include "web/body_decoder.h"
 #include "web/page_fetcher.h"
 #include "web/results_download.h"
 
@@ -44,7 +45,7 @@ class QtPageFetcher : public PageFetcher {
     QPointer<QNetworkReply> reply_;
     FetchListener* listener_ = nullptr;
     std::string address_;
-    std::string body_;
+    std::optional<BodyDecoder> decoder_;  // made once the answer's headers are in
     std::optional<WebCode> abortedAs_;
 };
 

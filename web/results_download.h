@@ -50,8 +50,9 @@ class ResultsDownload : private FetchListener {
         : fetcher_(fetcher), listener_(listener) {}
 
     // Starts a download of request.Address (request.Cached is sent with the
-    // first page only). False, and nothing started, while one runs or when
-    // the address is no web address (the listener then hears BadAddress).
+    // first page only). False, and nothing started, while one runs, or when
+    // the address is no web address: the listener then hears BadAddress at
+    // once, from inside Start.
     bool Start(const PageRequest& request);
     void Cancel();
     bool Running() const { return running_; }

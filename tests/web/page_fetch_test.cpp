@@ -57,11 +57,15 @@ TEST(PageFetch, EveryFailureEndsWithItsCode) {
     Reply cut = Html(SeasonPage());
     cut.How = Reply::Way::CutOff;
     server.Route("/cut", cut);
+    Reply cutGzip = Html(test::Gzip(SeasonPage()), {{"Content-Encoding", "gzip"}});
+    cutGzip.How = Reply::Way::CutOff;
+    server.Route("/cut-gzip", cutGzip);
     Reply huge = Html("");
     huge.How = Reply::Way::Generated;
     huge.GeneratedBytes = k40MiB;
     server.Route("/huge", huge);
     huge.AnnounceLength = false;
+    huge.GeneratedBytes = 100 << 20;
     server.Route("/huge-unannounced", huge);
     server.Route("/picture", Reply{200, "OK", {{"Content-Type", "image/png"}}, "\x89PNG\r\n"});
     server.Route("/notable", Html("<html><body><p>メンテナンス中</p></body></html>"));
@@ -80,6 +84,7 @@ TEST(PageFetch, EveryFailureEndsWithItsCode) {
         {server.Address("/loop"), WebCode::TooManyRedirects, 302},
         {server.Address("/silent"), WebCode::Timeout, 0, std::chrono::milliseconds(300)},
         {server.Address("/cut"), WebCode::CutOff, 200},
+        {server.Address("/cut-gzip"), WebCode::CutOff, 200},
         {server.Address("/huge"), WebCode::TooLarge, 200},
         {server.Address("/huge-unannounced"), WebCode::TooLarge, 200},
         {server.Address("/picture"), WebCode::NotHtml, 0},
@@ -100,6 +105,9 @@ TEST(PageFetch, EveryFailureEndsWithItsCode) {
     }
     // The refused body announced its size: nothing of it was read.
     EXPECT_LT(server.BytesSent("/huge"), k40MiB / 2);
+    // One without a length stops coming once 32 MiB are in (what is in
+    // flight in the system's buffers aside).
+    EXPECT_LT(server.BytesSent("/huge-unannounced"), 64 << 20);
 }
 
 TEST(PageFetch, AtMostFiveRedirects) {
