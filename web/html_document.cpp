@@ -29,6 +29,8 @@ HtmlDocument::HtmlDocument(std::string_view utf8) {
     options.allocator = &HtmlDocument::Allocate;
     options.deallocator = &HtmlDocument::Release;
     options.userdata = this;
+    // Parse errors are not looked at; recording each costs time on broken pages.
+    options.max_errors = 0;
     output_ = gumbo_parse_with_options(&options, utf8.data(), utf8.size());
 }
 
