@@ -3,13 +3,14 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "data/cp932.h"
 #include "web/html_document.h"
 #include "web/html_table.h"
 #include "web/page_charset.h"
-#include "web/web_address.h"
+#include "web/page_links.h"
 
 namespace kicktab {
 namespace {
@@ -132,58 +133,6 @@ PageParts WalkPage(const GumboNode* root) {
     return parts;
 }
 
-bool HasRelNext(std::string_view rel) {
-    std::string lower(rel);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    std::size_t start = 0;
-    while (start < lower.size()) {
-        const std::size_t end = std::min(lower.find_first_of(" \t\n\f\r", start), lower.size());
-        if (lower.compare(start, end - start, "next") == 0) return true;
-        start = end + 1;
-    }
-    return false;
-}
-
-// A link's text that says "the next page", arrows and blanks around it aside.
-bool IsNextPageText(std::string text) {
-    static const std::string_view kArrows[] = {"»", "›", ">", "＞", "≫", "→", " "};
-    for (bool trimmed = true; trimmed;) {
-        trimmed = false;
-        for (std::string_view arrow : kArrows) {
-            while (text.size() >= arrow.size() && text.compare(0, arrow.size(), arrow) == 0) {
-                text.erase(0, arrow.size());
-                trimmed = true;
-            }
-            while (text.size() >= arrow.size() &&
-                   text.compare(text.size() - arrow.size(), arrow.size(), arrow) == 0) {
-                text.resize(text.size() - arrow.size());
-                trimmed = true;
-            }
-        }
-    }
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return text == "次へ" || text == "次" || text == "次のページ" || text == "次ページ" ||
-           text == "next";
-}
-
-std::vector<std::string> NextPages(const PageParts& parts, std::string_view address) {
-    std::vector<std::string> out;
-    if (address.empty()) return out;
-    std::string base =
-        parts.Base.empty() ? std::string(address) : ResolveAddress(address, parts.Base);
-    if (base.empty()) base = std::string(address);
-    const std::string self = ResolveAddress(address, "");
-    for (const GumboNode* link : parts.Links) {
-        const bool next = HasRelNext(Attribute(link, "rel")) ||
-                          (link->v.element.tag == GUMBO_TAG_A && IsNextPageText(ElementText(link)));
-        if (!next) continue;
-        const std::string target = ResolveAddress(base, Attribute(link, "href"));
-        if (target.empty() || target == self || !SameOrigin(target, address)) continue;
-        if (std::find(out.begin(), out.end(), target) == out.end()) out.push_back(target);
-    }
-    return out;
-}
-
 void AppendRow(std::string& text, const std::array<std::string_view, kColumns>& cells) {
     for (std::size_t c = 0; c < kColumns; ++c) {
         if (c > 0) text += '\t';
@@ -299,7 +248,7 @@ WebStatus ReadResultsPage(std::string_view page, std::string_view contentType,
     out.Games = ReadGameRows(*found, rows);
     out.Header = Utf16(header);
     out.Rows = Utf16(rows);
-    out.NextPages = NextPages(parts, address);
+    out.NextPages = NextPageLinks(parts.Links, parts.Base, address);
     return WebStatus{WebCode::Ok, std::string(address), {}, 0};
 }
 
