@@ -25,6 +25,7 @@ class TextCollector {
     }
     void Break() { spacePending_ = !out_.empty(); }
     std::string Take() { return std::move(out_); }
+    std::size_t Size() const { return out_.size(); }
 
   private:
     // The length of the white-space character at text[i], 0 when none.
@@ -109,11 +110,11 @@ int SpanNumber(std::string_view text, int most) {
 
 }  // namespace
 
-std::string ElementText(const GumboNode* element) {
+std::string ElementText(const GumboNode* element, std::size_t maxBytes) {
     TextCollector text;
     // Nodes still to visit; nullptr marks the end of a block element.
     std::vector<const GumboNode*> stack{element};
-    while (!stack.empty()) {
+    while (!stack.empty() && text.Size() <= maxBytes) {
         const GumboNode* node = stack.back();
         stack.pop_back();
         if (node == nullptr) {
@@ -191,7 +192,7 @@ std::vector<std::string> RowLayout::Next(const GumboNode* row, bool* headerOnly)
         // rowspan="0" spans the rest of the table.
         const int rowspan = SpanNumber(Attribute(cell, "rowspan"), 65534);
         const int rows = rowspan == 0 ? 65534 : std::max(rowspan, 1);
-        cells.push_back(ElementText(cell));
+        cells.push_back(ElementText(cell, cellBytes_));
         for (int c = 1; c < columns && cells.size() < kMaxTableColumns; ++c) cells.emplace_back();
         if (rows > 1) {
             const std::size_t end = cells.size();

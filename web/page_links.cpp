@@ -53,8 +53,9 @@ std::vector<std::string> NextPageLinks(const std::vector<const GumboNode*>& link
     if (base.empty()) base = std::string(address);
     const std::string self = ResolveAddress(address, "");
     for (const GumboNode* link : links) {
-        const bool next = HasRelNext(Attribute(link, "rel")) ||
-                          (link->v.element.tag == GUMBO_TAG_A && IsNextPageText(ElementText(link)));
+        const bool next =
+            HasRelNext(Attribute(link, "rel")) ||
+            (link->v.element.tag == GUMBO_TAG_A && IsNextPageText(ElementText(link, 64)));
         if (!next) continue;
         const std::string target = ResolveAddress(base, Attribute(link, "href"));
         if (target.empty() || target == self || !SameOrigin(target, address)) continue;

@@ -23,6 +23,9 @@ constexpr std::size_t kHeaderColumns = 10;
 // row may come first, but a long table of other data need not be read.
 constexpr std::size_t kHeaderSearchRows = 5;
 constexpr std::size_t kScore = 6, kHome = 5, kAway = 7;
+// A header cell longer than this names no column (the longest name has 38
+// bytes).
+constexpr std::size_t kLongestHeader = 64;
 
 std::u16string Utf16(std::string_view utf8) {
     const icu::UnicodeString s = icu::UnicodeString::fromUTF8(
@@ -55,7 +58,7 @@ ColumnMap MapColumns(const std::vector<std::string>& headerCells) {
     ColumnMap map;
     map.Column.fill(-1);
     for (std::size_t i = 0; i < headerCells.size(); ++i) {
-        if (headerCells[i].empty() || headerCells[i].size() > 64) continue;
+        if (headerCells[i].empty() || headerCells[i].size() > kLongestHeader) continue;
         const std::u16string key = HeaderKey(headerCells[i]);
         for (std::size_t c = 0; c < kColumns; ++c) {
             if (map.Column[c] < 0 && key == ColumnKeys()[c]) {
@@ -79,7 +82,7 @@ std::optional<FoundTable> FindResultsTable(const std::vector<const GumboNode*>& 
     std::optional<FoundTable> best;
     for (const GumboNode* table : tables) {
         const std::vector<const GumboNode*> rows = TableRows(table);
-        RowLayout layout;
+        RowLayout layout(kLongestHeader);
         for (std::size_t r = 0; r < rows.size() && r < kHeaderSearchRows; ++r) {
             const ColumnMap map = MapColumns(layout.Next(rows[r]));
             if (map.Matches >= kMinHeaderMatches && (!best || map.Matches > best->Map.Matches)) {
