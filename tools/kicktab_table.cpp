@@ -4,6 +4,8 @@
 //
 //   kicktab-table [OPTIONS] FILE      (--help lists the options: table_options.h)
 //
+// FILE is a result file, a results page saved from a browser, or the
+// http:// or https:// address of the results page, fetched (--timeout).
 // With --predictions FILE the predicted games of a prediction file (*.jsm)
 // are counted as results first, as the prediction window's "前回予想FLを開く"
 // and "元画面に反映" would count them. Views 110 and 111 get their analysis
@@ -11,8 +13,8 @@
 // instead (table_picture.h); the text path never starts Qt.
 //
 // Exit status: 0 done; 1 the file cannot be read or holds no line of the
-// division, or the prediction file cannot be read or belongs to another
-// season or division (the program's own message on standard error), or a
+// division, the page cannot be fetched or holds no results table, or the prediction file cannot be
+// read or belongs to another season or division (the program's own message on standard error), or a
 // picture cannot be written; 2 usage error.
 #include <cstdio>
 #include <iostream>
@@ -26,6 +28,7 @@
 #include "prediction/apply_file.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
+#include "tools/results_source.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
@@ -73,12 +76,9 @@ int Run(const TableOptions& o) {
     s.SimulationSeed = o.Seed;
     if (o.Zones) s.DivisionZones[s.DivisionIndex] = *o.Zones;
 
-    // The program reads result files as its folder followed by the name.
     const auto slash = o.File.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : o.File.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? o.File : o.File.substr(slash + 1);
-    s.DataFileName = name;
-    if (!Report(&messages, ReadResultFile(s.Data, folder, name))) return 1;
+    s.DataFileName = slash == std::string::npos ? o.File : o.File.substr(slash + 1);
+    if (!LoadResultText(s.Data, o.File, o.Timeout, messages)) return 1;
     if (!Report(&messages, ImportResultText(s.Data, o.Division, nullptr))) return 1;
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.MatchdayBoxText = *o.Matchday;

@@ -93,6 +93,14 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Predictions = v;
              return !v.empty();
          }},
+        {"--timeout", "S", "Seconds a fetched page may take, 0.1-600 (default 30)",
+         [](TableOptions& o, const std::string& v) {
+             char* end = nullptr;
+             const double seconds = std::strtod(v.c_str(), &end);
+             if (v.empty() || *end != '\0' || !(seconds >= 0.1 && seconds <= 600)) return false;
+             o.Timeout = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
+             return true;
+         }},
         {"--runs", "N", "View 110: runs, 1-100000000 (default 100000)",
          [](TableOptions& o, const std::string& v) {
              return ParseInt(v, o.Runs, kMinSimulationRuns, kMaxSimulationRuns);
@@ -177,8 +185,8 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     app.get_formatter()->label("Usage", "usage");
     app.get_formatter()->column_width(26);
     app.footer(
-        "Exit status: 0 done; 1 the result or prediction file cannot be used, or a\n"
-        "picture cannot be written; 2 usage error.");
+        "Exit status: 0 done; 1 the result or prediction file cannot be used, the\n"
+        "page cannot be fetched or read, or a picture cannot be written; 2 usage error.");
     app.set_version_flag("--version", std::string("kicktab-table ") + kVersion,
                          "Print the version and exit");
     // An option given twice takes its last value; unknown options are reported below.
@@ -194,7 +202,9 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
                 ? app.add_option(spec.Name, values[i], spec.Help)->type_name(spec.ValueName)
                 : app.add_flag(spec.Name, spec.Help)->disable_flag_override());
     }
-    app.add_option("FILE", o.File, "The result file (code page 932 or UTF-8)")
+    app.add_option("FILE", o.File,
+                   "The result file (code page 932 or UTF-8), a saved results page,\n"
+                   "or the http:// or https:// address of the results page")
         ->required()
         ->type_name("");
 

@@ -3,6 +3,7 @@
 // (table_options.cpp), one field here, and one entry in kicktab-table.1.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -28,6 +29,8 @@ struct TableOptions {
     int CellUnit = 7;
     TextEncoding Encoding = TextEncoding::Utf8;
     std::optional<std::string> Predictions;
+    // The time a fetch of FILE as an address may take.
+    std::chrono::milliseconds Timeout{30'000};
     bool CellUnitGiven = false;
     bool EncodingGiven = false;
 

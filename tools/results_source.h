@@ -1,0 +1,30 @@
+// Where kicktab-table's FILE comes from: a result file, a results page saved
+// from a browser (told by its content, whatever its name), or the address of
+// a results page, fetched. A page becomes result text as a paste of its
+// table would (PastedTextToCp932), so every road ends in the same import.
+#pragma once
+
+#include <chrono>
+#include <string>
+
+#include "data/platform.h"
+#include "data/tables.h"
+#include "web/results_download.h"
+
+namespace kicktab {
+
+// Empties the tables and fills data.TextBuf from file (a path or an
+// http:// or https:// address). A failure is reported on messages (its
+// caption: the page concerned when that is not file) and gives false.
+bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::milliseconds timeout,
+                    MessageSink& messages);
+
+// What went wrong in a line for the command line, naming the cause; the
+// address is told beside it.
+std::string DescribeWebFailure(const WebStatus& status);
+
+// The fetch of a results page and the pages it links to (table_fetch.cpp on
+// Qt Network; without Qt, table_fetch_none.cpp fails with FetchFailed).
+DownloadResult FetchResults(const std::string& address, std::chrono::milliseconds timeout);
+
+}  // namespace kicktab
