@@ -1,0 +1,104 @@
+#include "tools/model_tuning.h"
+
+#include <limits>
+
+namespace kicktab {
+namespace {
+
+std::vector<double> Key(const MatchModelSettings& s) {
+    std::vector<double> key;
+    for (const Tunable& t : Tunables()) key.push_back(s.*t.Field);
+    return key;
+}
+
+}  // namespace
+
+const std::vector<Tunable>& Tunables() {
+    static const std::vector<Tunable> table = {
+        {"LeagueGames", &MatchModelSettings::LeagueGames, {0.5, 1, 1.5, 2, 3, 4, 5, 6, 8, 10}},
+        {"PriorGames", &MatchModelSettings::PriorGames, {0, 2, 4, 6, 8, 10, 12, 15, 20, 25, 30}},
+        {"PriorFade", &MatchModelSettings::PriorFade, {1, 2, 4, 6, 8, 10, 15, 20, 30, 50}},
+        {"PriorShrink", &MatchModelSettings::PriorShrink, {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}},
+        {"PromotedAttack",
+         &MatchModelSettings::PromotedAttack,
+         {0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 1}},
+        {"PromotedDefence",
+         &MatchModelSettings::PromotedDefence,
+         {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3}},
+        {"CameDownAttack",
+         &MatchModelSettings::CameDownAttack,
+         {0.9, 1, 1.05, 1.1, 1.15, 1.2, 1.3}},
+        {"CameDownDefence",
+         &MatchModelSettings::CameDownDefence,
+         {0.7, 0.8, 0.85, 0.9, 0.95, 1, 1.1}},
+        {"LeagueMeanGames", &MatchModelSettings::LeagueMeanGames, {1, 20, 50, 100, 200, 400}},
+        {"Decay", &MatchModelSettings::Decay, {0, 0.005, 0.01, 0.02, 0.03, 0.05}},
+        {"Rho", &MatchModelSettings::Rho, {-0.15, -0.1, -0.05, 0, 0.05}},
+        {"ClubHomeGoals", &MatchModelSettings::ClubHomeGoals, {0, 5, 10, 20, 40}},
+    };
+    return table;
+}
+
+MatchModelSettings NeutralSettings() {
+    MatchModelSettings s;
+    s.LeagueGames = 1;
+    s.PriorGames = 0;
+    s.PriorFade = 10;
+    s.PriorShrink = 1;
+    s.PromotedAttack = s.PromotedDefence = 1;
+    s.CameDownAttack = s.CameDownDefence = 1;
+    s.LeagueMeanGames = 1;
+    s.Decay = 0;
+    s.Rho = 0;
+    s.ClubHomeGoals = 0;
+    return s;
+}
+
+bool SetTunable(MatchModelSettings& settings, std::string_view name, double value) {
+    for (const Tunable& t : Tunables())
+        if (name == t.Name) {
+            settings.*t.Field = value;
+            return true;
+        }
+    return false;
+}
+
+const std::vector<ScoreSum>& SettingsScorer::Scores(const MatchModelSettings& settings) {
+    std::vector<double> key = Key(settings);
+    auto found = memo_.find(key);
+    if (found != memo_.end()) return found->second;
+    std::vector<ScoreSum> scores(cases_.size());
+    for (std::size_t c = 0; c < cases_.size(); ++c)
+        for (const GameRecord& g : EvaluateSeason(cases_[c], settings, false))
+            scores[c].Add(g.Forecast[kModel], g.Result);
+    return memo_.emplace(std::move(key), std::move(scores)).first->second;
+}
+
+double SettingsScorer::MeanRps(const MatchModelSettings& settings, const std::vector<bool>& use) {
+    const std::vector<ScoreSum>& scores = Scores(settings);
+    ScoreSum total;
+    for (std::size_t c = 0; c < scores.size(); ++c)
+        if (use[c]) total.Add(scores[c]);
+    return total.MeanRps();
+}
+
+MatchModelSettings TuneSettings(SettingsScorer& scorer, const MatchModelSettings& start,
+                                const std::vector<bool>& use, int32_t passes) {
+    MatchModelSettings best = start;
+    double bestRps = scorer.MeanRps(best, use);
+    for (int32_t pass = 0; pass < passes; ++pass) {
+        bool changed = false;
+        for (const Tunable& t : Tunables()) {
+            for (double value : t.Grid) {
+                MatchModelSettings trial = best;
+                trial.*t.Field = value;
+                const double rps = scorer.MeanRps(trial, use);
+                if (rps < bestRps - 1e-12) best = trial, bestRps = rps, changed = true;
+            }
+        }
+        if (!changed) break;
+    }
+    return best;
+}
+
+}  // namespace kicktab
