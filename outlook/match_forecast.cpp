@@ -1,14 +1,19 @@
 #include "outlook/match_forecast.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include "outlook/poisson_goals.h"
 
 namespace kicktab {
 namespace {
 
+using Goals = std::array<double, kGoalCap + 1>;
+
 // P(goals = k) for k = 0..kGoalCap, the tail above the cap in the last.
-std::array<double, ScoreTable::kSide> CappedPoisson(double mean) {
-    std::array<double, ScoreTable::kSide> p{};
+Goals CappedPoisson(double mean) {
+    Goals p{};
     double term = std::exp(-mean), below = 0;
     for (int32_t k = 0; k < kGoalCap; ++k) {
         p[k] = term;
@@ -19,44 +24,36 @@ std::array<double, ScoreTable::kSide> CappedPoisson(double mean) {
     return p;
 }
 
-}  // namespace
-
-ScoreTable::ScoreTable(double homeMean, double awayMean, double rho) {
-    const auto home = CappedPoisson(homeMean), away = CappedPoisson(awayMean);
-    for (int32_t h = 0; h < kSide; ++h)
-        for (int32_t a = 0; a < kSide; ++a) p_[h * kSide + a] = home[h] * away[a];
-    if (rho == 0) return;
-    const double factor[4] = {1 - homeMean * awayMean * rho, 1 + homeMean * rho, 1 + awayMean * rho,
-                              1 - rho};
-    const std::size_t cell[4] = {0, 1, kSide, kSide + 1};  // 0-0, 0-1, 1-0, 1-1
-    double sum = 1;
-    for (int32_t i = 0; i < 4; ++i) {
-        const double before = p_[cell[i]];
-        p_[cell[i]] *= std::max(0.0, factor[i]);
-        sum += p_[cell[i]] - before;
-    }
-    if (std::fabs(sum - 1) > 1e-15)
-        for (double& p : p_) p /= sum;
+// The most likely goal count; the fewer goals when two are equally likely
+// (a whole-number mean m makes m - 1 and m so).
+int32_t MostLikely(const Goals& p) {
+    return static_cast<int32_t>(std::max_element(p.begin(), p.end()) - p.begin());
 }
 
-MatchForecast ForecastScores(double homeMean, double awayMean, double rho) {
-    const ScoreTable table(homeMean, awayMean, rho);
+}  // namespace
+
+MatchForecast ForecastScores(double homeMean, double awayMean) {
+    const Goals home = CappedPoisson(homeMean), away = CappedPoisson(awayMean);
     MatchForecast f;
     f.HomeGoals = homeMean;
     f.AwayGoals = awayMean;
-    double best = -1;
-    for (int32_t total = 0; total <= 2 * kGoalCap; ++total)
-        for (int32_t h = std::max(0, total - kGoalCap); h <= std::min(total, kGoalCap); ++h) {
-            const int32_t a = total - h;
-            const double p = table.Probability(h, a);
-            (h > a ? f.HomeWin : h == a ? f.Draw : f.AwayWin) += p;
-            if (p > best) best = p, f.LikelyHomeGoals = h, f.LikelyAwayGoals = a;
-        }
+    // P(other side scores fewer than k) as k goes up.
+    double awayBelow = 0, homeBelow = 0;
+    for (int32_t k = 0; k <= kGoalCap; ++k) {
+        f.HomeWin += home[k] * awayBelow;
+        f.AwayWin += away[k] * homeBelow;
+        f.Draw += home[k] * away[k];
+        awayBelow += away[k];
+        homeBelow += home[k];
+    }
+    // Independent sides: the most likely score is each side's most likely goals.
+    f.LikelyHomeGoals = MostLikely(home);
+    f.LikelyAwayGoals = MostLikely(away);
     return f;
 }
 
 MatchForecast ForecastGame(const FittedModel& model, int32_t home, int32_t away) {
-    return ForecastScores(model.HomeMean(home, away), model.AwayMean(home, away), model.Rho);
+    return ForecastScores(model.HomeMean(home, away), model.AwayMean(home, away));
 }
 
 }  // namespace kicktab

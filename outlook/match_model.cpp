@@ -15,23 +15,32 @@ bool Fitted(const SeasonGame& g, std::size_t clubs) {
 struct WeightedGame {
     int32_t Home;
     int32_t Away;
-    double HomeGoals;  // goals times the game's weight
-    double AwayGoals;
     double Weight;
 };
 
-// The weighted played games and, per club, what it scored and conceded in
-// them and in its virtual games, with the virtual games' weight.
+// The weighted played games, and per club what it scored and conceded in
+// them and in its virtual games, with its virtual games per venue.
 struct FitData {
     std::vector<WeightedGame> Games;
-    std::vector<double> Virtual;  // W_i: virtual games per venue
+    std::vector<double> Virtual;
     std::vector<double> Scored;
     std::vector<double> Conceded;
-    std::vector<double> ScoredAtHome;  // real home games only, for the club's own factor
-    double HomeGoals = 0;              // real and virtual games
+    double HomeGoals = 0;  // real and virtual games
     double MeanHome = kModelHomeGoals;
     double MeanAway = kModelAwayGoals;
 };
+
+// The league's mean goals: the played games plus last season's means as
+// LeagueMeanGames games, or the defaults as one game without a prior, so
+// that a mean is never 0 before the first goal (the average club's
+// strengths must not vanish).
+void LeagueMeans(FitData& f, double home, double away, const SeasonPrior& prior,
+                 const MatchModelSettings& settings) {
+    const double k = prior.Clubs.empty() ? 1.0 : std::max(settings.LeagueMeanGames, 1.0);
+    const double games = static_cast<double>(f.Games.size()) + k;
+    f.MeanHome = (home + k * prior.MeanHome) / games;
+    f.MeanAway = (away + k * prior.MeanAway) / games;
+}
 
 FitData Collect(const SeasonGames& season, const SeasonPrior& prior,
                 const MatchModelSettings& settings) {
@@ -45,43 +54,34 @@ FitData Collect(const SeasonGames& season, const SeasonPrior& prior,
     double home = 0, away = 0;
     f.Scored.assign(n, 0);
     f.Conceded.assign(n, 0);
-    f.ScoredAtHome.assign(n, 0);
     for (const SeasonGame& g : season.Games) {
         if (!Fitted(g, n)) continue;
-        const double w =
-            settings.Decay == 0 ? 1.0 : std::exp(-settings.Decay * (last - g.Matchday));
-        f.Games.push_back({g.Home, g.Away, w * g.HomeGoals, w * g.AwayGoals, w});
+        const double w = std::exp(-settings.Decay * (last - g.Matchday));
+        f.Games.push_back({g.Home, g.Away, w});
         f.Scored[g.Home] += w * g.HomeGoals;
         f.Scored[g.Away] += w * g.AwayGoals;
         f.Conceded[g.Home] += w * g.AwayGoals;
         f.Conceded[g.Away] += w * g.HomeGoals;
-        f.ScoredAtHome[g.Home] += w * g.HomeGoals;
         f.HomeGoals += w * g.HomeGoals;
         home += g.HomeGoals;
         away += g.AwayGoals;
         ++played[g.Home], ++played[g.Away];
     }
+    LeagueMeans(f, home, away, prior, settings);
 
-    // Last season's means count as LeagueMeanGames games; without a prior
-    // the defaults count as one game, so that a mean is never 0 before a
-    // goal was scored (the average club's strengths must not vanish).
-    const bool withPrior = !prior.Clubs.empty();
-    const double k = withPrior ? std::max(settings.LeagueMeanGames, 1.0) : 1.0;
-    const double games = static_cast<double>(f.Games.size()) + k;
-    f.MeanHome = (home + k * prior.MeanHome) / games;
-    f.MeanAway = (away + k * prior.MeanAway) / games;
-
-    f.Virtual.assign(n, settings.LeagueGames);
+    const double league = settings.LeagueGames, goals = f.MeanHome + f.MeanAway;
+    f.Virtual.assign(n, league);
     for (std::size_t i = 0; i < n; ++i) {
-        const ClubPrior c = withPrior ? prior.Clubs[i] : ClubPrior{};
-        const double p =
-            withPrior ? settings.PriorGames / (1.0 + played[i] / settings.PriorFade) : 0.0;
-        const double league = settings.LeagueGames;
-        f.Virtual[i] = league + p;
-        // Home: i scores MeanHome * A, concedes MeanAway * D; away the other way.
-        f.Scored[i] += (league + p * c.Attack) * (f.MeanHome + f.MeanAway);
-        f.Conceded[i] += (league + p * c.Defence) * (f.MeanHome + f.MeanAway);
-        f.HomeGoals += (league + p * c.Attack) * f.MeanHome + (league + p * c.Defence) * f.MeanHome;
+        const ClubPrior c = prior.Clubs.empty() ? ClubPrior{} : prior.Clubs[i];
+        const double p = prior.Clubs.empty()
+                             ? 0.0
+                             : settings.PriorGames / (1.0 + played[i] / settings.PriorFade);
+        f.Virtual[i] += p;
+        // At home i scores MeanHome and concedes MeanAway (times its prior
+        // strengths), away the other way round.
+        f.Scored[i] += (league + p * c.Attack) * goals;
+        f.Conceded[i] += (league + p * c.Defence) * goals;
+        f.HomeGoals += (2 * league + p * (c.Attack + c.Defence)) * f.MeanHome;
     }
     return f;
 }
@@ -101,18 +101,14 @@ FittedModel FitMatchModel(const SeasonGames& season, const SeasonPrior& prior,
                           const MatchModelSettings& settings) {
     const FitData f = Collect(season, prior, settings);
     const std::size_t n = season.Clubs.size();
-    // The average club: two of them meet with the league's mean goals.
     const double average = std::sqrt(f.MeanAway);
     FittedModel m;
     m.Attack.assign(n, average);
     m.Defence.assign(n, average);
-    m.ClubHome.assign(n, 1.0);
-    m.Home = f.MeanAway > 0 ? f.MeanHome / f.MeanAway : 1.0;
-    m.Rho = settings.Rho;
+    m.Home = Ratio(f.MeanHome, f.MeanAway);
     m.MeanHome = f.MeanHome;
     m.MeanAway = f.MeanAway;
-    const bool clubHome = settings.ClubHomeGoals > 0;
-    std::vector<double> sum(n), expectedAtHome(n);
+    std::vector<double> sum(n);
 
     while (m.Rounds < kModelMaxRounds && !m.Converged) {
         ++m.Rounds;
@@ -121,10 +117,10 @@ FittedModel FitMatchModel(const SeasonGames& season, const SeasonPrior& prior,
             change = std::max(change, RelativeChange(value, next));
             value = next;
         };
-        // A: against the average club's D, H in the virtual home games.
+        // A: the average club's D, with H in the virtual home games.
         for (std::size_t i = 0; i < n; ++i) sum[i] = f.Virtual[i] * average * (m.Home + 1.0);
         for (const WeightedGame& g : f.Games) {
-            sum[g.Home] += g.Weight * m.Defence[g.Away] * m.Home * m.ClubHome[g.Home];
+            sum[g.Home] += g.Weight * m.Defence[g.Away] * m.Home;
             sum[g.Away] += g.Weight * m.Defence[g.Home];
         }
         for (std::size_t i = 0; i < n; ++i) update(m.Attack[i], Ratio(f.Scored[i], sum[i]));
@@ -132,33 +128,19 @@ FittedModel FitMatchModel(const SeasonGames& season, const SeasonPrior& prior,
         for (std::size_t i = 0; i < n; ++i) sum[i] = f.Virtual[i] * average * (1.0 + m.Home);
         for (const WeightedGame& g : f.Games) {
             sum[g.Home] += g.Weight * m.Attack[g.Away];
-            sum[g.Away] += g.Weight * m.Attack[g.Home] * m.Home * m.ClubHome[g.Home];
+            sum[g.Away] += g.Weight * m.Attack[g.Home] * m.Home;
         }
         for (std::size_t i = 0; i < n; ++i) update(m.Defence[i], Ratio(f.Conceded[i], sum[i]));
-        // H over real and virtual home sides.
+        // H over the real and virtual home sides.
         double expected = 0;
-        std::fill(expectedAtHome.begin(), expectedAtHome.end(), 0.0);
-        for (const WeightedGame& g : f.Games) {
-            const double e = g.Weight * m.Attack[g.Home] * m.Defence[g.Away];
-            expectedAtHome[g.Home] += e;
-            expected += e * m.ClubHome[g.Home];
-        }
+        for (const WeightedGame& g : f.Games)
+            expected += g.Weight * m.Attack[g.Home] * m.Defence[g.Away];
         for (std::size_t i = 0; i < n; ++i)
             expected += f.Virtual[i] * average * (m.Attack[i] + m.Defence[i]);
         update(m.Home, Ratio(f.HomeGoals, expected));
-        // Each club's own home factor, pulled towards 1 by ClubHomeGoals.
-        if (clubHome) {
-            const double c = settings.ClubHomeGoals;
-            for (std::size_t i = 0; i < n; ++i)
-                update(m.ClubHome[i], (f.ScoredAtHome[i] + c) / (expectedAtHome[i] * m.Home + c));
-        }
         m.Converged = change < kModelTolerance;
     }
     return m;
-}
-
-FittedModel FitMatchModel(const SeasonGames& season, const MatchModelSettings& settings) {
-    return FitMatchModel(season, SeasonPrior{}, settings);
 }
 
 }  // namespace kicktab

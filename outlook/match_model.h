@@ -3,20 +3,30 @@
 // last season's strengths as a prior.
 //
 // Club i at home to club j scores Poisson goals with mean A_i * D_j * H,
-// j scores Poisson goals with mean A_j * D_i; a draw adjustment (Rho, see
-// match_forecast.h) then moves probability between the four lowest scores.
+// j scores Poisson goals with mean A_j * D_i, independently.
 //
-// The fit is the maximum likelihood of the played games, each weighted by
-// how recent it is, and of virtual games: every club plays W_i virtual
-// home and W_i virtual away games against the league's average club, whose
-// A and D are both sqrt(mean away goals), so that two average clubs meet
-// with the league's mean home and away goals. In them club i scores and
-// concedes the league's mean goals times its prior strengths (1, 1 without
-// a prior). W_i is the pull towards the league plus the prior's weight,
-// which fades as the club plays:
-//   W_i = LeagueGames + PriorGames / (1 + games played by i / PriorFade).
-// The league's mean goals are those of the played games plus
-// LeagueMeanGames virtual games at last season's means.
+// The fit maximises the likelihood of the played games, each weighted by
+// exp(-Decay * (M - m)) where m is its matchday and M the highest matchday
+// played, together with virtual games against the league's average club,
+// whose A and D are both sqrt(mean away goals), so that two average clubs
+// meet with the league's mean home and away goals. At home and away alike,
+// every club plays
+//   - LeagueGames virtual games as an average club: it scores and concedes
+//     the league's mean goals (the pull towards the league), and
+//   - p_i = PriorGames / (1 + games played by i / PriorFade) virtual games
+//     as its prior: it scores its prior attack times the mean goals and
+//     concedes its prior defence times them (none without a prior).
+// The league's mean home and away goals are those of the played games plus
+// LeagueMeanGames virtual games at last season's means (one game at
+// kModelHomeGoals and kModelAwayGoals without a prior).
+//
+// The fit is the fixed-point iteration from A = D = sqrt(mean away goals),
+// H = mean home / mean away goals: every A_i becomes the goals i scored
+// over the sum of its exposures (D of the opponent, times H at home), then
+// every D_i with the new A likewise, then H the home goals over the sum of
+// A_home * D_away; real and virtual games alike. It stops when the largest
+// relative change of a round is below kModelTolerance, or after
+// kModelMaxRounds rounds. A ratio whose numerator is 0 is 0.
 #pragma once
 
 #include <cstdint>
@@ -29,18 +39,16 @@
 namespace kicktab {
 
 struct FittedModel {
-    std::vector<double> Attack;    // A, per club
-    std::vector<double> Defence;   // D, per club (goals conceded: higher is weaker)
-    std::vector<double> ClubHome;  // per club, times H at its home games (1 unless fitted)
-    double Home = 1;               // H
-    double Rho = 0;                // the draw adjustment
-    double MeanHome = 0;           // the league's mean goals the virtual games use
+    std::vector<double> Attack;   // A, per club
+    std::vector<double> Defence;  // D, per club (goals conceded: higher is weaker)
+    double Home = 1;              // H
+    double MeanHome = 0;          // the league's mean goals of the virtual games
     double MeanAway = 0;
     int32_t Rounds = 0;
     bool Converged = false;
 
     double HomeMean(int32_t home, int32_t away) const {
-        return Attack[home] * Defence[away] * Home * ClubHome[home];
+        return Attack[home] * Defence[away] * Home;
     }
     double AwayMean(int32_t home, int32_t away) const { return Attack[away] * Defence[home]; }
 };
@@ -48,13 +56,10 @@ struct FittedModel {
 inline constexpr double kModelTolerance = 1e-10;
 inline constexpr int32_t kModelMaxRounds = 1000;
 
-// Fits the played games of season (invalid ones skipped) with the prior
-// (SeasonPrior{} or NoPrior(season) for none). The prior's clubs must be
-// season's clubs, in the same order.
-FittedModel FitMatchModel(const SeasonGames& season, const SeasonPrior& prior,
+// Fits the played games of season; games that HasValidGames would refuse
+// are skipped. prior.Clubs is empty (no prior) or holds one entry per club
+// of season, in its order.
+FittedModel FitMatchModel(const SeasonGames& season, const SeasonPrior& prior = {},
                           const MatchModelSettings& settings = {});
-
-// The fit without any prior.
-FittedModel FitMatchModel(const SeasonGames& season, const MatchModelSettings& settings = {});
 
 }  // namespace kicktab

@@ -30,11 +30,6 @@ struct MatchModelSettings {
     double LeagueMeanGames = 100.0;
     // A game's weight is exp(-Decay * matchdays before the last played one).
     double Decay = 0.0;
-    // Draw adjustment of the four lowest scores (0: independent goals).
-    double Rho = 0.0;
-    // Per-club home advantage: virtual home goals pulling each club's own
-    // factor towards 1 (0: one home advantage for every club).
-    double ClubHomeGoals = 0.0;
 };
 
 }  // namespace kicktab

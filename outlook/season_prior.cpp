@@ -45,7 +45,7 @@ SeasonPrior BuildSeasonPrior(const SeasonGames& season, const PreviousSeason& pr
     prior.MeanAway = away / static_cast<double>(games);
 
     // Last season's strengths relative to its own average club.
-    const FittedModel fit = FitMatchModel(last, settings);
+    const FittedModel fit = FitMatchModel(last, previous.Prior, settings);
     const double average = std::sqrt(fit.MeanAway);
     std::unordered_map<std::string_view, int32_t> lastIndex;
     for (std::size_t i = 0; i < last.Clubs.size(); ++i)

@@ -37,19 +37,23 @@ struct SeasonPrior {
 };
 
 // What the program knows of the season before: the same division's games
-// (their played results are read) and, when known, the clubs that played
-// the division above that year, so that a club that came down is told from
-// a promoted one. Club names are compared byte for byte with this season's.
+// (their played results are read); when known, the clubs that played the
+// division above that year, so that a club that came down is told from a
+// promoted one; and that season's own prior, built the same way from the
+// year before it, so that a chain of seasons carries its knowledge on.
+// Club names are compared byte for byte with this season's.
 struct PreviousSeason {
     SeasonGames Division;
     std::vector<std::string> DivisionAbove;
+    SeasonPrior Prior;
 };
 
 // The prior for season's clubs: each club of previous.Division gets its
-// fitted end-of-season strengths to the power PriorShrink, the others the
-// promoted or came-down strengths of the settings; then all are scaled so
-// that their geometric mean over this season's clubs is 1. A previous
-// season without a played game gives no prior (Clubs empty).
+// end-of-season strengths (FitMatchModel of that season with its own
+// prior) to the power PriorShrink, relative to that season's average club;
+// the others the promoted or came-down strengths of the settings; then all
+// are scaled so that their geometric mean over this season's clubs is 1. A
+// previous season without a played game gives no prior (Clubs empty).
 SeasonPrior BuildSeasonPrior(const SeasonGames& season, const PreviousSeason& previous,
                              const MatchModelSettings& settings = {});
 

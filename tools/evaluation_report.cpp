@@ -21,7 +21,7 @@ double Better(const ScoreSum& model, const ScoreSum& other) {
 }
 
 void PrintRow(std::ostream& out, const std::string& name, const SeasonScores& s) {
-    out << Format("%-14s", name.c_str());
+    out << Format("%-18s", name.c_str());
     for (int32_t p = 0; p < 2; ++p) {
         const auto& sum = [&](int32_t f) -> const ScoreSum& { return s.Sums[f][p]; };
         out << Format(" | %5lld  %.4f %.4f %.4f  %.4f %.4f %.4f",
@@ -66,7 +66,7 @@ void PrintScoreTable(std::ostream& out, const std::vector<SeasonReport>& seasons
         << " games before the game's day.\n"
            "The last columns: the model's RPS better than the reference / the plain rates, in "
            "%.\n\n";
-    out << Format("%-14s", "season");
+    out << Format("%-18s", "season");
     for (const char* part : kPart)
         out << Format(" | %5s  %-20s  %-20s", part, "RPS model ref plain", "LL model ref plain");
     out << " | early: ref plain | later: ref plain\n";

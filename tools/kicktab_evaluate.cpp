@@ -39,18 +39,23 @@ const DatedSeason* Find(const std::vector<DatedSeason>& seasons, int32_t year,
     return nullptr;
 }
 
-// Every season with the same division a year before as its prior, and the
-// clubs of the division above that year.
+// Every season with the same division in the years before it, back to the
+// first year missing, and the clubs of the division above in each.
 std::vector<EvaluationInput> Cases(const std::vector<DatedSeason>& seasons) {
     std::vector<EvaluationInput> cases;
     for (const DatedSeason& s : seasons) {
         EvaluationInput in;
         in.Season = &s;
-        if (s.Year > 0) in.Previous = Find(seasons, s.Year - 1, s.Division);
         const std::string above = s.Division == "J3" ? "J2" : s.Division == "J2" ? "J1" : "";
-        if (const DatedSeason* a = above.empty() ? nullptr : Find(seasons, s.Year - 1, above))
-            in.PreviousAbove = a->Games.Clubs;
-        cases.push_back(in);
+        for (int32_t year = s.Year - 1; s.Year > 0; --year) {
+            const DatedSeason* before = Find(seasons, year, s.Division);
+            if (!before) break;
+            EarlierSeason e{before, {}};
+            if (const DatedSeason* a = above.empty() ? nullptr : Find(seasons, year, above))
+                e.DivisionAbove = a->Games.Clubs;
+            in.Earlier.push_back(std::move(e));
+        }
+        cases.push_back(std::move(in));
     }
     return cases;
 }
@@ -100,7 +105,7 @@ int Run(const Options& o) {
     for (const EvaluationInput& in : cases) {
         SeasonReport r;
         r.Name = std::to_string(in.Season->Year) + " " + in.Season->Division;
-        r.WithPrior = in.Previous != nullptr;
+        r.WithPrior = !in.Earlier.empty();
         for (const GameRecord& g : EvaluateSeason(in, settings, true)) {
             r.Scores.Add(g);
             if (r.WithPrior) AddToReliability(bins, g);

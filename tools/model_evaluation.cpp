@@ -39,13 +39,16 @@ std::vector<GameRecord> EvaluateSeason(const EvaluationInput& input,
     const DatedSeason& season = *input.Season;
     const SeasonGames& full = season.Games;
     SeasonPrior prior;
-    PlainRates plain;
-    if (input.Previous) {
-        const PreviousSeason previous{input.Previous->Games, input.PreviousAbove};
-        prior = BuildSeasonPrior(full, previous, settings);
-        for (const SeasonGame& g : input.Previous->Games.Games)
-            if (g.State == GameState::Played && g.HomeGoals >= 0 && g.AwayGoals >= 0) plain.Add(g);
+    for (std::size_t k = input.Earlier.size(); k-- > 0;) {
+        const EarlierSeason& e = input.Earlier[k];
+        const SeasonGames& next = k == 0 ? full : input.Earlier[k - 1].Division->Games;
+        prior = BuildSeasonPrior(next, {e.Division->Games, e.DivisionAbove, std::move(prior)},
+                                 settings);
     }
+    PlainRates plain;
+    if (!input.Earlier.empty())
+        for (const SeasonGame& g : input.Earlier[0].Division->Games.Games)
+            if (g.State == GameState::Played && g.HomeGoals >= 0 && g.AwayGoals >= 0) plain.Add(g);
 
     std::vector<std::size_t> order;
     for (std::size_t i = 0; i < full.Games.size(); ++i)
@@ -73,8 +76,8 @@ std::vector<GameRecord> EvaluateSeason(const EvaluationInput& input,
             r.Early = std::min(played[g.Home], played[g.Away]) < kEarlyGames;
             r.Forecast[kModel] = OddsOf(ForecastGame(model, g.Home, g.Away));
             if (withBaselines) {
-                r.Forecast[kReference] = OddsOf(ForecastScores(
-                    reference.HomeMean(g.Home, g.Away), reference.AwayMean(g.Home, g.Away), 0));
+                r.Forecast[kReference] = OddsOf(ForecastScores(reference.HomeMean(g.Home, g.Away),
+                                                               reference.AwayMean(g.Home, g.Away)));
                 r.Forecast[kPlainRates] = plain.Rates();
             }
             records.push_back(r);

@@ -31,18 +31,26 @@ struct GameRecord {
     std::array<Odds, kForecasters> Forecast{};  // per Forecaster; only kModel unless baselines
 };
 
-// A season to predict and what was known before it started.
+// A season before the one predicted: the same division that year, and the
+// clubs of the division above that year.
+struct EarlierSeason {
+    const DatedSeason* Division = nullptr;
+    std::vector<std::string> DivisionAbove;
+};
+
+// A season to predict and what was known before it started: the same
+// division in the years just before, the latest first (empty: none).
 struct EvaluationInput {
     const DatedSeason* Season = nullptr;
-    const DatedSeason* Previous = nullptr;   // the same division a year before, if known
-    std::vector<std::string> PreviousAbove;  // clubs of the division above a year before
+    std::vector<EarlierSeason> Earlier;
 };
 
 // Every played game of the season with a known day, in day order, each
-// forecast from the games played on earlier days (the season before as the
-// model's prior when given). The plain rates are the frequencies of home
-// wins, draws and away wins over the previous season's games and this
-// season's earlier games, each count plus one.
+// forecast from the games played on earlier days. The model's prior is
+// built along the earlier seasons, the oldest first, each season's prior
+// handed to the next (PreviousSeason::Prior). The plain rates are the
+// frequencies of home wins, draws and away wins over the previous season's
+// games and this season's earlier games, each count plus one.
 std::vector<GameRecord> EvaluateSeason(const EvaluationInput& input,
                                        const MatchModelSettings& settings, bool withBaselines);
 

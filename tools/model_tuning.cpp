@@ -15,26 +15,28 @@ std::vector<double> Key(const MatchModelSettings& s) {
 
 const std::vector<Tunable>& Tunables() {
     static const std::vector<Tunable> table = {
-        {"LeagueGames", &MatchModelSettings::LeagueGames, {0.5, 1, 1.5, 2, 3, 4, 5, 6, 8, 10}},
-        {"PriorGames", &MatchModelSettings::PriorGames, {0, 2, 4, 6, 8, 10, 12, 15, 20, 25, 30}},
-        {"PriorFade", &MatchModelSettings::PriorFade, {1, 2, 4, 6, 8, 10, 15, 20, 30, 50}},
-        {"PriorShrink", &MatchModelSettings::PriorShrink, {0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 0.9, 1}},
+        {"LeagueGames", &MatchModelSettings::LeagueGames, {1, 2, 3, 3.5, 4, 4.5, 5, 6, 8}},
+        {"PriorGames", &MatchModelSettings::PriorGames, {0, 4, 6, 8, 10, 12, 14, 17, 20, 25}},
+        {"PriorFade", &MatchModelSettings::PriorFade, {2, 4, 6, 8, 10, 15, 20, 30, 50, 100}},
+        {"PriorShrink",
+         &MatchModelSettings::PriorShrink,
+         {0.6, 0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4, 1.5}},
         {"PromotedAttack",
          &MatchModelSettings::PromotedAttack,
-         {0.7, 0.75, 0.8, 0.85, 0.9, 0.95, 1}},
+         {0.6, 0.65, 0.7, 0.75, 0.8, 0.85, 0.9, 1}},
         {"PromotedDefence",
          &MatchModelSettings::PromotedDefence,
-         {1, 1.05, 1.1, 1.15, 1.2, 1.25, 1.3}},
+         {0.75, 0.8, 0.85, 0.9, 0.95, 1, 1.05, 1.1, 1.2}},
         {"CameDownAttack",
          &MatchModelSettings::CameDownAttack,
          {0.9, 1, 1.05, 1.1, 1.15, 1.2, 1.3}},
         {"CameDownDefence",
          &MatchModelSettings::CameDownDefence,
          {0.7, 0.8, 0.85, 0.9, 0.95, 1, 1.1}},
-        {"LeagueMeanGames", &MatchModelSettings::LeagueMeanGames, {1, 20, 50, 100, 200, 400}},
-        {"Decay", &MatchModelSettings::Decay, {0, 0.005, 0.01, 0.02, 0.03, 0.05}},
-        {"Rho", &MatchModelSettings::Rho, {-0.15, -0.1, -0.05, 0, 0.05}},
-        {"ClubHomeGoals", &MatchModelSettings::ClubHomeGoals, {0, 5, 10, 20, 40}},
+        {"LeagueMeanGames",
+         &MatchModelSettings::LeagueMeanGames,
+         {1, 50, 100, 200, 400, 800, 1600}},
+        {"Decay", &MatchModelSettings::Decay, {0, 0.005, 0.01, 0.015, 0.02, 0.03}},
     };
     return table;
 }
@@ -49,8 +51,6 @@ MatchModelSettings NeutralSettings() {
     s.CameDownAttack = s.CameDownDefence = 1;
     s.LeagueMeanGames = 1;
     s.Decay = 0;
-    s.Rho = 0;
-    s.ClubHomeGoals = 0;
     return s;
 }
 

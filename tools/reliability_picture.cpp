@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <cmath>
+#include <optional>
 
 #include "ui/picture_export.h"
 
@@ -18,7 +19,8 @@ constexpr int kTop = 40;    // room for the title
 constexpr int kPlot = kSize - kLeft - 30;
 
 QPointF At(double predicted, double observed) {
-    return {kLeft + predicted * kPlot, kTop + (1 - observed) * kPlot};
+    const PicturePoint p = ReliabilityPixel(predicted, observed);
+    return {p.X, p.Y};
 }
 
 void DrawFrame(QPainter& p) {
@@ -79,13 +81,20 @@ void DrawBins(QPainter& p, const Reliability& bins) {
 
 }  // namespace
 
+PicturePoint ReliabilityPixel(double predicted, double observed) {
+    return {kLeft + predicted * kPlot, kTop + (1 - observed) * kPlot};
+}
+
 Status WriteReliabilityPicture(const Reliability& bins, const std::string& file) {
+    // Fonts need a GUI application; on the offscreen platform, since a
+    // picture needs no display (a caller such as a test may have its own).
     char name[] = "kicktab-evaluate";
     char platformOption[] = "-platform";
     char offscreen[] = "offscreen";
     char* argv[] = {name, platformOption, offscreen, nullptr};
     int argc = 3;
-    const QGuiApplication app(argc, argv);
+    std::optional<QGuiApplication> app;
+    if (!QCoreApplication::instance()) app.emplace(argc, argv);
 
     QImage image(kSize, kSize, QImage::Format_RGB32);
     {

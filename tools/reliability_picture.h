@@ -13,4 +13,12 @@ namespace kicktab {
 
 Status WriteReliabilityPicture(const Reliability& bins, const std::string& file);
 
+// Where the picture puts a bin of this mean predicted probability and
+// observed frequency, in pixels from its top left corner.
+struct PicturePoint {
+    double X = 0;
+    double Y = 0;
+};
+PicturePoint ReliabilityPixel(double predicted, double observed);
+
 }  // namespace kicktab

@@ -6,4 +6,6 @@ Status WriteReliabilityPicture(const Reliability&, const std::string& file) {
     return Status::Failure("this build draws no pictures (built without Qt)", file);
 }
 
+PicturePoint ReliabilityPixel(double, double) { return {}; }
+
 }  // namespace kicktab
