@@ -102,20 +102,32 @@ void PrintCrossValidation(std::ostream& out, SettingsScorer& scorer,
     out << "Leave one year out: each year's games scored with the settings chosen on the\n"
            "other years (mean RPS), against the settings chosen on every year.\n";
     ScoreSum heldOut, inSample;
+    std::vector<SeasonReport> heldOutSeasons;
     for (int32_t year : years) {
         const MatchModelSettings fold = TuneSettings(scorer, start, CasesOf(caseYear, year, false));
         const std::vector<bool> test = CasesOf(caseYear, year, true);
-        const std::vector<ScoreSum>& foldScores = scorer.Scores(fold);
-        const std::vector<ScoreSum>& chosenScores = scorer.Scores(chosen);
+        const std::vector<SeasonScores>& foldScores = scorer.Scores(fold);
+        const std::vector<SeasonScores>& chosenScores = scorer.Scores(chosen);
         ScoreSum a, b;
-        for (std::size_t c = 0; c < test.size(); ++c)
-            if (test[c]) a.Add(foldScores[c]), b.Add(chosenScores[c]);
+        for (std::size_t c = 0; c < test.size(); ++c) {
+            if (!test[c]) continue;
+            for (int32_t part = 0; part < 2; ++part)
+                a.Add(foldScores[c].Sums[kModel][part]), b.Add(chosenScores[c].Sums[kModel][part]);
+            const EvaluationInput& in = scorer.Cases()[c];
+            SeasonReport r{std::to_string(in.Season->Year) + " " + in.Season->Division,
+                           !in.Earlier.empty(), scorer.Baselines()[c]};
+            r.Scores.Sums[kModel] = foldScores[c].Sums[kModel];
+            heldOutSeasons.push_back(r);
+        }
         heldOut.Add(a), inSample.Add(b);
         out << Format("%d  held out %.5f  every year %.5f ", year, a.MeanRps(), b.MeanRps())
             << SettingsText(fold) << "\n";
     }
     out << Format("all   held out %.5f  every year %.5f\n\n", heldOut.MeanRps(),
                   inSample.MeanRps());
+    out << "The evaluation with each year's games forecast by the settings chosen without it:\n";
+    PrintScoreTable(out, heldOutSeasons);
+    out << "\n";
 
     out << "Each setting around the chosen ones: mean RPS per year and over all.\n";
     for (const Tunable& t : Tunables()) {

@@ -139,6 +139,9 @@ int main(int argc, char** argv) {
     app.add_flag("--cross-validate", o.CrossValidate,
                  "Choose the settings by leaving one year out at a time (slow)");
     app.set_version_flag("--version", std::string("kicktab-evaluate ") + kVersion);
+    std::string names;
+    for (const Tunable& t : Tunables()) names += std::string(names.empty() ? "" : ", ") + t.Name;
+    app.footer("Settings for --set (docs/outlook.md tells what each does): " + names);
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -17,7 +17,9 @@ const std::vector<Tunable>& Tunables() {
     static const std::vector<Tunable> table = {
         {"LeagueGames", &MatchModelSettings::LeagueGames, {1, 2, 3, 3.5, 4, 4.5, 5, 6, 8}},
         {"PriorGames", &MatchModelSettings::PriorGames, {0, 4, 6, 8, 10, 12, 14, 17, 20, 25}},
-        {"PriorFade", &MatchModelSettings::PriorFade, {2, 4, 6, 8, 10, 15, 20, 30, 50, 100}},
+        {"PriorFade",
+         &MatchModelSettings::PriorFade,
+         {2, 4, 6, 8, 10, 15, 20, 30, 50, 100, 200, 1000}},
         {"PriorShrink",
          &MatchModelSettings::PriorShrink,
          {0.6, 0.7, 0.8, 0.9, 1, 1.1, 1.2, 1.3, 1.4, 1.5}},
@@ -63,22 +65,33 @@ bool SetTunable(MatchModelSettings& settings, std::string_view name, double valu
     return false;
 }
 
-const std::vector<ScoreSum>& SettingsScorer::Scores(const MatchModelSettings& settings) {
+const std::vector<SeasonScores>& SettingsScorer::Scores(const MatchModelSettings& settings) {
     std::vector<double> key = Key(settings);
     auto found = memo_.find(key);
     if (found != memo_.end()) return found->second;
-    std::vector<ScoreSum> scores(cases_.size());
+    std::vector<SeasonScores> scores(cases_.size());
     for (std::size_t c = 0; c < cases_.size(); ++c)
         for (const GameRecord& g : EvaluateSeason(cases_[c], settings, false))
-            scores[c].Add(g.Forecast[kModel], g.Result);
+            scores[c].Sums[kModel][g.Early ? 0 : 1].Add(g.Forecast[kModel], g.Result);
     return memo_.emplace(std::move(key), std::move(scores)).first->second;
 }
 
+const std::vector<SeasonScores>& SettingsScorer::Baselines() {
+    if (baselines_.empty()) {
+        baselines_.resize(cases_.size());
+        for (std::size_t c = 0; c < cases_.size(); ++c)
+            for (const GameRecord& g : EvaluateSeason(cases_[c], {}, true))
+                for (Forecaster f : {kReference, kPlainRates})
+                    baselines_[c].Sums[f][g.Early ? 0 : 1].Add(g.Forecast[f], g.Result);
+    }
+    return baselines_;
+}
+
 double SettingsScorer::MeanRps(const MatchModelSettings& settings, const std::vector<bool>& use) {
-    const std::vector<ScoreSum>& scores = Scores(settings);
+    const std::vector<SeasonScores>& scores = Scores(settings);
     ScoreSum total;
     for (std::size_t c = 0; c < scores.size(); ++c)
-        if (use[c]) total.Add(scores[c]);
+        if (use[c]) total.Add(scores[c].Sums[kModel][0]), total.Add(scores[c].Sums[kModel][1]);
     return total.MeanRps();
 }
 

@@ -36,15 +36,18 @@ class SettingsScorer {
     explicit SettingsScorer(std::vector<EvaluationInput> cases) : cases_(std::move(cases)) {}
 
     const std::vector<EvaluationInput>& Cases() const { return cases_; }
-    // Per case, the model's summed scores (early and later games together).
-    const std::vector<ScoreSum>& Scores(const MatchModelSettings& settings);
-    // The mean RPS over the cases where use[case] is true.
+    // Per case, the model's scores (only Sums[kModel] is filled).
+    const std::vector<SeasonScores>& Scores(const MatchModelSettings& settings);
+    // Per case, the scores of the reference model and the plain rates,
+    // which no setting changes (Sums[kModel] is left empty).
+    const std::vector<SeasonScores>& Baselines();
+    // The model's mean RPS over all games of the cases where use[case] is true.
     double MeanRps(const MatchModelSettings& settings, const std::vector<bool>& use);
-    int64_t Evaluations() const { return static_cast<int64_t>(memo_.size()); }
 
   private:
     std::vector<EvaluationInput> cases_;
-    std::map<std::vector<double>, std::vector<ScoreSum>> memo_;
+    std::map<std::vector<double>, std::vector<SeasonScores>> memo_;
+    std::vector<SeasonScores> baselines_;
 };
 
 // Coordinate search from start: each tunable in turn takes the grid value

@@ -17,6 +17,7 @@ constexpr int kSize = 560;  // the picture is square
 constexpr int kLeft = 60;   // room for the axes' labels
 constexpr int kTop = 40;    // room for the title
 constexpr int kPlot = kSize - kLeft - 30;
+constexpr int64_t kSolidPairs = 200;  // a bin this full is drawn filled
 
 QPointF At(double predicted, double observed) {
     const PicturePoint p = ReliabilityPixel(predicted, observed);
@@ -63,16 +64,17 @@ void DrawBins(QPainter& p, const Reliability& bins) {
     int64_t most = 1;
     for (const ReliabilityBin& b : bins) most = std::max(most, b.Pairs);
     p.setRenderHint(QPainter::Antialiasing);
+    // The line joins the bins that hold enough pairs to say something.
     QPolygonF line;
     for (const ReliabilityBin& b : bins)
-        if (b.Pairs > 0) line << At(b.Predicted / b.Pairs, b.Observed / b.Pairs);
+        if (b.Pairs >= kSolidPairs) line << At(b.Predicted / b.Pairs, b.Observed / b.Pairs);
     p.setPen(QPen(QColor(200, 40, 40), 2));
     p.drawPolyline(line);
     for (const ReliabilityBin& b : bins) {
         if (b.Pairs == 0) continue;
         const double radius = 3 + 12 * std::sqrt(static_cast<double>(b.Pairs) / most);
         const QPointF centre = At(b.Predicted / b.Pairs, b.Observed / b.Pairs);
-        p.setBrush(b.Pairs >= 200 ? QColor(200, 40, 40, 160) : QColor(255, 255, 255));
+        p.setBrush(b.Pairs >= kSolidPairs ? QColor(200, 40, 40, 160) : QColor(255, 255, 255));
         p.drawEllipse(centre, radius, radius);
         p.drawText(QRectF(centre + QPointF(radius + 3, -8), QSizeF(80, 16)),
                    Qt::AlignLeft | Qt::AlignVCenter, QString::number(b.Pairs));

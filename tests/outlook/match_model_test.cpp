@@ -12,13 +12,13 @@
 //   Newton on (log A, log D, log H) from sqrt(ma) and mh/ma to steps below
 //   1e-14; odds summed over 0..39 goals a side (no cap).
 #include "outlook/match_model.h"
-#include "outlook/season_outlook.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "outlook/match_forecast.h"
+#include "outlook/season_outlook.h"
 #include "tests/outlook/outlook_fixture.h"
 
 namespace kicktab {
@@ -183,8 +183,9 @@ TEST(MatchModel, TheSimulationDrawsTheForecastOdds) {
         double homeWin = 0, draw = 0, awayWin = 0;
         for (int32_t h = 0; h <= in.GoalCap; ++h)
             for (int32_t a = 0; a <= in.GoalCap; ++a)
-                (h > a ? homeWin : h == a ? draw : awayWin) +=
-                    home.Probability(h) * away.Probability(a);
+                (h > a    ? homeWin
+                 : h == a ? draw
+                          : awayWin) += home.Probability(h) * away.Probability(a);
         EXPECT_NEAR(homeWin, f.HomeWin, 1e-8);
         EXPECT_NEAR(draw, f.Draw, 1e-8);
         EXPECT_NEAR(awayWin, f.AwayWin, 1e-8);
