@@ -30,16 +30,16 @@ struct FitData {
     double MeanAway = kModelAwayGoals;
 };
 
-// The league's mean goals: the played games plus last season's means as
-// LeagueMeanGames games, or the defaults as one game without a prior, so
-// that a mean is never 0 before the first goal (the average club's
-// strengths must not vanish).
+// The league's mean goals: the played games, last season's means as
+// LeagueMeanGames games, and the defaults as one game, so that a mean is
+// never 0, not even after a season without an away goal (the average
+// club's strengths must not vanish).
 void LeagueMeans(FitData& f, double home, double away, const SeasonPrior& prior,
                  const MatchModelSettings& settings) {
-    const double k = prior.Clubs.empty() ? 1.0 : std::max(settings.LeagueMeanGames, 1.0);
-    const double games = static_cast<double>(f.Games.size()) + k;
-    f.MeanHome = (home + k * prior.MeanHome) / games;
-    f.MeanAway = (away + k * prior.MeanAway) / games;
+    const double k = prior.Clubs.empty() ? 0.0 : settings.LeagueMeanGames;
+    const double games = static_cast<double>(f.Games.size()) + k + 1;
+    f.MeanHome = (home + k * prior.MeanHome + kModelHomeGoals) / games;
+    f.MeanAway = (away + k * prior.MeanAway + kModelAwayGoals) / games;
 }
 
 FitData Collect(const SeasonGames& season, const SeasonPrior& prior,

@@ -17,8 +17,8 @@
 //     as its prior: it scores its prior attack times the mean goals and
 //     concedes its prior defence times them (none without a prior).
 // The league's mean home and away goals are those of the played games plus
-// LeagueMeanGames virtual games at last season's means (one game at
-// kModelHomeGoals and kModelAwayGoals without a prior).
+// LeagueMeanGames virtual games at last season's means (with a prior) and
+// one at kModelHomeGoals and kModelAwayGoals.
 //
 // The fit is the fixed-point iteration from A = D = sqrt(mean away goals),
 // H = mean home / mean away goals: every A_i becomes the goals i scored

@@ -60,7 +60,11 @@ std::string Fixed(double value) {
 TEST(KicktabEvaluate, PrintsTheScoresOfTwoSmallSeasons) {
     const test::TempFolder folder;
     const std::string png = (folder.path() / "reliability.png").string();
+#ifdef KICKTAB_EVALUATE_DRAWS
     const ToolRun run = RunTool(kSeasons + " --png \"" + png + "\"", folder);
+#else
+    const ToolRun run = RunTool(kSeasons, folder);  // a build without Qt draws nothing
+#endif
     ASSERT_EQ(run.Status, 0) << run.Err;
 
     // What the evaluation gives for 2022 with 2021 before it.
@@ -85,7 +89,9 @@ TEST(KicktabEvaluate, PrintsTheScoresOfTwoSmallSeasons) {
     EXPECT_FALSE(Row(run.Out, "2021 J3 (no prior)").empty());
     EXPECT_EQ(Row(run.Out, "with prior").substr(18), row.substr(18));
     EXPECT_FALSE(Row(run.Out, "0.3-0.4").empty());  // a reliability bin
+#ifdef KICKTAB_EVALUATE_DRAWS
     EXPECT_EQ(ReadAll(png).substr(0, 8), "\x89PNG\r\n\x1a\n");
+#endif
 }
 
 TEST(KicktabEvaluate, RefusesBadInput) {

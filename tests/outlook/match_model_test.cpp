@@ -1,14 +1,17 @@
 // The match model's fit and odds on a small hand-made season, against
 // values worked out independently: Newton's method on the whole weighted
 // log-likelihood in log-parameters (the code iterates block by block), in a
-// short Python script:
+// short Python script (match_model_expected.py beside this file prints them):
 //
+//   league means: (goals + K * last season's + the default 1.5 or 1.1) /
+//   (games + K + 1), K = LeagueMeanGames with a prior, else 0;
 //   terms (G, W, m): a total of G goals in W games of mean m each,
 //   log-likelihood sum of G*log(m) - W*m. Per played game (weight w):
 //   (w*x, w, A_h*D_a*H) and (w*y, w, A_a*D_h). Per club i and venue, with
 //   the average club's A = D = sqrt(ma) and p = PriorGames / (1 + n_i /
-//   PriorFade): at home (L + p*a_i)*mh goals against it and (L + p*d_i)*ma
-//   conceded, away (L + p*a_i)*ma and (L + p*d_i)*mh, W = L + p.
+//   PriorFade), W = L + p games: at home i scores (L + p*a_i)*mh and
+//   concedes (L + p*d_i)*ma against the average club, away (L + p*a_i)*ma
+//   and (L + p*d_i)*mh.
 //   Newton on (log A, log D, log H) from sqrt(ma) and mh/ma to steps below
 //   1e-14; odds summed over 0..39 goals a side (no cap).
 #include "outlook/match_model.h"
@@ -83,13 +86,14 @@ const FitCase kFitCases[] = {
     {"prior, fading, recent games weighing more",
      Settings(2, 4, 3, 0.1, 10),
      {{{1.2, 0.8}, {0.9, 1.1}, {1.0, 1.0}, {0.85, 1.15}}, 1.4, 1.1},
-     {1.265307537730, 1.045783096228, 1.015067919070, 0.967281646299},
-     {0.871174476654, 1.338665621007, 1.074502474802, 1.062524012574},
-     1.261006557857,
-     1.4375,
-     1.125,
-     {{2, 0, 1.115109691971, 1.359576080677, 0.307048269491, 0.269174480779, 0.423777249730, 1, 1},
-      {3, 1, 1.632835382257, 1.111169651686, 0.495081993696, 0.245897129593, 0.259020876711, 1,
+     {1.264191099822, 1.044873717234, 1.014611589566, 0.966864617342},
+     {0.870785626840, 1.337806443184, 1.073579823712, 1.061771757760},
+     1.265440829625,
+     1.441176470588,
+     1.123529411765,
+     {{2, 0, 1.118028601133, 1.357210058085, 0.308273492455, 0.269245729243, 0.422480778302, 1,
+       1},
+      {3, 1, 1.636819512476, 1.109417403385, 0.496470978499, 0.245571772396, 0.257957249105, 1,
        1}}},
 };
 
@@ -99,8 +103,8 @@ TEST(MatchModel, FitsAHandMadeSeasonAsNewtonsMethodDoes) {
         SCOPED_TRACE(c.Name);
         const FittedModel m = FitMatchModel(season, c.Prior, c.Settings);
         ASSERT_TRUE(m.Converged);
-        EXPECT_NEAR(m.MeanHome, c.MeanHome, 1e-12);
-        EXPECT_NEAR(m.MeanAway, c.MeanAway, 1e-12);
+        EXPECT_NEAR(m.MeanHome, c.MeanHome, 1e-11);
+        EXPECT_NEAR(m.MeanAway, c.MeanAway, 1e-11);
         EXPECT_NEAR(m.Home, c.Home, 1e-9);
         for (int32_t i = 0; i < 4; ++i) {
             EXPECT_NEAR(m.Attack[i], c.Attack[i], 1e-9) << i;

@@ -126,14 +126,16 @@ TEST(SeasonPrior, StartsTheFitBeforeTheFirstGame) {
     MatchModelSettings settings;
     settings.LeagueGames = 3;
     settings.PriorGames = 9;
+    settings.LeagueMeanGames = 400;
     const SeasonPrior prior{{{1.3, 0.8}, {0.7, 1.2}, {1, 1}, {1.1, 1.05}}, 1.4, 1.1};
     const FittedModel m = FitMatchModel(ThisSeason(), prior, settings);
     ASSERT_TRUE(m.Converged);
     const auto virtualGoals = [&](double strength) { return 3 + 9 * strength; };
     EXPECT_NEAR(m.Attack[0] / m.Attack[1], virtualGoals(1.3) / virtualGoals(0.7), 1e-9);
     EXPECT_NEAR(m.Defence[3] / m.Defence[2], virtualGoals(1.05) / virtualGoals(1), 1e-9);
-    EXPECT_DOUBLE_EQ(m.MeanHome, 1.4);
-    EXPECT_DOUBLE_EQ(m.MeanAway, 1.1);
+    // Last season's means as 400 games, the defaults as one.
+    EXPECT_DOUBLE_EQ(m.MeanHome, (400 * 1.4 + 1.5) / 401);
+    EXPECT_DOUBLE_EQ(m.MeanAway, (400 * 1.1 + 1.1) / 401);
 }
 
 }  // namespace
