@@ -2,7 +2,7 @@
 // million simulated seasons on every core, against the floor of drawing
 // the same goals from the same tables on the same threads and only adding
 // them up; the official order of one table, which every simulated season
-// asks for; and the fit of the strengths.
+// asks for; and the fit of the match model with last season as its prior.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +14,7 @@
 #include "data/season_results.h"
 #include "outlook/block_runner.h"
 #include "outlook/season_outlook.h"
+#include "outlook/season_prior.h"
 #include "tools/season_gen.h"
 
 namespace {
@@ -23,27 +24,36 @@ using namespace kicktab;
 constexpr int64_t kRuns = 1'000'000;
 constexpr uint64_t kSeed = 2026;
 
+SeasonGames Generated(int played, uint32_t seed) {
+    gen::SeasonGenOptions o;
+    o.Clubs = 18;
+    o.Played = played;
+    o.Seed = seed;
+    const std::string text = gen::GenerateSeasonText(o);
+    SeasonData d;
+    d.TextBuf.assign(text.begin(), text.end());
+    d.TextBuf.push_back('\0');
+    d.TextLen = static_cast<int32_t>(text.size());
+    ImportResultText(d, "J1", nullptr);
+    return CollectSeasonGames(d);
+}
+
 // 18 clubs, 34 matchdays, 23 of them played: 101 games left.
 const SeasonGames& RunIn() {
-    static const SeasonGames season = [] {
-        gen::SeasonGenOptions o;
-        o.Clubs = 18;
-        o.Played = 23;
-        o.Seed = 3;
-        const std::string text = gen::GenerateSeasonText(o);
-        SeasonData d;
-        d.TextBuf.assign(text.begin(), text.end());
-        d.TextBuf.push_back('\0');
-        d.TextLen = static_cast<int32_t>(text.size());
-        ImportResultText(d, "J1", nullptr);
-        return CollectSeasonGames(d);
-    }();
+    static const SeasonGames season = Generated(23, 3);
     return season;
 }
 
+// The same clubs' whole season before, as the prior's source.
+const PreviousSeason& LastSeason() {
+    static const PreviousSeason previous{Generated(34, 4), {}, {}};
+    return previous;
+}
+
 const SimulationInput& Input() {
-    static const SimulationInput in =
-        BuildSimulationInput(RunIn(), FitStrengths(RunIn()), DefaultZones("J1", 18));
+    static const SimulationInput in = BuildSimulationInput(
+        RunIn(), FitMatchModel(RunIn(), BuildSeasonPrior(RunIn(), LastSeason())),
+        DefaultZones("J1", 18));
     return in;
 }
 
@@ -123,12 +133,14 @@ void BM_OrderOfficially_18Clubs(benchmark::State& state) {
 }
 BENCHMARK(BM_OrderOfficially_18Clubs)->Arg(0)->Arg(1)->Unit(benchmark::kNanosecond);
 
+// What the program does before a simulation or a game's odds: last
+// season's strengths as the prior, then the fit with it.
 void BM_OutlookFit_18Clubs(benchmark::State& state) {
     int32_t rounds = 0;
     for (auto _ : state) {
-        const TeamStrengths s = FitStrengths(RunIn());
-        rounds = s.Rounds;
-        benchmark::DoNotOptimize(s.Attack.data());
+        const FittedModel m = FitMatchModel(RunIn(), BuildSeasonPrior(RunIn(), LastSeason()));
+        rounds = m.Rounds;
+        benchmark::DoNotOptimize(m.Attack.data());
     }
     state.counters["rounds"] = rounds;
 }

@@ -1,4 +1,5 @@
-// Arbitrary small seasons through the fit and a few hundred simulated runs.
+// Arbitrary small seasons through the fits (the match model, with and
+// without a prior, and the reference) and a few hundred simulated runs.
 // Every probability must lie in [0, 1], every rank row and column must add
 // up to the runs, expected points must lie between the points a club has
 // and the most it can still reach, and one thread must count exactly what
@@ -22,7 +23,10 @@
 #include "data/season_games.h"
 #include "data/season_results.h"
 #include "data/zones.h"
+#include "outlook/match_forecast.h"
 #include "outlook/season_outlook.h"
+#include "outlook/season_prior.h"
+#include "outlook/team_strength.h"
 
 namespace {
 
@@ -63,12 +67,30 @@ std::vector<int32_t> GamesLeft(const SeasonGames& season) {
     return left;
 }
 
+bool Finite(double x) { return std::isfinite(x) && x >= 0; }
+
 void CheckStrengths(const SeasonGames& season) {
     const TeamStrengths s = FitStrengths(season);
-    Check(std::isfinite(s.Home) && s.Home >= 0);
-    for (std::size_t c = 0; c < season.Clubs.size(); ++c) {
-        Check(std::isfinite(s.Attack[c]) && s.Attack[c] >= 0);
-        Check(std::isfinite(s.Defence[c]) && s.Defence[c] >= 0);
+    Check(Finite(s.Home));
+    for (std::size_t c = 0; c < season.Clubs.size(); ++c)
+        Check(Finite(s.Attack[c]) && Finite(s.Defence[c]));
+}
+
+// The match model with the same season as its own previous one (every club
+// carried over, whatever its results) and without: finite means, and odds
+// that add up to 1.
+void CheckMatchModel(const SeasonGames& season) {
+    const SeasonPrior prior = BuildSeasonPrior(season, PreviousSeason{season, {}, {}});
+    for (const SeasonPrior& p : {SeasonPrior{}, prior}) {
+        const FittedModel m = FitMatchModel(season, p);
+        Check(Finite(m.Home));
+        for (int32_t h = 0; h < static_cast<int32_t>(season.Clubs.size()); ++h)
+            for (int32_t a = 0; a < static_cast<int32_t>(season.Clubs.size()); ++a) {
+                if (h == a) continue;
+                const MatchForecast f = ForecastGame(m, h, a);
+                Check(Finite(f.HomeGoals) && Finite(f.AwayGoals));
+                Check(std::fabs(f.HomeWin + f.Draw + f.AwayWin - 1) < 1e-9);
+            }
     }
 }
 
@@ -142,6 +164,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const SeasonGames season = ReadSeason(bytes, size);
     Check(HasValidGames(season));
     CheckStrengths(season);
+    CheckMatchModel(season);
     CheckCurrentTable(season);
 
     const std::vector<Zone> zones =

@@ -4,7 +4,7 @@
 
 namespace kicktab {
 
-SimulationInput BuildSimulationInput(const SeasonGames& season, const TeamStrengths& strengths,
+SimulationInput BuildSimulationInput(const SeasonGames& season, const FittedModel& model,
                                      std::span<const Zone> zones) {
     SimulationInput in;
     in.Clubs = static_cast<int32_t>(season.Clubs.size());
@@ -13,22 +13,22 @@ SimulationInput BuildSimulationInput(const SeasonGames& season, const TeamStreng
         const bool valid = g.Home >= 0 && g.Away >= 0 && g.Home != g.Away && g.Home < in.Clubs &&
                            g.Away < in.Clubs;
         if (g.State != GameState::Remaining || !valid) continue;
-        in.Remaining.push_back({g.Home, g.Away, strengths.HomeMean(g.Home, g.Away),
-                                strengths.AwayMean(g.Home, g.Away)});
+        in.Remaining.push_back(
+            {g.Home, g.Away, model.HomeMean(g.Home, g.Away), model.AwayMean(g.Home, g.Away)});
     }
     for (const Zone& z : zones) in.ZoneMaxRanks.push_back(ZoneMaxRank(z, in.Clubs));
     return in;
 }
 
 RankOutlook ComputeRankOutlook(const SeasonGames& season, std::span<const Zone> zones,
-                               const SimulationOptions& options) {
+                               const SimulationOptions& options, const SeasonPrior& prior) {
     if (!HasValidGames(season)) {
         RankOutlook out;
         out.Status = OutlookStatus::InvalidInput;
         return out;
     }
-    const TeamStrengths strengths = FitStrengths(season);
-    return SimulateSeason(BuildSimulationInput(season, strengths, zones), options);
+    const FittedModel model = FitMatchModel(season, prior);
+    return SimulateSeason(BuildSimulationInput(season, model, zones), options);
 }
 
 }  // namespace kicktab

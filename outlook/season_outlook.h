@@ -1,6 +1,7 @@
-// The rank outlook of a season: the strengths fitted to the played results,
-// the remaining games simulated with them to the end of the season, the
-// predicted results standing as they are.
+// The rank outlook of a season: the match model fitted to the played
+// results (last season as its prior when known), the remaining games
+// simulated with its means to the end of the season, the predicted results
+// standing as they are.
 //
 // Typical use by a window, on a worker thread:
 //   std::atomic<bool> cancel{false};      // set by the cancel button
@@ -13,21 +14,23 @@
 
 #include "data/season_games.h"
 #include "data/zones.h"
+#include "outlook/match_model.h"
 #include "outlook/season_simulation.h"
-#include "outlook/team_strength.h"
 
 namespace kicktab {
 
 // The simulation's input: the played and predicted results standing, every
-// remaining game with the means of the fitted strengths, and each zone's
-// "rank <= k" for season.Clubs.size() clubs. Invalid games are left out
-// (check HasValidGames first).
-SimulationInput BuildSimulationInput(const SeasonGames& season, const TeamStrengths& strengths,
+// remaining game with the model's means (whose goals are the ones
+// ForecastGame gives the odds of), and each zone's "rank <= k" for
+// season.Clubs.size() clubs. Invalid games are left out (check
+// HasValidGames first).
+SimulationInput BuildSimulationInput(const SeasonGames& season, const FittedModel& model,
                                      std::span<const Zone> zones);
 
-// HasValidGames, FitStrengths, BuildSimulationInput, SimulateSeason. A
-// season that HasValidGames refuses gives InvalidInput.
+// HasValidGames, FitMatchModel (with prior, see BuildSeasonPrior),
+// BuildSimulationInput, SimulateSeason. A season that HasValidGames
+// refuses gives InvalidInput.
 RankOutlook ComputeRankOutlook(const SeasonGames& season, std::span<const Zone> zones,
-                               const SimulationOptions& options);
+                               const SimulationOptions& options, const SeasonPrior& prior = {});
 
 }  // namespace kicktab

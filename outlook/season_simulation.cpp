@@ -1,12 +1,14 @@
 #include "outlook/season_simulation.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
 #include <utility>
 
 #include "data/season_results.h"
 #include "outlook/block_runner.h"
+#include "outlook/packed_order.h"
 #include "outlook/packed_totals.h"
 
 namespace kicktab {
@@ -33,15 +35,17 @@ bool ValidInput(const SimulationInput& in, const SimulationOptions& options) {
 }
 
 // What every worker reads: the packed totals of the standing results, a
-// goal table per side of each remaining game (home, away, home, ...) and
-// the packed share of every score.
+// goal table per side of each remaining game (home, away, home, ...), the
+// clubs of each remaining game and the packed share of every score.
 struct Prepared {
     int32_t Clubs = 0;
     std::vector<int64_t> Base;
     std::vector<GameScore> Scores;  // standing results, then the remaining games
     std::vector<PoissonGoals> Goals;
+    std::vector<std::array<int32_t, 2>> Sides;  // home and away club per remaining game
     std::size_t FirstRemaining = 0;
     PackedShares Shares = MakePackedShares();
+    bool KeyedOrder = true;  // every final table fits PlaceByPackedTotals' keys
 };
 
 // False when some club's final totals might not fit their packed fields.
@@ -56,6 +60,8 @@ bool Prepare(const SimulationInput& in, Prepared& p) {
                         base[c].GoalsFor + most) ||
             !FitsPacked(0, base[c].GoalDiff - most, 0))
             return false;
+        p.KeyedOrder &= FitsOrderKey(base[c].Points + 3 * left[c], base[c].GoalDiff - most,
+                                     base[c].GoalDiff + most, base[c].GoalsFor + most);
         p.Base.push_back(PackTotals(base[c]));
     }
     p.Scores = in.Results;
@@ -63,6 +69,7 @@ bool Prepare(const SimulationInput& in, Prepared& p) {
     p.Goals.reserve(2 * in.Remaining.size());
     for (const SimulatedGame& g : in.Remaining) {
         p.Scores.push_back({g.Home, g.Away, 0, 0});
+        p.Sides.push_back({g.Home, g.Away});
         p.Goals.emplace_back(g.HomeMean, in.GoalCap);
         p.Goals.emplace_back(g.AwayMean, in.GoalCap);
     }
@@ -76,6 +83,7 @@ struct Worker {
     std::vector<int64_t> Packed;
     std::vector<ClubTotals> Totals;
     std::vector<GameScore> Scores;
+    std::vector<int32_t> Keys;
     OfficialOrder Order;
 
     explicit Worker(const Prepared& p)
@@ -83,7 +91,9 @@ struct Worker {
           PointsTotals(p.Clubs),
           Packed(p.Clubs),
           Totals(p.Clubs),
-          Scores(p.Scores) {}
+          Scores(p.Scores) {
+        Order.Clubs.resize(p.Clubs);
+    }
 };
 
 // Shuffles each group of clubs that the official order leaves level.
@@ -102,23 +112,43 @@ void DrawLots(OfficialOrder& order, pcg32& stream) {
     }
 }
 
+// The goals of a run's remaining games, drawn again from a copy of the
+// stream as it was before them, into the scores for head-to-head.
+void DrawScoresAgain(const Prepared& p, Worker& w, pcg32 stream) {
+    GameScore* const drawn = w.Scores.data() + p.FirstRemaining;
+    for (std::size_t g = 0; g < p.Sides.size(); ++g) {
+        drawn[g].HomeGoals = p.Goals[2 * g].Draw(stream());
+        drawn[g].AwayGoals = p.Goals[2 * g + 1].Draw(stream());
+    }
+}
+
 // The runs of one block. The totals are added up packed (one lookup and
 // one addition per club and game; a result's points counted field by field
-// took twice as long) and the drawn scores are kept for head-to-head.
+// took twice as long). A final table without clubs level on the three
+// totals is ordered from the packed totals (no lots to draw); for the
+// others, about 1 %, the scores are drawn again for head-to-head (cheaper
+// than keeping every score of every run) and OrderOfficially orders them.
 void RunBlockOfRuns(const Prepared& p, Worker& w, pcg32 stream, int64_t runs) {
     const std::size_t n = static_cast<std::size_t>(p.Clubs);
+    const std::size_t games = p.Sides.size();
     for (int64_t r = 0; r < runs; ++r) {
-        GameScore* const drawn = w.Scores.data() + p.FirstRemaining;
+        const pcg32 start = stream;
         std::copy(p.Base.begin(), p.Base.end(), w.Packed.begin());
-        for (std::size_t g = 0; g < p.Goals.size() / 2; ++g) {
-            GameScore& s = drawn[g];
+        for (std::size_t g = 0; g < games; ++g) {
             const int32_t home = p.Goals[2 * g].Draw(stream());
             const int32_t away = p.Goals[2 * g + 1].Draw(stream());
-            s.HomeGoals = home;
-            s.AwayGoals = away;
-            w.Packed[s.Home] += p.Shares[home * (kGoalCap + 1) + away];
-            w.Packed[s.Away] += p.Shares[away * (kGoalCap + 1) + home];
+            w.Packed[p.Sides[g][0]] += p.Shares[home * (kGoalCap + 1) + away];
+            w.Packed[p.Sides[g][1]] += p.Shares[away * (kGoalCap + 1) + home];
         }
+        if (p.KeyedOrder && PlaceByPackedTotals(w.Packed, w.Keys, w.Order.Clubs)) {
+            for (std::size_t rank = 0; rank < n; ++rank) {
+                const int32_t club = w.Order.Clubs[rank];
+                ++w.RankCounts[club * n + rank];
+                w.PointsTotals[club] += w.Packed[club] >> (2 * kPackedFieldBits);
+            }
+            continue;
+        }
+        DrawScoresAgain(p, w, start);
         for (std::size_t c = 0; c < n; ++c) w.Totals[c] = UnpackTotals(w.Packed[c]);
         OrderOfficially(w.Totals, w.Scores, w.Order);
         DrawLots(w.Order, stream);

@@ -1,5 +1,8 @@
-// Attack and defence strengths of the clubs and the home advantage, fitted
-// to the played results (never to predicted ones).
+// The reference model: attack and defence strengths of the clubs and the
+// home advantage as the rank outlook fitted them before the match model
+// (match_model.h) took its place. Only the evaluation (kicktab-evaluate)
+// uses it, to measure the match model against it; the program does not.
+// Fitted to the played results (never to predicted ones).
 //
 // Model: the goals of club i at home to club j are Poisson with mean
 // A_i * D_j * H; the goals of j in that game, Poisson with mean A_j * D_i.
