@@ -63,4 +63,12 @@ ReachProblem LevelWithGain(const LeagueNow& now, int32_t club, int32_t gain) {
     return p;
 }
 
+int32_t BestRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& stop) {
+    return now.Clubs - MostReaching(StayBelowMax(now, club), enough, stop);
+}
+
+int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& stop) {
+    return 1 + MostReaching(LevelWith(now, club, false), enough, stop);
+}
+
 }  // namespace kicktab::clinch
