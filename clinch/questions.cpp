@@ -71,4 +71,36 @@ int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck&
     return 1 + MostReaching(LevelWith(now, club, false), enough, stop);
 }
 
+bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop) {
+    // The club loses all its games: who is level or above already, and who
+    // could get there on its own.
+    int32_t already = 0, could = 0;
+    for (int32_t y = 0; y < now.Clubs; ++y) {
+        if (y == club) continue;
+        already += now.Points[y] >= now.Points[club];
+        could += now.Points[y] + 3 * now.GamesLeft[y] >= now.Points[club];
+    }
+    if (already >= k) return false;
+    if (could < k) return true;
+    return !CanReach(LevelWith(now, club, false), k, stop) && !stop.Stopped();
+}
+
+bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop) {
+    // The club wins all its games: who stays above its maximum whatever
+    // happens, and who could pass it on its own.
+    const int32_t most = now.Points[club] + 3 * now.GamesLeft[club];
+    std::vector<int32_t> others(now.Clubs, 0);  // games not against the club
+    for (const Pairing& g : now.Remaining)
+        if (g.A != club && g.B != club) ++others[g.A], ++others[g.B];
+    int32_t above = 0, could = 0;
+    for (int32_t y = 0; y < now.Clubs; ++y) {
+        if (y == club) continue;
+        above += now.Points[y] > most;
+        could += now.Points[y] + 3 * others[y] > most;
+    }
+    if (above >= k) return true;
+    if (could < k) return false;
+    return !CanReach(StayBelowMax(now, club), now.Clubs - k, stop) && !stop.Stopped();
+}
+
 }  // namespace kicktab::clinch

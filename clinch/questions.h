@@ -31,4 +31,11 @@ int32_t BestRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& 
 // and the true rank are above `enough`.
 int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& stop);
 
+// Whether every completion leaves fewer than k other clubs level with the
+// club or above it, and whether every completion leaves at least k other
+// clubs strictly above it. Counting bounds first, the search only where
+// they do not decide. False when stopped.
+bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop);
+bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop);
+
 }  // namespace kicktab::clinch

@@ -118,29 +118,29 @@ TEST(ClinchCases, MagicNumberIsAGainThatCanHappen) {
         int32_t magic;
         bool everyWin;
     } cases[] = {
-        {6, 1, 6, 1, false},    // a draw puts it ahead
-        {6, 1, 7, 3, true},     // a draw only draws level: 2 would be needed, 3 can happen
-        {6, 2, 9, 4, false},    // a win and a draw
-        {6, 2, 10, 6, true},    // 5 cannot happen with two games
-        {0, 3, 6, 7, false},    // two wins and a draw
-        {0, 3, 7, 9, true},     // 8 cannot happen with three games
-        {3, 4, 10, 8, false},   // 8 of 12
-        {0, 4, 10, 12, true},   // 11 of 12: every game won
+        {6, 1, 6, 1, false},   // a draw puts it ahead
+        {6, 1, 7, 3, true},    // a draw only draws level: 2 would be needed, 3 can happen
+        {6, 2, 9, 4, false},   // a win and a draw
+        {6, 2, 10, 6, true},   // 5 cannot happen with two games
+        {0, 3, 6, 7, false},   // two wins and a draw
+        {0, 3, 7, 9, true},    // 8 cannot happen with three games
+        {3, 4, 10, 8, false},  // 8 of 12
+        {0, 4, 10, 12, true},  // 11 of 12: every game won
     };
     for (const auto& c : cases) {
         // Points from wins over club 2 and draws with club 3, which then
         // stays behind everybody; club 0's games left are all against club 2.
         SeasonGames season = League(4, {});
         const auto give = [&](int32_t club, int32_t points) {
-            for (int32_t p = 0; p + 3 <= points; p += 3) season.Games.push_back(Played(club, 2, 1, 0));
+            for (int32_t p = 0; p + 3 <= points; p += 3)
+                season.Games.push_back(Played(club, 2, 1, 0));
             for (int32_t p = 0; p < points % 3; ++p) season.Games.push_back(Played(club, 3, 0, 0));
         };
         give(0, c.own);
         give(1, c.rival);
         for (int32_t g = 0; g < c.gamesLeft; ++g) season.Games.push_back(Left(2, 0));
-        const std::string name = std::to_string(c.own) + " points, " +
-                                 std::to_string(c.gamesLeft) + " left, chasing " +
-                                 std::to_string(c.rival);
+        const std::string name = std::to_string(c.own) + " points, " + std::to_string(c.gamesLeft) +
+                                 " left, chasing " + std::to_string(c.rival);
         const int32_t ks[] = {1};
         const ClinchTable table = ComputeClinch(season, ks);
         ASSERT_EQ(table.Clubs.size(), 4u) << name;
