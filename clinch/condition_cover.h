@@ -18,7 +18,8 @@ std::vector<OutcomeCube> PrimeCubes(const OutcomeSet& set);
 // Products whose union is exactly `set` (empty for an empty set, the one
 // product of any results for a full one): prime products chosen to cover
 // it (those that alone cover an outcome, then greedily the one covering
-// most outcomes still open), none that the others make superfluous. Then
+// most outcomes still open), none that the others make superfluous; for a
+// set with very many primes, the outcomes in turn grown into primes. Then
 // in reading order: fewest terms first, then game by game the better
 // results first, seen from the side of each game that readSide names (0
 // home, 1 away); a choice of two results narrows to one where the

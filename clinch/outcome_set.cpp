@@ -96,4 +96,16 @@ OutcomeSet CubeOutcomes(OutcomeCube cube, int32_t games) {
     return set;
 }
 
+bool CubeInside(const OutcomeSet& set, OutcomeCube cube) {
+    const int32_t games = set.Games();
+    const auto inside = [&](const auto& self, int32_t game, int64_t prefix) -> bool {
+        if (game == games) return set.Contains(prefix);
+        const uint8_t results = CubeResults(cube, game);
+        for (int32_t r = 0; r < 3; ++r)
+            if (((results >> r) & 1) && !self(self, game + 1, prefix * 3 + r)) return false;
+        return true;
+    };
+    return inside(inside, 0, 0);
+}
+
 }  // namespace kicktab::clinch

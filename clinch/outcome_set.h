@@ -74,5 +74,7 @@ inline bool CubeHolds(OutcomeCube outer, OutcomeCube inner) { return (inner & ~o
 // The games a cube restricts.
 int32_t CubeTerms(OutcomeCube cube, int32_t games);
 OutcomeSet CubeOutcomes(OutcomeCube cube, int32_t games);
+// Whether every outcome of the cube is in the set (about as many games).
+bool CubeInside(const OutcomeSet& set, OutcomeCube cube);
 
 }  // namespace kicktab::clinch

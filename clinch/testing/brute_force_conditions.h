@@ -162,21 +162,30 @@ inline MatchdayOracle BruteForceMatchday(const SeasonGames& season, int32_t asOf
     return oracle;
 }
 
-// Whether a condition holds for an outcome of oracle.Games (numbered as there).
-inline bool ConditionHolds(const SeasonGames& season, const MatchdayOracle& oracle,
-                           const Condition& condition, int64_t outcome) {
+// Marks the outcomes of oracle.Games (numbered as there) in which every
+// term of the condition holds.
+inline void MarkOutcomes(const SeasonGames& season, const MatchdayOracle& oracle,
+                         const Condition& condition, std::vector<uint8_t>& marked) {
+    // Per game of the matchday, the results allowed (bit r: result r).
+    std::vector<int> allowed(oracle.Games.size(), 7);
     for (const ConditionTerm& t : condition.Terms) {
-        int64_t digit = outcome;
-        for (std::size_t i = oracle.Games.size(); i-- > 0;) {
-            if (oracle.Games[i] == t.Game) break;
-            digit /= 3;
+        for (std::size_t i = 0; i < oracle.Games.size(); ++i) {
+            if (oracle.Games[i] != t.Game) continue;
+            const bool home = season.Games[t.Game].Home == t.Club;
+            const uint8_t win = home ? 1 : 4, loss = home ? 4 : 1;
+            allowed[i] = ((t.Results & kClubWins) ? win : 0) | ((t.Results & kClubDraws) ? 2 : 0) |
+                         ((t.Results & kClubLoses) ? loss : 0);
         }
-        const int32_t r = static_cast<int32_t>(digit % 3);  // 0 home win, 1 draw, 2 away win
-        const bool home = season.Games[t.Game].Home == t.Club;
-        const uint8_t seen = r == 1 ? kClubDraws : (r == 0) == home ? kClubWins : kClubLoses;
-        if ((t.Results & seen) == 0) return false;
     }
-    return true;
+    std::vector<int64_t> outcomes{0}, next;
+    for (const int a : allowed) {
+        next.clear();
+        for (const int64_t o : outcomes)
+            for (int r = 0; r < 3; ++r)
+                if ((a >> r) & 1) next.push_back(o * 3 + r);
+        outcomes.swap(next);
+    }
+    for (const int64_t o : outcomes) marked[o] = 1;
 }
 
 // The first way in which the engine's answer differs from the oracle's, or
@@ -226,15 +235,14 @@ inline std::string CheckConditions(const SeasonGames& season, const MatchdayCond
                         named.push_back(t.Game);
                     }
                 }
-                for (int64_t o = 0; o < outcomes; ++o) {
-                    bool covered = false;
-                    for (const Condition& c : entry.Conditions)
-                        covered = covered || ConditionHolds(season, oracle, c, o);
-                    if (covered != (oracle.Verdicts[x][z][o] == v))
+                std::vector<uint8_t> covered(outcomes, 0);
+                for (const Condition& c : entry.Conditions)
+                    MarkOutcomes(season, oracle, c, covered);
+                for (int64_t o = 0; o < outcomes; ++o)
+                    if ((covered[o] != 0) != (oracle.Verdicts[x][z][o] == v))
                         return at + ": outcome " + std::to_string(o) +
-                               (covered ? " listed but does not give it"
-                                        : " gives it but is not listed");
-                }
+                               (covered[o] ? " listed but does not give it"
+                                           : " gives it but is not listed");
             }
         }
     }
