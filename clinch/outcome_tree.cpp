@@ -8,6 +8,9 @@ namespace kicktab::clinch {
 namespace {
 
 // How the chosen games not yet decided enter a question.
+// How often a search for a bound may read its stop check before it gives up.
+constexpr uint64_t kBoundReads = 20000;
+
 enum class Undecided : uint8_t {
     Open,     // still to play, like every later game
     Hopeful,  // the club wins its own, the others give nobody a point
@@ -80,16 +83,22 @@ class OutcomeTree {
             bound =
                 At(points, depth,
                    verdict_ == ZoneVerdict::Guaranteed ? Undecided::Hopeful : Undecided::Fearful);
+        // These questions only save work: a search that runs long gives up,
+        // and the branch is explored.
         std::erase_if(open, [&](int32_t z) {
+            StopCheck limited(stop_.Flag(), kBoundReads);
+            bool gives = true;
             switch (verdict_) {
                 case ZoneVerdict::Guaranteed:
-                    return !Guaranteed(bound, club_, ks_[z], stop_);
-                case ZoneVerdict::Eliminated:
-                    return !Eliminated(bound, club_, ks_[z], stop_);
-                case ZoneVerdict::GoalsDecide:
+                    gives = Guaranteed(bound, club_, ks_[z], limited);
                     break;
+                case ZoneVerdict::Eliminated:
+                    gives = Eliminated(bound, club_, ks_[z], limited);
+                    break;
+                case ZoneVerdict::GoalsDecide:
+                    return !GoalsMayDecide(points, depth, ks_[z]);
             }
-            return !GoalsMayDecide(points, depth, ks_[z]);
+            return !gives && !limited.Stopped();
         });
         if (open.empty() || stop_.Stopped()) return;
 
@@ -106,16 +115,17 @@ class OutcomeTree {
     }
 
     // Whether the verdict holds in the league `now` of a node at `depth`.
+    // Above the last chosen game the answer only saves work (the branch's
+    // outcomes are asked one by one below), so a long search gives up there.
     bool Gives(const LeagueNow& now, const std::vector<int32_t>& points, int32_t depth, int32_t k) {
-        switch (verdict_) {
-            case ZoneVerdict::Guaranteed:
-                return depth > 0 && Guaranteed(now, club_, k, stop_);
-            case ZoneVerdict::Eliminated:
-                return depth > 0 && Eliminated(now, club_, k, stop_);
-            case ZoneVerdict::GoalsDecide:
-                break;
-        }
-        return depth == depth_ && OnlyGoalsDecide(points, now.GamesLeft, club_, k);
+        if (verdict_ == ZoneVerdict::GoalsDecide)
+            return depth == depth_ && OnlyGoalsDecide(points, now.GamesLeft, club_, k);
+        if (depth == 0) return false;
+        StopCheck limited(stop_.Flag(), depth < depth_ ? kBoundReads : 0);
+        StopCheck& check = depth < depth_ ? limited : stop_;
+        const bool gives = verdict_ == ZoneVerdict::Guaranteed ? Guaranteed(now, club_, k, check)
+                                                               : Eliminated(now, club_, k, check);
+        return gives && !check.Stopped();
     }
 
     // The league after the first `depth` chosen games, the rest as `mode` says.

@@ -57,8 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     const int32_t asOf = (bytes[0] >> 3) & 3;
     std::vector<int32_t> ks;
     for (int32_t k = 0; k <= static_cast<int32_t>(season.Clubs.size()); ++k) ks.push_back(k);
-    const kicktab::MatchdayConditions engine =
-        kicktab::ComputeMatchdayConditions(season, asOf, ks);
+    const kicktab::MatchdayConditions engine = kicktab::ComputeMatchdayConditions(season, asOf, ks);
     const kicktab::testing::MatchdayOracle oracle =
         kicktab::testing::BruteForceMatchday(season, asOf, ks);
     if (!kicktab::testing::CheckConditions(season, engine, oracle, ks.size()).empty()) std::abort();
