@@ -21,8 +21,8 @@ ClubClinch ClubAnswers(const LeagueNow& now, int32_t club, std::span<const int32
     c.GamesLeft = now.GamesLeft[club];
     c.Points = now.Points[club];
     c.MaxPoints = c.Points + 3 * c.GamesLeft;
-    c.BestRank = n - MostReaching(StayBelowMax(now, club), n, stop);
-    c.WorstRank = 1 + MostReaching(LevelWith(now, club, false), n, stop);
+    c.BestRank = BestRank(now, club, n, stop);
+    c.WorstRank = WorstRank(now, club, n, stop);
 
     // Winning all its games, can k clubs still draw level or pass it? Asked
     // only for zones that are possible but not guaranteed; the answer falls
@@ -46,6 +46,7 @@ ClubClinch ClubAnswers(const LeagueNow& now, int32_t club, std::span<const int32
         } else if (!levelWithK(k)) {
             z.Status = ClinchStatus::SelfReliant;
             z.Magic = MagicNumber(now, club, k, stop);
+            z.NeedsEveryWin = z.Magic == 3 * c.GamesLeft;
         } else {
             z.Status = ClinchStatus::NeedsHelp;
         }

@@ -23,10 +23,13 @@ enum class ClinchStatus : uint8_t {
 
 struct ZoneClinch {
     ClinchStatus Status = ClinchStatus::Eliminated;
-    // SelfReliant only: the fewest points p such that gaining at least p from
-    // its remaining games makes the club Guaranteed, whatever else happens.
-    // -1 for every other status.
+    // SelfReliant only: the smallest gain p the club's remaining games can
+    // give it (0 .. 3 * games, never 3 * games - 1) such that gaining at
+    // least p makes it Guaranteed, whatever else happens. -1 for every
+    // other status.
     int32_t Magic = -1;
+    // Set when Magic is 3 * games: only winning every game is enough.
+    bool NeedsEveryWin = false;
 
     friend bool operator==(const ZoneClinch&, const ZoneClinch&) = default;
 };

@@ -37,8 +37,10 @@ int32_t MagicNumber(const LeagueNow& now, int32_t club, int32_t k, StopCheck& st
     // gives a p with f(p) < k, as its "no" is exact: an upper bound, and
     // mostly the magic number itself.
     const int32_t bound = bisect(0, 3 * games - 1, false);
-    if (bound <= 1 || fails(bound - 1, true)) return bound;
-    return bisect(0, bound - 1, true);
+    const int32_t p = bound <= 1 || fails(bound - 1, true) ? bound : bisect(0, bound - 1, true);
+    // Of 1 .. 3g - 1 only 3g - 1 cannot be gained, and "at least 3g - 1"
+    // means winning every game: 3g.
+    return GainPossible(p, games) ? p : 3 * games;
 }
 
 }  // namespace kicktab::clinch

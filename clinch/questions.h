@@ -21,4 +21,21 @@ ReachProblem LevelWith(const LeagueNow& now, int32_t club, bool clubWinsAll);
 // problem; the others need its final points. Reaching: clubs level or above.
 ReachProblem LevelWithGain(const LeagueNow& now, int32_t club, int32_t gain);
 
+// 1 + the fewest other clubs strictly above the club over all completions.
+// Exact when it is above Clubs - enough; otherwise both the answer and the
+// true rank are at most Clubs - enough.
+int32_t BestRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& stop);
+
+// 1 + the most other clubs level with the club or above it over all
+// completions. Exact when it is at most `enough`; otherwise both the answer
+// and the true rank are above `enough`.
+int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& stop);
+
+// Whether every completion leaves fewer than k other clubs level with the
+// club or above it, and whether every completion leaves at least k other
+// clubs strictly above it. Counting bounds first, the search only where
+// they do not decide. False when stopped.
+bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop);
+bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop);
+
 }  // namespace kicktab::clinch

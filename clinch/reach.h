@@ -33,16 +33,23 @@ struct ReachProblem {
 
 // The cancel flag as the searches see it: once it is set, every search gives
 // up. It is read at every node (a relaxed load costs next to nothing).
+// With a budget, it also stops after that many reads: for questions whose
+// answer only saves work, where giving up is cheaper than a long search.
 class StopCheck {
   public:
-    explicit StopCheck(const std::atomic<bool>* flag) : flag_(flag) {}
+    explicit StopCheck(const std::atomic<bool>* flag, uint64_t budget = 0)
+        : flag_(flag), left_(budget), budgeted_(budget != 0) {}
     bool Stopped() {
         if (!stopped_ && flag_ != nullptr) stopped_ = flag_->load(std::memory_order_relaxed);
+        if (!stopped_ && budgeted_) stopped_ = --left_ == 0;
         return stopped_;
     }
+    const std::atomic<bool>* Flag() const { return flag_; }
 
   private:
     const std::atomic<bool>* flag_;
+    uint64_t left_;
+    bool budgeted_;
     bool stopped_ = false;
 };
 

@@ -17,7 +17,7 @@ namespace kicktab {
 inline constexpr const char* kAnalysisWaitText = " 計算中です…";
 inline constexpr const char* kClinchLegend =
     " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
-    "消滅：圏内の可能性なし　M：確定に要る勝点（勝点のみで判定）";
+    "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、勝点のみで判定）";
 
 struct AnalysisRow {
     int32_t Club = 0;    // index into SeasonGames::Clubs

@@ -66,7 +66,10 @@ void FillClinchTable(const ViewFill& f) {
             const ZoneClinch& zone = club.Zones[z];
             g.SetCell(col, r,
                       std::string(ZoneStatusWord(zone.Status, zones[z].Kind == ZoneKind::Bottom)));
-            g.SetCell(col + 1, r, zone.Magic >= 0 ? std::to_string(zone.Magic) : "");
+            g.SetCell(col + 1, r,
+                      zone.Magic < 0
+                          ? ""
+                          : std::to_string(zone.Magic) + (zone.NeedsEveryWin ? " 全勝" : ""));
             f.Pane.SetShade(col, r, StatusColour(zone.Status));
             f.Pane.SetShade(col + 1, r, StatusColour(zone.Status));
         }

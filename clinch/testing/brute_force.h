@@ -78,14 +78,17 @@ inline ClinchTable BruteForceClinch(const SeasonGames& season, std::span<const i
                 z.Status = ClinchStatus::Guaranteed;
             } else if (mostLevelWinningAll[x] < k) {
                 z.Status = ClinchStatus::SelfReliant;
-                // The smallest p for which every completion with a gain of at
-                // least p leaves fewer than k clubs level or above.
+                // The smallest gain p that some completion gives for which
+                // every completion with a gain of at least p leaves fewer
+                // than k clubs level or above.
                 for (int32_t p = 0; z.Magic < 0; ++p) {
+                    if (mostLevelByGain[x][p] < 0) continue;  // no completion gains p
                     int32_t worst = -1;
                     for (int32_t g = p; g <= 3 * left[x]; ++g)
                         worst = std::max(worst, mostLevelByGain[x][g]);
                     if (worst < k) z.Magic = p;
                 }
+                z.NeedsEveryWin = z.Magic == 3 * left[x];
             } else if (fewestAbove[x] < k) {
                 z.Status = ClinchStatus::NeedsHelp;
             } else {

@@ -77,7 +77,7 @@ TEST(ClinchCases, ClubWithNoGameLeftWaits) {
     ExpectAnswers(season, {1, 2},
                   {{4, 0, 1, 2, {{S::NeedsHelp, -1}, {S::Guaranteed, -1}}},
                    {1, 1, 1, 3, {{S::NeedsHelp, -1}, {S::SelfReliant, 1}}},
-                   {0, 1, 2, 3, {{S::Eliminated, -1}, {S::SelfReliant, 2}}}},
+                   {0, 1, 2, 3, {{S::Eliminated, -1}, {S::SelfReliant, 3, true}}}},
                   "no game left");
 }
 
@@ -93,18 +93,61 @@ TEST(ClinchCases, PredictedGameCountsLikeAPlayedOne) {
 
 // Club 0 (6 points) and club 1 (4) each have one game left, both against
 // club 2 (1 point, two games left). For club 0 a draw (7) lets club 1 draw
-// level; no gain of exactly 2 exists, so "at least 2 points" already means
-// the win: the magic number is 2. Club 2 wins the title by winning both,
-// but a win and a draw (5) are not enough in either order.
+// level, so it needs the win: no gain of exactly 2 exists, and "at least 2
+// points" is "3 points, every game won". Club 2 wins the title by winning
+// both, but a win and a draw (5) are not enough in either order: 6, all won.
 TEST(ClinchCases, MagicNumberIsTheSmallestSufficientGain) {
     const SeasonGames season =
         League(3, {Played(0, 2, 3, 0), Played(2, 0, 1, 2), Played(1, 2, 1, 1), Played(2, 1, 0, 2),
                    Left(0, 2), Left(2, 1)});
     ExpectAnswers(season, {1, 2},
-                  {{6, 1, 1, 2, {{S::SelfReliant, 2}, {S::Guaranteed, -1}}},
-                   {4, 1, 1, 3, {{S::NeedsHelp, -1}, {S::SelfReliant, 2}}},
-                   {1, 2, 1, 3, {{S::SelfReliant, 5}, {S::SelfReliant, 5}}}},
+                  {{6, 1, 1, 2, {{S::SelfReliant, 3, true}, {S::Guaranteed, -1}}},
+                   {4, 1, 1, 3, {{S::NeedsHelp, -1}, {S::SelfReliant, 3, true}}},
+                   {1, 2, 1, 3, {{S::SelfReliant, 6, true}, {S::SelfReliant, 6, true}}}},
                   "magic");
+}
+
+// The magic number is a gain the club's games can give it. Club 0 chases
+// club 1, which has played all its games, for the title; club 0's games
+// are against club 2, which has nothing to play for. With g games left
+// every gain from 0 to 3g can happen except 3g - 1, so a need of 3g - 1
+// points is shown as 3g, every game won.
+TEST(ClinchCases, MagicNumberIsAGainThatCanHappen) {
+    const struct {
+        int32_t own, gamesLeft, rival;
+        int32_t magic;
+        bool everyWin;
+    } cases[] = {
+        {6, 1, 6, 1, false},   // a draw puts it ahead
+        {6, 1, 7, 3, true},    // a draw only draws level: 2 would be needed, 3 can happen
+        {6, 2, 9, 4, false},   // a win and a draw
+        {6, 2, 10, 6, true},   // 5 cannot happen with two games
+        {0, 3, 6, 7, false},   // two wins and a draw
+        {0, 3, 7, 9, true},    // 8 cannot happen with three games
+        {3, 4, 10, 8, false},  // 8 of 12
+        {0, 4, 10, 12, true},  // 11 of 12: every game won
+    };
+    for (const auto& c : cases) {
+        // Points from wins over club 2 and draws with club 3, which then
+        // stays behind everybody; club 0's games left are all against club 2.
+        SeasonGames season = League(4, {});
+        const auto give = [&](int32_t club, int32_t points) {
+            for (int32_t p = 0; p + 3 <= points; p += 3)
+                season.Games.push_back(Played(club, 2, 1, 0));
+            for (int32_t p = 0; p < points % 3; ++p) season.Games.push_back(Played(club, 3, 0, 0));
+        };
+        give(0, c.own);
+        give(1, c.rival);
+        for (int32_t g = 0; g < c.gamesLeft; ++g) season.Games.push_back(Left(2, 0));
+        const std::string name = std::to_string(c.own) + " points, " + std::to_string(c.gamesLeft) +
+                                 " left, chasing " + std::to_string(c.rival);
+        const int32_t ks[] = {1};
+        const ClinchTable table = ComputeClinch(season, ks);
+        ASSERT_EQ(table.Clubs.size(), 4u) << name;
+        EXPECT_EQ(table.Clubs[0].Zones[0], (ZoneClinch{S::SelfReliant, c.magic, c.everyWin}))
+            << name << ": got " << table.Clubs[0].Zones[0].Magic;
+        test::ExpectSameAnswers(table, testing::BruteForceClinch(season, ks), ks, name);
+    }
 }
 
 // Club 1 (0 points, games left against 0, 3 and 5) gaining 5 (a win over 0,

@@ -118,6 +118,8 @@ inline void ExpectSameAnswers(const ClinchTable& got, const ClinchTable& want,
             EXPECT_EQ(static_cast<int>(g.Zones[z].Status), static_cast<int>(w.Zones[z].Status))
                 << at << ", rank <= " << ks[z] << " (0 guaranteed, 1 self-reliant, 2 needs help)";
             EXPECT_EQ(g.Zones[z].Magic, w.Zones[z].Magic) << at << ", rank <= " << ks[z];
+            EXPECT_EQ(g.Zones[z].NeedsEveryWin, w.Zones[z].NeedsEveryWin)
+                << at << ", rank <= " << ks[z];
         }
     }
 }

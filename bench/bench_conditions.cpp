@@ -1,0 +1,95 @@
+// The coming matchday's conditions for every club and the league's zones,
+// on the real seasons in bench/data (J1, J2 and J3 of 2017, 2018 and 2020
+// to 2025), before every matchday in turn: one benchmark per season and
+// division, each cut once. Target: every matchday within 1 s. Counters:
+// the slowest matchday (ms), the matchday after which it came, and all
+// matchdays together (ms).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "clinch/matchday_conditions.h"
+#include "data/file_io.h"
+#include "data/import.h"
+#include "data/zones.h"
+
+namespace {
+
+using namespace kicktab;
+
+SeasonGames LoadSeason(const std::string& file, const std::string& division) {
+    std::string bytes;
+    SeasonData data;
+    const std::filesystem::path path = std::filesystem::path(KICKTAB_BENCH_DATA_DIR) / file;
+    if (!ReadWholeFile(path, bytes, kMaxResultFileBytes).Ok()) return {};
+    data.TextBuf.assign(bytes.begin(), bytes.end());
+    data.TextBuf.push_back('\0');
+    data.TextLen = static_cast<int32_t>(bytes.size());
+    if (!ImportResultText(data, division, nullptr).Ok()) return {};
+    return CollectSeasonGames(data);
+}
+
+// The season as it stood after `matchday`: later games still to play.
+SeasonGames CutAfter(const SeasonGames& season, int32_t matchday) {
+    SeasonGames cut = season;
+    for (SeasonGame& g : cut.Games) {
+        if (g.Matchday <= matchday) continue;
+        g.State = GameState::Remaining;
+        g.HomeGoals = g.AwayGoals = -1;
+    }
+    return cut;
+}
+
+void BM_ConditionsEveryMatchday(benchmark::State& state, const std::string& file,
+                                const std::string& division) {
+    const SeasonGames season = LoadSeason(file, division);
+    if (season.Clubs.empty()) {
+        state.SkipWithError("the season could not be read");
+        return;
+    }
+    const int32_t clubs = static_cast<int32_t>(season.Clubs.size());
+    std::vector<int32_t> ks;
+    for (const Zone& z : DefaultZones(division, clubs)) ks.push_back(ZoneMaxRank(z, clubs));
+    int32_t last = 0;
+    for (const SeasonGame& g : season.Games) last = std::max(last, g.Matchday);
+    std::vector<SeasonGames> cuts;
+    for (int32_t m = 0; m < last; ++m) cuts.push_back(CutAfter(season, m));
+
+    double slowest = 0, total = 0;
+    int32_t slowestAfter = 0;
+    for (auto _ : state) {
+        for (int32_t m = 0; m < last; ++m) {
+            const auto start = std::chrono::steady_clock::now();
+            benchmark::DoNotOptimize(ComputeMatchdayConditions(cuts[m], m, ks));
+            const double ms =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count();
+            total += ms;
+            if (ms > slowest) slowest = ms, slowestAfter = m;
+        }
+    }
+    state.counters["slowest_ms"] = slowest;
+    state.counters["slowest_after"] = slowestAfter;
+    state.counters["all_ms"] = total;
+}
+
+const bool kRegistered = [] {
+    for (const char* year : {"2017", "2018", "2020", "2021", "2022", "2023", "2024", "2025"})
+        for (const char* division : {"J1", "J2", "J3"}) {
+            const std::string file = std::string("all-") + year + ".KTG";
+            benchmark::RegisterBenchmark(
+                ("BM_ConditionsEveryMatchday/" + std::string(division) + "_" + year).c_str(),
+                [file, division](benchmark::State& s) {
+                    BM_ConditionsEveryMatchday(s, file, division);
+                })
+                ->Iterations(1)
+                ->Unit(benchmark::kMillisecond);
+        }
+    return true;
+}();
+
+}  // namespace
