@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "data/cp932.h"
 #include "data/numbers.h"
 #include "data/tables.h"
 #include "data/text_field.h"
+#include "data/text_file.h"
 
 namespace kicktab {
 namespace {
@@ -79,9 +81,11 @@ void ApplyLine(std::string_view line, Settings& s) {
 }  // namespace
 
 Status ReadSettings(const std::filesystem::path& path, Settings& settings) {
-    std::string text;
-    if (!ReadWholeFile(path, text, kMaxSettingsFileBytes).Ok())
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes, kMaxSettingsFileBytes).Ok())
         return Status::Failure("OPEN不可", path.string());
+    // Written in code page 932; one saved by hand in UTF-8 reads as well.
+    const std::string text = TextFileToUtf8(bytes);
     // Whole lines, however long: the file name may take 255 bytes and must
     // read back as it was written.
     std::string_view rest(text);
@@ -113,7 +117,7 @@ std::string FormatSettings(const Settings& s) {
     line("Runs=", std::to_string(s.SimulationRuns));
     for (std::size_t d = 0; d < kZoneKeys.size(); ++d)
         line(kZoneKeys[d], FormatZones(s.DivisionZones[d]));
-    return out;
+    return Utf8ToCp932(out);
 }
 
 Status WriteSettings(const std::filesystem::path& path, const Settings& settings,

@@ -1,5 +1,6 @@
 // The settings file "Kicktab.ini": key=value lines in code page 932, read
-// once at start and written once at close.
+// once at start and written once at close. A file saved in UTF-8 (by hand)
+// is read as well (TextFileToUtf8); the program writes code page 932.
 #pragma once
 
 #include <array>
@@ -33,8 +34,9 @@ inline constexpr std::size_t kWebAddressBytes = 199;
 // like one that cannot be opened.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
 
-// The user's choices. Texts are code page 932. The values here are the
-// start values; a key absent from the file leaves its field alone.
+// The user's choices. Texts are UTF-8, cut to their fields' widths in code
+// page 932 bytes. The values here are the start values; a key absent from
+// the file leaves its field alone.
 struct Settings {
     std::string DataFileName;              // "FILE=", file name without folder
     std::string WebAddress;                // "Web="
@@ -64,7 +66,8 @@ struct Settings {
 // the path, and settings keep their values.
 Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 
-// The twelve lines, CR LF each, as the file's whole new content: the eight
+// The twelve lines, CR LF each, as the file's whole new content (code page
+// 932; a character it cannot hold becomes the substitute '?'): the eight
 // keys that every version has written, then "Runs=" and the three zone
 // lists, so that a reader of the eight alone still finds them first.
 std::string FormatSettings(const Settings& settings);

@@ -2,7 +2,6 @@
 // What the command line named: a result file from anywhere, and a results
 // page. The start-up (lifecycle.cpp) runs them.
 #include "data/adopted_file.h"
-#include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
 
@@ -15,8 +14,8 @@ std::optional<std::string> MainWindow::AdoptStartFile() {
     // settings' result file.
     if (!Report(state_.Messages, AdoptResultFile(folder_, startFile_, &adopted)))
         return std::nullopt;
-    if (adopted.Copied) startFileCopy_ = Cp932ToUtf8(adopted.Cp932Name);
-    return adopted.Cp932Name;
+    if (adopted.Copied) startFileCopy_ = adopted.Name;
+    return adopted.Name;
 }
 
 void MainWindow::SayStartFileCopied() {

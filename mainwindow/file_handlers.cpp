@@ -10,7 +10,6 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
 #include "session/result_files.h"
@@ -77,14 +76,14 @@ void MainWindow::ShowPastePanel() {
 
 void MainWindow::OpenWebPage() {
     ShowPastePanel();
-    const QString address = QString::fromStdString(Cp932ToUtf8(state_.WebAddress)).trimmed();
+    const QString address = QString::fromStdString(state_.WebAddress).trimmed();
     const QUrl url = WebPageUrl(address);
     if (IsWebPage(url)) {
         desktop_->OpenUrl(url);
         return;
     }
     // The panel stays: the page can still be opened by hand and pasted.
-    state_.MessageLine.Text = " Webアドレスを開けません：" + Cp932ToUtf8(state_.WebAddress);
+    state_.MessageLine.Text = " Webアドレスを開けません：" + state_.WebAddress;
     ShowState();
 }
 
@@ -113,8 +112,7 @@ void MainWindow::OpenResultFile() {
     const QString chosen = desktop_->OpenFileName(
         this, kOpenTitle, QString::fromStdU16String(folder_.u16string()), kOpenFilter);
     if (chosen.isEmpty()) return;
-    const std::u16string name = QFileInfo(chosen).fileName().toStdU16String();
-    kicktab::OpenResultFile(state_, folder_, Utf16ToCp932(name));
+    kicktab::OpenResultFile(state_, folder_, QFileInfo(chosen).fileName().toStdString());
     ShowState();
 }
 

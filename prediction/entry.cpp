@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "data/cp932.h"
 #include "data/numbers.h"
 #include "data/settings.h"
 
@@ -107,14 +106,13 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
     return IsDataRow(g, s.Row) ? SimuKeyAction::Edit : SimuKeyAction::Handled;
 }
 
-int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink* messages) {
-    if (IsNoBaseTeam(baseTeamCp932)) {
+int MakeBaseTeamWin(SimuState& s, const std::string& base, MessageSink* messages) {
+    if (IsNoBaseTeam(base)) {
         if (messages) messages->ShowMessage("基準チームが指定されていません", kNoBaseTeam);
         return 0;
     }
-    s.BaseTeamLabel = BaseTeamLabel(baseTeamCp932);
+    s.BaseTeamLabel = BaseTeamLabel(base);
     GridModel& g = s.Grid;
-    const std::string base = Cp932ToUtf8(baseTeamCp932);
     int filled = 0;
     for (int r = 1; r < g.RowCount(); ++r) {
         if (IsPredictedRow(g, r)) continue;

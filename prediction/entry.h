@@ -39,10 +39,10 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages);
 // H, A and D in either case: the keys that set a whole result at once.
 bool IsResultLetter(char32_t key);
 
-// "基準チームを勝にする": every unpredicted row where the base team (code
-// page 932) plays becomes 1-0 at home or 0-1 away with it as winner. Without
+// "基準チームを勝にする": every unpredicted row where the base team plays
+// becomes 1-0 at home or 0-1 away with it as winner. Without
 // a base team ("Non") shows "基準チームが指定されていません" / "Non" and changes
 // nothing. Returns the number of rows filled.
-int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink* messages);
+int MakeBaseTeamWin(SimuState& s, const std::string& baseTeam, MessageSink* messages);
 
 }  // namespace kicktab

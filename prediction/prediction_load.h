@@ -21,7 +21,8 @@ inline constexpr std::size_t kMaxPredictionFileBytes = 1u << 20;
 inline constexpr char kPredictionDialogTitle[] = "保管済み予想ファイルを指定";
 inline constexpr char kPredictionDialogFilter[] = "jsm|*.jsm|全てのファイル|*.*";
 
-// Lines longer than this (without their line end) are not prediction lines.
+// Lines longer than this many code page 932 bytes (without their line end)
+// are not prediction lines.
 inline constexpr std::size_t kPredictionLineBytes = 198;
 
 enum class PredictionLoad {
@@ -31,14 +32,14 @@ enum class PredictionLoad {
 };
 
 // Puts one saved game into the first unpredicted row of the table with
-// matchday m and game number n whose home or away club is the winner w
-// (code page 932), or into that row whatever its clubs when w is "引分け".
+// matchday m and game number n whose home or away club is the winner w, or
+// into that row whatever its clubs when w is "引分け".
 // Rows predicted by hand are never replaced. The scores are taken as given.
 // Returns true when a row was written.
-bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view winnerCp932,
-                         int32_t h, int32_t a);
+bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view winner, int32_t h,
+                         int32_t a);
 
-// The file's text, line by line: "YYYY=" and "L=" (letter case ignored) name
+// The file's text (UTF-8), line by line: "YYYY=" and "L=" (letter case ignored) name
 // the season and division; at "L=" both must equal the season data's, else
 // "年度（%s）またはカテゴリー（%s）が違います" / "ファイルの誤り" and the rest is
 // not read. Other lines are game lines; one with fewer than five fields, a
@@ -46,8 +47,9 @@ bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view
 PredictionLoad LoadPredictionText(GridModel& grid, const SeasonData& data, std::string_view text,
                                   MessageSink* messages);
 
-// Reads the file, then LoadPredictionText. A file that cannot be read shows
-// "DATA-FL  OPEN不可" with the path as caption.
+// Reads the file (code page 932 as written, or UTF-8: TextFileToUtf8), then
+// LoadPredictionText. A file that cannot be read shows "DATA-FL  OPEN不可"
+// with the path as caption.
 PredictionLoad LoadPredictionFile(GridModel& grid, const SeasonData& data,
                                   const std::filesystem::path& path, MessageSink* messages);
 

@@ -2,8 +2,6 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
-
 namespace kicktab {
 
 const char* const kSimuHelpLines[14] = {
@@ -38,9 +36,7 @@ std::string MatchdayText(int32_t m) {
 
 }  // namespace
 
-std::string BaseTeamLabel(const std::string& baseTeamCp932) {
-    return "基準チーム： " + Cp932ToUtf8(baseTeamCp932);
-}
+std::string BaseTeamLabel(const std::string& baseTeam) { return "基準チーム： " + baseTeam; }
 
 void SetUpSimuGrid(SimuState& s, int unit) {
     GridModel& g = s.Grid;
@@ -80,8 +76,8 @@ void FillSimuGrid(SimuState& s) {
         }
         if (r.HomeAway == 'H') {
             g.SetCell(kSimuColMatchday, k, MatchdayText(r.Matchday));
-            g.SetCell(kSimuColDate, k, Cp932ToUtf8(r.Date));
-            g.SetCell(kSimuColHome, k, Cp932ToUtf8(r.Name));
+            g.SetCell(kSimuColDate, k, r.Date);
+            g.SetCell(kSimuColHome, k, r.Name);
             g.SetCell(kSimuColWinner, k, kSimuUnpredicted);
             g.SetCell(kSimuColHomeGoals, k, kSimuUnpredicted);
             g.SetCell(kSimuColAwayGoals, k, kSimuUnpredicted);
@@ -89,7 +85,7 @@ void FillSimuGrid(SimuState& s) {
             g.SetCell(kSimuColMatchdayNo, k, Decimal(r.Matchday));
             g.SetCell(kSimuColSeq, k, Decimal(r.GameNo));
         } else if (r.HomeAway == 'A') {
-            g.SetCell(kSimuColAway, k, Cp932ToUtf8(r.Name));
+            g.SetCell(kSimuColAway, k, r.Name);
             g.SetCell(kSimuColAwayRank, k, Decimal(r.Rank));
         }
     }
@@ -98,9 +94,8 @@ void FillSimuGrid(SimuState& s) {
     s.Col = kSimuColHomeGoals;
 }
 
-void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
-                   int unit) {
-    s.BaseTeamLabel = BaseTeamLabel(baseTeamCp932);
+void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeam, int unit) {
+    s.BaseTeamLabel = BaseTeamLabel(baseTeam);
     s.SaveNamePanelVisible = false;
     s.PushEnabled = true;
     SetUpSimuGrid(s, unit);
@@ -108,8 +103,7 @@ void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& base
     SortSimuList(s.SimuL);
     FillSimuGrid(s);
     s.Grid.SetColCount(kSimuShownCols);
-    s.Caption =
-        "Simulation  <" + Cp932ToUtf8(data.Category) + ">  " + Cp932ToUtf8(data.Season) + "年";
+    s.Caption = "Simulation  <" + data.Category + ">  " + data.Season + "年";
 }
 
 void CloseSimuWindow(SimuState& s) {

@@ -56,8 +56,8 @@ struct SimuState {
 // The help text of the window's memo, line by line.
 extern const char* const kSimuHelpLines[14];
 
-// "基準チーム： " followed by the base team (code page 932 in, UTF-8 out).
-std::string BaseTeamLabel(const std::string& baseTeamCp932);
+// "基準チーム： " followed by the base team.
+std::string BaseTeamLabel(const std::string& baseTeam);
 
 // Header row, counts, fixed columns and widths; unit is the pixel width of
 // "0" in the grid's font. Sets SimuWidth.
@@ -69,8 +69,7 @@ void FillSimuGrid(SimuState& s);
 
 // What showing the window does: labels, set-up, list, sort, fill, seven
 // shown columns, caption "Simulation  <division>  season年".
-void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
-                   int unit);
+void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeam, int unit);
 
 // "閉じる": frees SimuL (the window then hides itself).
 void CloseSimuWindow(SimuState& s);

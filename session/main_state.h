@@ -34,9 +34,9 @@ struct MainState {
     SeasonData Data;
 
     // Settings (Kicktab.ini) and the choices they keep.
-    std::string DataFileName;  // code page 932, file name without folder
-    std::string WebAddress;    // code page 932
-    std::string BaseTeam;      // code page 932, "Non" when none
+    std::string DataFileName;  // file name without folder
+    std::string WebAddress;
+    std::string BaseTeam;  // "Non" when none
     int32_t RunOnPastUnplayed = 0;
     ViewId StartView = ViewId::LatestStandings;  // grid <1>'s view at start
     int32_t FontAdjust = 0;

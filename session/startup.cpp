@@ -1,6 +1,5 @@
 #include "session/startup.h"
 
-#include "data/cp932.h"
 #include "data/import.h"
 #include "data/season_files.h"
 #include "data/settings.h"
@@ -93,7 +92,7 @@ void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
 
 bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
     if (!Report(s.Messages, ReadResultFile(s.Data, folder.string(), s.DataFileName))) return false;
-    s.FileLabel = Cp932ToUtf8(s.DataFileName);
+    s.FileLabel = s.DataFileName;
     return true;
 }
 
@@ -103,7 +102,7 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     Redisplay(s);
-    s.SeasonLabel = Cp932ToUtf8(s.Data.Season) + "年";
+    s.SeasonLabel = s.Data.Season + "年";
     if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }
@@ -112,7 +111,7 @@ void SaveSeasonFile(MainState& s, const std::filesystem::path& folder) {
     std::string name;
     if (!Report(s.Messages, SaveSeasonFile(folder, s.Data.Season, &name)) || name.empty()) return;
     s.DataFileName = name;
-    s.FileLabel = Cp932ToUtf8(name);
+    s.FileLabel = name;
 }
 
 bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder) {

@@ -22,7 +22,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/cp932.h"
 #include "data/import.h"
 #include "data/text_field.h"
 #include "prediction/apply_file.h"
@@ -70,7 +69,7 @@ int Run(const TableOptions& o) {
     MainState s;
     s.Messages = &messages;
     s.RunOnPastUnplayed = o.RuiDisp;
-    s.BaseTeam = FitField(Utf8ToCp932(o.Base), kTeamNameBytes);
+    s.BaseTeam = FitField(o.Base, kTeamNameBytes);
     s.DivisionIndex = o.Division == "J2" ? 1 : o.Division == "J3" ? 2 : 0;
     s.SimulationRuns = o.Runs;
     s.SimulationSeed = o.Seed;

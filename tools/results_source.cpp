@@ -9,12 +9,6 @@
 namespace kicktab {
 namespace {
 
-void LoadText(SeasonData& data, const std::string& cp932) {
-    data.TextBuf.assign(cp932.begin(), cp932.end());
-    data.TextBuf.push_back('\0');
-    data.TextLen = static_cast<int32_t>(cp932.size());
-}
-
 bool ReportWebFailure(const WebStatus& status, const std::string& file, MessageSink& messages) {
     messages.ShowMessage(DescribeWebFailure(status),
                          status.Address.empty() ? file : status.Address);
@@ -77,7 +71,7 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
         const DownloadResult fetched = FetchResults(file, timeout);
         if (fetched.Status.Failed() || fetched.Status.Code == WebCode::Unchanged)
             return ReportWebFailure(fetched.Status, file, messages);
-        LoadText(data, PastedTextToCp932(fetched.Text));
+        SetResultText(data, PastedTextToCp932(fetched.Text));
         return true;
     }
 
@@ -86,7 +80,7 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
         ResultsPage page;
         const WebStatus read = ReadResultsPage(bytes, "", "", page);
         if (read.Failed()) return ReportWebFailure(read, file, messages);
-        LoadText(data, PastedTextToCp932(page.Text()));
+        SetResultText(data, PastedTextToCp932(page.Text()));
         return true;
     }
     // Result text, read as the program reads result files: its folder

@@ -1,7 +1,8 @@
 // Where kicktab-table's FILE comes from: a result file, a results page saved
 // from a browser (told by its content, whatever its name), or the address of
 // a results page, fetched. A page becomes result text as a paste of its
-// table would (PastedTextToCp932), so every road ends in the same import.
+// table would (PastedTextToCp932, then SetResultText), so every road ends in
+// the same import.
 #pragma once
 
 #include <chrono>

@@ -59,14 +59,14 @@ void FillResultMarks(const ViewFill& f) {
 namespace {
 
 // One club's cell of the win/loss list for matchday m.
-std::string GameText(const TeamRec& t, int32_t m, bool homeOnly, Utf8Names& names) {
+std::string GameText(const TeamRec& t, int32_t m, bool homeOnly) {
     const char side = t.HomeAway[m];
     if (homeOnly) {
         if (side == 'A') return std::string();
-        return names.Of(t.Opponent[m]);
+        return t.Opponent[m];
     }
     if (side == '0') return std::string();
-    const std::string& opponent = names.Of(t.Opponent[m]);
+    const std::string& opponent = t.Opponent[m];
     std::string text(1, side);
     if (t.Points[m] == -1) return text + "   VS   " + opponent;
     char score[32];
@@ -84,9 +84,10 @@ void FillWinLossList(const ViewFill& f) {
     const auto& teams = f.Data.TeamL;
     const int32_t maxMatchday = f.Data.MaxMatchday;
     const bool homeOnly = f.Options.HomeOnly;
-    Utf8Names names(f.Data);
     char text[64];
 
+    // Rows are matchdays here and clubs columns: no row names a club.
+    f.Pane.RowClubs.clear();
     for (int32_t m = 1; m <= maxMatchday; ++m) {
         std::snprintf(text, sizeof text, "%02d節", m);
         g.SetCell(0, m, text);
@@ -98,9 +99,9 @@ void FillWinLossList(const ViewFill& f) {
         const int c = static_cast<int>(p) + 1;
         if (!HasMatchday(t, 0)) continue;
         std::snprintf(text, sizeof text, "%02d ", t.Rank[0]);
-        g.SetCell(c, 0, text + names.Of(t.Name) + " [" + std::to_string(t.CumPoints[0]) + "]");
+        g.SetCell(c, 0, text + t.Name + " [" + std::to_string(t.CumPoints[0]) + "]");
         for (int32_t m = 1; m <= maxMatchday && HasMatchday(t, m); ++m)
-            g.SetCell(c, m, GameText(t, m, homeOnly, names));
+            g.SetCell(c, m, GameText(t, m, homeOnly));
     }
     g.SetColCount(static_cast<int>(teams.size()) + 1);
     f.Message.Text = " 20  〇：勝　◆：負　△：引き分け";

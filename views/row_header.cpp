@@ -2,22 +2,10 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
 #include "data/standings.h"
 #include "views/view_support.h"
 
 namespace kicktab {
-
-namespace {
-
-// "%02d %s" of a rank and a name already in UTF-8.
-std::string RankedName(int rank, const std::string& utf8Name) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d ", rank);
-    return number + utf8Name;
-}
-
-}  // namespace
 
 void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
     const int32_t m = data.MaxMatchday;
@@ -35,12 +23,13 @@ void WriteRowHeader(const ViewFill& f) {
     SortTeams(d, CompareStandings);
 
     GridModel& g = f.Grid();
-    Utf8Names names(d);
     const int teams = static_cast<int>(d.TeamL.size());
+    f.Pane.RowClubs.assign(static_cast<std::size_t>(teams) + 1, std::string());
     for (int p = 0; p < teams; ++p) {
         const TeamRec& t = *d.TeamL[p];
         const int r = p + 1;
-        g.SetCell(0, r, RankedName(p + 1, names.Of(t.Name)));
+        g.SetCell(0, r, RowHeaderName(r, t.Name));
+        f.Pane.RowClubs[static_cast<std::size_t>(r)] = t.Name;
         g.SetCell(1, r, "");
         g.SetCell(2, r, std::to_string(t.Played));
         g.SetCell(3, r, t.CumPoints.empty() ? "" : std::to_string(t.CumPoints[0]));
@@ -49,14 +38,10 @@ void WriteRowHeader(const ViewFill& f) {
     g.SetRowCount(teams + 1);
 }
 
-std::string RowHeaderName(int rank, const std::string& cp932Name) {
-    return RankedName(rank, Cp932ToUtf8(cp932Name));
-}
-
-std::string NameFromRowHeader(std::string_view cell) {
-    const auto blank = cell.find(' ');
-    if (blank == std::string_view::npos) return std::string();
-    return Utf8ToCp932(cell.substr(blank + 1));
+std::string RowHeaderName(int rank, std::string_view name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d ", rank);
+    return std::string(number).append(name);
 }
 
 }  // namespace kicktab

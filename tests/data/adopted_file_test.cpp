@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "data/cp932.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
 
@@ -78,7 +77,7 @@ TEST(AdoptResultFile, NamesAFileOfTheFolderWithoutReplacingAny) {
 
         AdoptedFile adopted;
         ASSERT_TRUE(AdoptResultFile(folder, source, &adopted).Ok()) << c.what;
-        EXPECT_EQ(Cp932ToUtf8(adopted.Cp932Name), c.expected) << c.what;
+        EXPECT_EQ(adopted.Name, c.expected) << c.what;
         EXPECT_EQ(adopted.Copied, c.copied) << c.what;
         EXPECT_EQ(Read(folder / c.expected), season) << c.what;
         EXPECT_EQ(Read(source), season) << c.what;
@@ -97,7 +96,7 @@ TEST(AdoptResultFile, FileOfTheFolderIsUsedInPlace) {
     for (const auto& path : {folder / "2024KT.KTG", folder / ".." / "program" / "2024KT.KTG"}) {
         AdoptedFile adopted;
         ASSERT_TRUE(AdoptResultFile(folder, path, &adopted).Ok()) << path;
-        EXPECT_EQ(adopted.Cp932Name, "2024KT.KTG");
+        EXPECT_EQ(adopted.Name, "2024KT.KTG");
         EXPECT_FALSE(adopted.Copied);
         EXPECT_EQ(Contents(folder).size(), 1u);
     }
@@ -120,7 +119,7 @@ TEST(AdoptResultFile, FailuresNameThePathAndWriteNothing) {
         EXPECT_FALSE(status.Ok()) << path;
         EXPECT_EQ(status.Caption(), path.string());
         EXPECT_EQ(status.Text().rfind("結果ファイルを開けません\n", 0), 0u) << status.Text();
-        EXPECT_EQ(adopted.Cp932Name, "before");
+        EXPECT_EQ(adopted.Name, "before");
     }
 
     // A folder the user may not write.

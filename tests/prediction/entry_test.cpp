@@ -180,7 +180,7 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
     s.Grid.SetCell(kSimuColHomeGoals, 3, "0");
     s.Grid.SetCell(kSimuColAwayGoals, 3, "0");
     test::RecordingMessages msgs;
-    EXPECT_EQ(MakeBaseTeamWin(s, Utf8ToCp932("Alpha"), &msgs), 1);
+    EXPECT_EQ(MakeBaseTeamWin(s, "Alpha", &msgs), 1);
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Alpha");
     const RowText expected[] = {
@@ -196,7 +196,7 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
         EXPECT_EQ(t.away, expected[r - 1].away) << "row " << r;
     }
     // Another base team: its open games are added, Alpha's stay.
-    EXPECT_EQ(MakeBaseTeamWin(s, Utf8ToCp932("Bravo"), &msgs), 2);
+    EXPECT_EQ(MakeBaseTeamWin(s, "Bravo", &msgs), 2);
     EXPECT_EQ(RowOf(s, 1).winner, "Bravo");
     EXPECT_EQ(RowOf(s, 1).home, "1");
     EXPECT_EQ(RowOf(s, 4).winner, "Bravo");
