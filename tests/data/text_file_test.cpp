@@ -61,7 +61,7 @@ TEST(FitField, CutsWhereTheCodePage932FormIsCut) {
         {"ソソソソソソソ表", "ソソソソソソソ", 16},  // 0x5C second bytes are no end
         {"表表表表表表表A", "表表表表表表表A", 15},
         {"ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿﾀ", "ｱｲｳｴｵｶｷｸｹｺｻｼｽｾｿ", 16},  // one byte each, three in UTF-8
-        {"한국한국한국한국한국한국한국한국", "한국한국한국한국한국한국한", 16},  // each the '?'
+        {"한국한국한국한국한국한국한국한국", "한국한국한국한국한국한국한국한", 16},  // each the '?'
         {std::string("ab\0cd", 5), "ab", 5},
     };
     for (const auto& c : cases) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/import.h"
+#include "data/text_field.h"
 #include "session/view_commands.h"
 #include "tests/data/season_text.h"
 #include "tests/support/temp_folder.h"

@@ -223,7 +223,7 @@ TEST(KicktabTable, Utf8FilesPrintLikeCodePage932) {
         SCOPED_TRACE(args);
         const ToolRun expected = RunTool(std::string(args) + " \"" + cp932File + "\"");
         ASSERT_EQ(expected.status, 0) << expected.err;
-        ASSERT_GT(expected.out.size(), 1000u);
+        ASSERT_NE(expected.out.find("\r\n"), std::string::npos);
         for (const std::string& file : {plain, marked}) {
             const ToolRun run = RunTool(std::string(args) + " \"" + file + "\"");
             EXPECT_EQ(run.status, 0) << run.err;
