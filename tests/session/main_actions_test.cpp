@@ -31,11 +31,11 @@ struct Started {
     std::filesystem::path Program() const { return folder.Program(); }
 };
 
-TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
+// A first start is no fault: nothing to say, the window's guide follows.
+TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAndQuiet) {
     Started t;
     EXPECT_FALSE(StartUp(t.s, t.Program()));
-    EXPECT_EQ(t.messages.shown, (Shown{{"OPEN不可", (t.Program() / "Kicktab.ini").string()},
-                                       {"INP-OPEN出来ません", ""}}));
+    EXPECT_TRUE(t.messages.shown.empty());
     EXPECT_EQ(t.s.Panes[0].View, ViewId{10});
     EXPECT_EQ(t.s.Panes[1].View, ViewId{0});
     EXPECT_EQ(t.s.ActiveGrid, 1);
@@ -45,6 +45,23 @@ TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
     EXPECT_EQ(t.s.Panes[1].Grid.DefaultRowHeight(), 15);
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 1), "");
     EXPECT_EQ(t.s.MessageLine.Text, " アクティブSG=1  レイアウト番号：0");
+}
+
+// A result file the settings name but that has gone is told in the
+// message line, not a box; one that is there but cannot be read is a box.
+TEST(StartUp, NamedResultFileGoneIsOneLineAndUnreadableIsABox) {
+    Started t;
+    WriteBytes(t.Program() / "Kicktab.ini", "FILE=2023KT.KTG\r\n");
+    EXPECT_FALSE(StartUp(t.s, t.Program()));
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_NE(t.s.MessageLine.Text.find((t.Program() / "2023KT.KTG").string()), std::string::npos);
+
+    Started folderNamed;
+    WriteBytes(folderNamed.Program() / "Kicktab.ini", "FILE=seasons\r\n");
+    std::filesystem::create_directory(folderNamed.Program() / "seasons");
+    EXPECT_FALSE(StartUp(folderNamed.s, folderNamed.Program()));
+    ASSERT_EQ(folderNamed.messages.shown.size(), 1u);
+    EXPECT_EQ(folderNamed.messages.shown[0].first, "INP-OPEN出来ません");
 }
 
 struct StartCase {
