@@ -81,6 +81,7 @@ class WebFetchTest : public QObject {
     void cancelStopsTheFetch();
     void seasonDialogFetchesTheTemplatesAddress();
     void pageAtStartAndFetchAtStart();
+    void progressLineSharedByTwoTasks();
 };
 
 // A fresh folder: no box, the guide with its three buttons where the grids
@@ -314,6 +315,35 @@ void WebFetchTest::pageAtStartAndFetchAtStart() {
         "WebTemplate=" + server.Address("/r/{year}") + "\r\nFetchOnStart=0\r\n";
     QVERIFY(ini.size() > tail.size() &&
             ini.compare(ini.size() - tail.size(), tail.size(), tail) == 0);
+}
+
+// The analysis and a download share one bar and one cancel button: the
+// button cancels the task begun last, and the older one keeps the line
+// until it ends too.
+void WebFetchTest::progressLineSharedByTwoTasks() {
+    QWidget window;
+    auto* bar = new QProgressBar(&window);
+    auto* cancel = new QPushButton(&window);
+    window.show();
+    ProgressLine line(bar, cancel, nullptr);
+    std::vector<int> cancelled;
+    int analysis = 0;
+    int download = 0;
+    analysis = line.Begin([&] { cancelled.push_back(analysis); });
+    line.Show(analysis, 250);
+    download = line.Begin([&] {
+        cancelled.push_back(download);
+        line.End(download);
+    });
+    line.Show(download, -1);
+    QTRY_VERIFY(cancel->isVisible());
+    QCOMPARE(bar->maximum(), 0);  // the download cannot tell its size
+    QTest::mouseClick(cancel, Qt::LeftButton);
+    QCOMPARE(cancelled, std::vector<int>{download});
+    QVERIFY(cancel->isVisible());
+    QCOMPARE(bar->value(), 250);  // the analysis has the bar back
+    line.End(analysis);
+    QVERIFY(!cancel->isVisible() && !bar->isVisible());
 }
 
 }  // namespace kicktab::test
