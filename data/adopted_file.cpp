@@ -52,7 +52,7 @@ Status AdoptResultFile(const std::filesystem::path& folder, const std::filesyste
                        AdoptedFile* adopted) {
     std::string bytes;
     if (const Status read = ReadWholeFile(source, bytes, kMaxResultFileBytes); !read.Ok())
-        return Status::Failure("結果ファイルを開けません\n" + read.Text(), source.string());
+        return read.Within(StatusCode::AdoptedFileUnreadable, source.string());
 
     const std::string name = Cp932FileName(source);
     std::error_code ec;
@@ -72,14 +72,12 @@ Status AdoptResultFile(const std::filesystem::path& folder, const std::filesyste
             return Status();
         }
         if (const Status written = WriteWholeFile(target, bytes); !written.Ok())
-            return Status::Failure("結果ファイルをデータフォルダーに写せません\n" + written.Text(),
-                                   target.string());
+            return written.Within(StatusCode::AdoptedFileNotCopied, target.string());
         *adopted = {candidate, true};
         return Status();
     }
-    return Status::Failure(
-        "結果ファイルをデータフォルダーに写せません\n同じ名前のファイルが多すぎます",
-        (folder / Cp932ToUtf8(name)).string());
+    return Status::Failure(StatusCode::AdoptedFileNoFreeName,
+                           (folder / Cp932ToUtf8(name)).string());
 }
 
 }  // namespace kicktab

@@ -166,7 +166,7 @@ Status ReadResultFile(SeasonData& data, const std::string& folder, const std::st
     // TextLen.
     std::string bytes;
     if (fileName.empty() || !ReadWholeFile(path, bytes, kMaxResultFileBytes).Ok())
-        return Status::Failure("INP-OPEN出来ません", Cp932ToUtf8(fileName));
+        return Status::Failure(StatusCode::ResultFileUnreadable, Cp932ToUtf8(fileName));
     data.TextBuf.reserve(bytes.size() + 1);  // one allocation, the zero byte included
     data.TextBuf.assign(bytes.begin(), bytes.end());
     data.TextBuf.push_back('\0');
@@ -196,7 +196,7 @@ Status ImportResultText(SeasonData& data, std::string_view division, BusyCursor*
     if (!data.GameL.empty()) FieldPass(data);
     if (data.GameL.empty()) {
         data.MaxMatchday = 0;
-        return Status::Failure("登録がゼロ件です。", "GameL->Count");
+        return Status::Failure(StatusCode::NoGameOfDivision).WithName(std::string(division));
     }
     // The results page lists the games by matchday already; sort only when not.
     // CompareGames' order: matchday, then line.

@@ -24,8 +24,8 @@ inline constexpr int32_t kMaxMatchdayNumber = 999;
 
 // Reads folder + fileName into data.TextBuf after ClearTables. fileName is
 // code page 932 (as DataFileName); folder is a path in the file system's
-// own encoding. A file that cannot be read is "INP-OPEN出来ません" captioned
-// with the file name (UTF-8), with the tables left empty. A file larger than
+// own encoding. A file that cannot be read is ResultFileUnreadable with the
+// file name (UTF-8) as its path, and the tables are left empty. A file larger than
 // kMaxResultFileBytes, or one that is not a regular file, is refused the
 // same way, before it is read.
 inline constexpr std::uintmax_t kMaxResultFileBytes = 256u << 20;
@@ -33,8 +33,8 @@ Status ReadResultFile(SeasonData& data, const std::string& folder, const std::st
 
 // Steps of the import up to and including the standings computation, on
 // data.TextBuf (split in place). division: the text of the division box
-// (UTF-8, "J1"/"J2"/"J3"). Fails with "登録がゼロ件です。" (caption
-// "GameL->Count") when no game of the division was found, with GameL and
+// (UTF-8, "J1"/"J2"/"J3"). Fails with NoGameOfDivision (the division as its
+// name) when no game of the division was found, with GameL and
 // TeamL empty and MaxMatchday 0. After a success the caller redisplays,
 // shows the season and saves the season file. busy shows the hourglass
 // meanwhile.

@@ -84,8 +84,8 @@ void ApplyLine(std::string_view line, Settings& s) {
 
 Status ReadSettings(const std::filesystem::path& path, Settings& settings) {
     std::string text;
-    if (!ReadWholeFile(path, text, kMaxSettingsFileBytes).Ok())
-        return Status::Failure("OPEN不可", path.string());
+    if (const Status read = ReadWholeFile(path, text, kMaxSettingsFileBytes); !read.Ok())
+        return read.Within(StatusCode::SettingsUnreadable, path.string());
     // Whole lines, however long: the file name may take 255 bytes and must
     // read back as it was written.
     std::string_view rest(text);
@@ -124,8 +124,8 @@ std::string FormatSettings(const Settings& s) {
 
 Status WriteSettings(const std::filesystem::path& path, const Settings& settings,
                      const WriteFault* fault) {
-    if (!WriteWholeFile(path, FormatSettings(settings), fault).Ok())
-        return Status::Failure("OPEN不可", path.string());
+    if (const Status written = WriteWholeFile(path, FormatSettings(settings), fault); !written.Ok())
+        return written.Within(StatusCode::SettingsNotWritten, path.string());
     return Status();
 }
 

@@ -65,8 +65,8 @@ struct Settings {
 // A run count without a number or outside kMinSimulationRuns..
 // kMaxSimulationRuns gives kDefaultSimulationRuns. Zones that ParseZones
 // refuses give the league's defaults (an empty list).
-// When the file cannot be read, the failure is "OPEN不可" captioned with
-// the path, and settings keep their values.
+// When the file cannot be read, the failure is SettingsUnreadable with the
+// path, and settings keep their values.
 Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 
 // The lines, CR LF each, as the file's whole new content: the eight keys
@@ -75,8 +75,8 @@ Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 // alone still finds them where it did.
 std::string FormatSettings(const Settings& settings);
 
-// Writes the file whole (the old one stays on failure, which is "OPEN不可"
-// captioned with the path).
+// Writes the file whole (the old one stays on failure, which is
+// SettingsNotWritten with the path).
 Status WriteSettings(const std::filesystem::path& path, const Settings& settings,
                      const WriteFault* fault = nullptr);
 

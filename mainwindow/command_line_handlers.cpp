@@ -6,6 +6,8 @@
 #include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -22,8 +24,8 @@ std::optional<std::string> MainWindow::AdoptStartFile() {
 
 void MainWindow::SayStartFileCopied() {
     if (startFileCopy_.empty()) return;
-    state_.MessageLine.Text = " " + startFile_.string() + " をデータフォルダーに写しました：" +
-                              (folder_ / startFileCopy_).string();
+    state_.MessageLine.Text =
+        Format<TextId::AdoptedMessage>(startFile_.string(), (folder_ / startFileCopy_).string());
 }
 
 }  // namespace kicktab

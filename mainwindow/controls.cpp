@@ -15,6 +15,7 @@
 #include "ui/chart_widget.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -56,7 +57,8 @@ PaneControls MakeGridPane(QSplitter* splitter, int n) {
     p.panel = Make<QFrame>(splitter, first ? "Panel1" : "Panel2");
     p.headerStrip = Make<QFrame>(p.panel, first ? "SubP1" : "SubP2");
     PaintBackground(p.headerStrip, clBtnHighlight);
-    p.number = MakeLabel(p.headerStrip, first ? "L91" : "L92", first ? "<1>" : "<2>",
+    p.number = MakeLabel(p.headerStrip, first ? "L91" : "L92",
+                         QString::fromStdString(Format<TextId::PaneNumber>(n)),
                          DesignedFont("メイリオ", 15), 10, 1);
     // Both titles use the first title's font.
     p.title = MakeLabel(p.headerStrip, first ? "Label101" : "Label102", QString(),
@@ -87,6 +89,7 @@ void BuildTopBar(QWidget* central, MainControls& c) {
 
     c.seasonLabel = MakeLabel(c.topBar, "SeasonLabel", QString(),
                               DesignedFont("ＭＳ ゴシック", 21, true), 16, 5);
+    // The divisions' names are data: the result files name them so.
     c.divisionBox = MakeCombo(c.topBar, "ComboBox2", {"J1", "J2", "J3"},
                               DesignedFont("ＭＳ ゴシック", 19, true), 113, 2, 49);
 
@@ -96,13 +99,15 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.matchdayBox = Make<QLineEdit>(c.matchdayPanel, "Edit1");
     c.matchdayBox->setFont(DesignedFont("ＭＳ ゴシック", 15));
     c.matchdayBox->setGeometry(8, 3, 43, 21);
-    c.matchdayBox->setToolTip(QStringLiteral("F12：次節　F11：前節"));
-    c.matchdayUnit =
-        MakeLabel(c.matchdayPanel, "Label2", QStringLiteral("節"), central->font(), 56, 7);
+    c.matchdayBox->setToolTip(QtText(TextId::MatchdayBoxTip));
+    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QtText(TextId::MatchdayBoxLabel),
+                               central->font(), 56, 7);
 
-    c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QStringLiteral("基準Team："),
+    c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QtText(TextId::BaseTeamLabelInitial),
                                 DesignedFont("ＭＳ Ｐゴシック", 16), 296, 8);
-    c.layoutBox = MakeCombo(c.topBar, "ComboBox1", {"1画面", "横2画面", "縦2画面"},
+    c.layoutBox = MakeCombo(c.topBar, "ComboBox1",
+                            {QtText(TextId::LayoutOneGrid), QtText(TextId::LayoutSideBySide),
+                             QtText(TextId::LayoutStacked)},
                             DesignedFont("Tahoma", 13), 475, 5, 75);
     c.fileLabel = MakeLabel(c.topBar, "FileLabel", QString(), central->font(), 600, 8);
     c.boxesInCapture =
@@ -196,7 +201,7 @@ MainControls BuildControls(QWidget* central) {
     c.analysisProgress->setFixedWidth(160);
     c.analysisProgress->setTextVisible(false);
     c.analysisCancel = Make<QPushButton>(c.messageLine, "AnalysisCancel");
-    c.analysisCancel->setText(QStringLiteral("キャンセル"));
+    c.analysisCancel->setText(QtText(TextId::CancelButton));
     auto* progressRow = new QHBoxLayout(c.messageLine);
     progressRow->setContentsMargins(0, 0, 4, 0);
     progressRow->addStretch(1);
@@ -204,7 +209,7 @@ MainControls BuildControls(QWidget* central) {
     progressRow->addWidget(c.analysisCancel);
     c.analysisProgress->hide();
     c.analysisCancel->hide();
-    c.productName = MakeLabel(central, "Label3", QStringLiteral("Kicktab　"),
+    c.productName = MakeLabel(central, "Label3", QtText(TextId::ProductLabel),
                               DesignedFont("ＭＳ 明朝", 15), 0, 0);
     PaintText(c.productName, clRed);
     c.productName->hide();

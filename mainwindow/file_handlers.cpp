@@ -16,14 +16,12 @@
 #include "mainwindow/window_texts.h"
 #include "session/result_files.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
 
 namespace {
-
-const QString kOpenTitle = QStringLiteral("読込む結果Fileを指定");
-const QString kOpenFilter = QStringLiteral("結果File (*.KTG);;TEXT (*.txt);;全てのファイル (*.*)");
 
 QPushButton* AddPanelButton(QFrame* panel, const char* name, const QString& caption, int x) {
     auto* button = new QPushButton(caption, panel);
@@ -51,13 +49,13 @@ QUrl WebPageUrl(const QString& address) {
 }  // namespace
 
 void MainWindow::ConnectFileHandlers() {
-    auto* label = new QLabel(QStringLiteral("Webサイトを貼り付ける"), c_.pastePanel);
+    auto* label = new QLabel(QtText(TextId::PastePanelLabel), c_.pastePanel);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(8, 8);
     label->adjustSize();
-    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QStringLiteral("貼付け"), 8);
+    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QtText(TextId::PasteButton), 8);
     QPushButton* cancel =
-        AddPanelButton(c_.pastePanel, "Button2", QStringLiteral("キャンセル"), 104);
+        AddPanelButton(c_.pastePanel, "Button2", QtText(TextId::CancelButton), 104);
     // The same page read by the program itself, without the browser.
     QPushButton* fetch =
         AddPanelButton(c_.pastePanel, "Button3", window_texts::Q(window_texts::kPasteFetch), 200);
@@ -91,7 +89,7 @@ void MainWindow::OpenWebPage() {
         return;
     }
     // The panel stays: the page can still be opened by hand and pasted.
-    state_.MessageLine.Text = " Webアドレスを開けません：" + Cp932ToUtf8(state_.WebAddress);
+    state_.MessageLine.Text = Format<TextId::WebAddressNotOpened>(Cp932ToUtf8(state_.WebAddress));
     ShowState();
 }
 
@@ -117,8 +115,9 @@ void MainWindow::ClosePastePanel() {
 }
 
 void MainWindow::OpenResultFile() {
-    const QString chosen = desktop_->OpenFileName(
-        this, kOpenTitle, QString::fromStdU16String(folder_.u16string()), kOpenFilter);
+    const QString chosen = desktop_->OpenFileName(this, QtText(TextId::OpenResultTitle),
+                                                  QString::fromStdU16String(folder_.u16string()),
+                                                  QtText(TextId::OpenResultFilter));
     if (chosen.isEmpty()) return;
     const std::u16string name = QFileInfo(chosen).fileName().toStdU16String();
     kicktab::OpenResultFile(state_, folder_, Utf16ToCp932(name));

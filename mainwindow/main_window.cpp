@@ -11,6 +11,7 @@
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "ui/qt_message_sink.h"
+#include "ui/qt_text.h"
 #include "ui/qt_text_measure.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
@@ -27,7 +28,7 @@ constexpr int kClientHeight = 749;
 MainWindow::MainWindow(std::filesystem::path programFolder, FormServices services, QWidget* parent)
     : QMainWindow(parent), folder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kicktab Jリーグ試合結果"));
+    setWindowTitle(QtText(TextId::MainWindowTitle));
     setWindowIcon(ProgramIcon());
     setFont(DesignedFont("Tahoma", 11));
     PaintBackground(this, clBtnFace);
@@ -70,7 +71,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
             ShowState();
         },
         [this] {
-            state_.MessageLine.Text = " 計算を取り消しました";
+            state_.MessageLine.Text = Text(TextId::AnalysisCancelled);
             ShowState();
         },
         this);

@@ -73,7 +73,7 @@ bool IsResultLetter(char32_t key) {
     }
 }
 
-SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
+SimuKeyAction SimuKeyPress(SimuState& s, char32_t key) {
     GridModel& g = s.Grid;
     const bool rowOk = IsDataRow(g, s.Row) && IsScoreCol(s.Col);
     if (IsResultLetter(key)) {
@@ -98,21 +98,17 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
             MoveToNextRow(s);
         return SimuKeyAction::Handled;
     }
-    if (key > U'9') {
-        if (messages) messages->ShowMessage("数値が入力されませんでした", "入力エラー");
-        return SimuKeyAction::Rejected;
-    }
+    if (key > U'9') return SimuKeyAction::Rejected;
     // The header row is never edited, even when the grid has lowered its
     // fixed rows because the table holds no game.
     return IsDataRow(g, s.Row) ? SimuKeyAction::Edit : SimuKeyAction::Handled;
 }
 
-int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink* messages) {
-    if (IsNoBaseTeam(baseTeamCp932)) {
-        if (messages) messages->ShowMessage("基準チームが指定されていません", kNoBaseTeam);
-        return 0;
-    }
-    s.BaseTeamLabel = BaseTeamLabel(baseTeamCp932);
+Status MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, int* filledRows) {
+    if (filledRows) *filledRows = 0;
+    if (IsNoBaseTeam(baseTeamCp932))
+        return Status::Failure(StatusCode::PredictionNoBaseTeam).WithName(std::string(kNoBaseTeam));
+    s.BaseTeam = BaseTeamName(baseTeamCp932);
     GridModel& g = s.Grid;
     const std::string base = Cp932ToUtf8(baseTeamCp932);
     int filled = 0;
@@ -126,7 +122,8 @@ int MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, MessageSink*
             ++filled;
         }
     }
-    return filled;
+    if (filledRows) *filledRows = filled;
+    return Status();
 }
 
 }  // namespace kicktab

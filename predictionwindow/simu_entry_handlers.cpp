@@ -59,8 +59,10 @@ bool PredictionWindow::GridKeyPress(QKeyEvent* event) {
         simu_.Row = grid.row();
         simu_.Col = grid.col();
     }
-    const SimuKeyAction action = SimuKeyPress(simu_, key, Messages());
+    const SimuKeyAction action = SimuKeyPress(simu_, key);
     if (action == SimuKeyAction::Edit) return false;
+    if (action == SimuKeyAction::Rejected)
+        Report(Messages(), Status::Failure(StatusCode::PredictionNotANumber));
     if (action == SimuKeyAction::Handled) ShowState();
     grid.viewport()->update();
     return true;
@@ -68,13 +70,14 @@ bool PredictionWindow::GridKeyPress(QKeyEvent* event) {
 
 void PredictionWindow::BaseTeamWins() {
     TakeCurrentCell();
-    MakeBaseTeamWin(simu_, main_.BaseTeam, Messages());
+    Report(Messages(), MakeBaseTeamWin(simu_, main_.BaseTeam));
     ShowState();
 }
 
 void PredictionWindow::Push() {
     TakeCurrentCell();
-    PushPredictions(simu_.Grid, main_.Data, Messages());
+    for (const Status& problem : PushPredictions(simu_.Grid, main_.Data).Problems)
+        Report(Messages(), problem);
     kicktab::Redisplay(main_);
     if (mainShowState_) mainShowState_();
     ShowState();

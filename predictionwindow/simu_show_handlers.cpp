@@ -40,9 +40,8 @@ void PredictionWindow::FillOnShow() {
 
 void PredictionWindow::Activated() {
     // A base team chosen in the main window meanwhile shows at once.
-    simu_.BaseTeamLabel = BaseTeamLabel(main_.BaseTeam);
-    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.BaseTeamLabel));
-    c_.baseTeamLabel->adjustSize();
+    simu_.BaseTeam = BaseTeamName(main_.BaseTeam);
+    ShowBaseTeam();
 }
 
 void PredictionWindow::Resized() {

@@ -8,6 +8,8 @@
 #include "session/fetch_texts.h"
 #include "session/layout.h"
 #include "session/view_commands.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -104,7 +106,7 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
 }
 
 void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
-    s.MessageLine.Text = "データフォルダーを作成しました：" + folder.string();
+    s.MessageLine.Text = Format<TextId::ProgramFolderCreated>(folder.string());
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
 }
@@ -121,7 +123,7 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     Redisplay(s);
-    s.SeasonLabel = Cp932ToUtf8(s.Data.Season) + "年";
+    s.SeasonLabel = Format<TextId::SeasonLabel>(Cp932ToUtf8(s.Data.Season));
     if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }

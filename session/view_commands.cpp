@@ -5,16 +5,12 @@
 
 #include "data/cp932.h"
 #include "session/shown_analysis.h"
+#include "texts/texts.h"
 #include "views/pane_setup.h"
 
 namespace kicktab {
 
 namespace {
-
-// The views that say so name themselves in the message line by their
-// number ("  SW:10"), the number of the settings' "SW=" and of
-// kicktab-table --view.
-constexpr std::string_view kViewNumberLabel = "  SW:";
 
 // Grid numbers other than 2 mean grid <1>, as MainState::Pane reads them.
 int GridNumber(int grid) { return grid == 2 ? 2 : 1; }
@@ -71,7 +67,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.HomeOnlyItemVisible = false;
     MarkActiveGrid(s);
     s.MatchdayBoxVisible = false;
-    s.BaseTeamLabel = "基準チーム： " + Cp932ToUtf8(s.BaseTeam);
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(Cp932ToUtf8(s.BaseTeam));
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);
@@ -79,8 +75,10 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     if (def == nullptr) return;
     if (def->ShowsMatchdayBox) s.MatchdayBoxVisible = true;
     if (def->HasHomeOnlyItem) s.HomeOnlyItemVisible = true;
+    // The views that say so name themselves in the message line by their
+    // number, the number of the settings' "SW=" and of kicktab-table --view.
     if (def->ShowsViewNumber)
-        s.MessageLine.Text = std::string(kViewNumberLabel) + std::to_string(ViewNumber(def->Id));
+        s.MessageLine.Text = Format<TextId::ViewNumberMessage>(ViewNumber(def->Id));
 }
 
 void FillGrid(MainState& s, int grid, ViewId view) {

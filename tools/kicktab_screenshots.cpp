@@ -26,6 +26,7 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "session/web_results.h"
+#include "texts/status_text.h"
 #include "ui/picture_export.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
@@ -81,7 +82,7 @@ bool SaveGridPicture(kicktab::MainWindow& form, const QString& folder, const QSt
     }
     const kicktab::Status saved = kicktab::SavePicture(path.toStdString(), bytes);
     if (!saved.Ok()) {
-        std::fprintf(stderr, "%s\n", saved.Text().c_str());
+        std::fprintf(stderr, "%s\n", kicktab::StatusMessage(saved).Text.c_str());
         return false;
     }
     std::printf("%s\n", qPrintable(path));

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/cp932.h"
 #include "data/import.h"
@@ -28,6 +29,7 @@
 #include "prediction/apply_file.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
+#include "texts/status_text.h"
 #include "tools/results_source.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
@@ -85,7 +87,11 @@ int Run(const TableOptions& o) {
     if (o.Predictions) {
         // Its messages name the prediction file, not the result file.
         StderrMessages predictionMessages(*o.Predictions);
-        if (ApplyPredictionFile(s.Data, *o.Predictions, &predictionMessages) != 0) return 1;
+        std::vector<Status> pushProblems;
+        if (!Report(&predictionMessages,
+                    ApplyPredictionFile(s.Data, *o.Predictions, &pushProblems)))
+            return 1;
+        for (const Status& problem : pushProblems) Report(&predictionMessages, problem);
     }
 
     if (o.DrawsPicture())

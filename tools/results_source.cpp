@@ -3,6 +3,8 @@
 #include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/import.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 #include "web/results_page.h"
 #include "web/web_address.h"
 
@@ -24,52 +26,54 @@ bool ReportWebFailure(const WebStatus& status, const std::string& file, MessageS
 }  // namespace
 
 std::string DescribeWebFailure(const WebStatus& status) {
-    const std::string reason = status.Reason.empty() ? "" : " (" + status.Reason + ")";
+    const std::string reason =
+        status.Reason.empty() ? "" : Format<TextId::WebReason>(status.Reason);
     switch (status.Code) {
         case WebCode::Ok:
-            return "read";
+            return std::string(Text(TextId::WebRead));
         case WebCode::Unchanged:
-            return "the page has not changed since the last fetch";
+            return std::string(Text(TextId::WebUnchanged));
         case WebCode::Cancelled:
-            return "the fetch was cancelled";
+            return std::string(Text(TextId::WebCancelled));
         case WebCode::BadAddress:
-            return "not an http:// or https:// address";
+            return std::string(Text(TextId::WebBadAddress));
         case WebCode::Busy:
-            return "another fetch is running";
+            return std::string(Text(TextId::WebBusy));
         case WebCode::NoNetwork:
-            return "no network" + reason;
+            return std::string(Text(TextId::WebNoNetwork)) + reason;
         case WebCode::HostNotFound:
-            return "the host name does not resolve" + reason;
+            return std::string(Text(TextId::WebHostNotFound)) + reason;
         case WebCode::ConnectionFailed:
-            return "the server refused or dropped the connection" + reason;
+            return std::string(Text(TextId::WebConnectionFailed)) + reason;
         case WebCode::TlsFailure:
-            return "the secure connection failed" + reason;
+            return std::string(Text(TextId::WebTlsFailure)) + reason;
         case WebCode::HttpError:
-            return "the server answered " + status.Reason;
+            // The reason is the server's own status line.
+            return Format<TextId::WebHttpError>(status.Reason);
         case WebCode::TooManyRedirects:
-            return "too many redirects (a redirect loop?)";
+            return std::string(Text(TextId::WebTooManyRedirects));
         case WebCode::InsecureRedirect:
-            return "a redirect from https to http, not followed";
+            return std::string(Text(TextId::WebInsecureRedirect));
         case WebCode::Timeout:
-            return "no complete answer in time";
+            return std::string(Text(TextId::WebTimeout));
         case WebCode::CutOff:
-            return "the page was cut off" + reason;
+            return std::string(Text(TextId::WebCutOff)) + reason;
         case WebCode::TooLarge:
-            return "the page is larger than 32 MiB";
+            return Format<TextId::WebTooLarge>(kMaxPageBytes >> 20);
         case WebCode::NotHtml:
-            return "not an HTML page" + reason;
+            return std::string(Text(TextId::WebNotHtml)) + reason;
         case WebCode::TooDeep:
-            return "the page nests its elements too deeply to be read";
+            return std::string(Text(TextId::WebTooDeep));
         case WebCode::NoResultsTable:
-            return "no results table on the page";
+            return std::string(Text(TextId::WebNoResultsTable));
         case WebCode::MissingColumns:
-            return "the results table has no column " + status.Reason;
+            return Format<TextId::WebMissingColumns>(status.Reason);
         case WebCode::TooManyPages:
-            return "the results run over more than 50 page links";
+            return Format<TextId::WebTooManyPages>(kMaxFollowedPages);
         case WebCode::FetchFailed:
-            return "the page could not be fetched" + reason;
+            return std::string(Text(TextId::WebFetchFailed)) + reason;
     }
-    return "the page could not be read";
+    return std::string(Text(TextId::WebNotReadable));
 }
 
 bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::milliseconds timeout,

@@ -26,17 +26,11 @@ std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
     return rows;
 }
 
-std::string ZoneTitle(const Zone& zone) {
-    if (zone.Kind == ZoneKind::Bottom) return "残留";
-    if (zone.Places == 1) return "優勝";
-    return std::to_string(zone.Places) + "位以内";
-}
-
 void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
                              const std::vector<AnalysisRow>& rows) {
     GridModel& g = f.Grid();
     g.SetRowCount(static_cast<int>(rows.size()) + 1);
-    g.SetCell(0, 0, "順位　チーム");
+    g.SetCell(0, 0, Text(TextId::HeaderRankClub));
     f.Pane.BaseRow = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;

@@ -10,14 +10,9 @@
 #include "data/season_games.h"
 #include "data/zones.h"
 #include "views/view_def.h"
+#include "views/zone_words.h"
 
 namespace kicktab {
-
-// The message line while the analysis is being computed, and the clinch view's legend.
-inline constexpr const char* kAnalysisWaitText = " 計算中です…";
-inline constexpr const char* kClinchLegend =
-    " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
-    "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、勝点のみで判定）";
 
 struct AnalysisRow {
     int32_t Club = 0;    // index into SeasonGames::Clubs
@@ -29,9 +24,6 @@ struct AnalysisRow {
 
 // Rows in the official order of the current table (results and pushed predictions).
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games);
-
-// "優勝", "3位以内" for a top zone; "残留" for a bottom one.
-std::string ZoneTitle(const Zone& zone);
 
 // Column 0 "%02d name" of every row (a level rank marked "="), column 1 left
 // for line marks, row count and the header of column 0; the base team's row

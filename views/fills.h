@@ -2,6 +2,7 @@
 // its ViewFill; colours and lines are the renderer's.
 #pragma once
 
+#include "texts/texts.h"
 #include "views/view_def.h"
 
 namespace kicktab {

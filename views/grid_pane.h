@@ -42,9 +42,9 @@ struct GridPane {
 };
 
 // The view texts the fills write and the renderer recognises.
-inline constexpr std::string_view kLineMarkText = "1";            // column 1 of a marked row
-inline constexpr std::string_view kWinStreakText = "3 ";          // view 60: a win next to a win
-inline constexpr std::string_view kLossStreakText = "0 ";         // view 60: a loss next to a loss
-inline constexpr std::string_view kShownMatchdayHeader = "今節";  // view 30's last column
+inline constexpr std::string_view kLineMarkText = "1";     // column 1 of a marked row
+inline constexpr std::string_view kWinStreakText = "3 ";   // view 60: a win next to a win
+inline constexpr std::string_view kLossStreakText = "0 ";  // view 60: a loss next to a loss
+// View 30's last column is recognised by its header, TextId::HeaderShownMatchday.
 
 }  // namespace kicktab

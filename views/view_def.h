@@ -13,6 +13,7 @@
 #include "data/platform.h"
 #include "data/tables.h"
 #include "grid/canvas.h"
+#include "texts/text_id.h"
 #include "views/cell_paint.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
@@ -57,7 +58,7 @@ using FillFn = void (*)(const ViewFill&);
 // The grid's set-up before a fill: widths in CellUnit steps, header texts.
 struct HeaderText {
     int Col;
-    std::string_view Text;  // UTF-8
+    TextId Text;
 };
 struct ColumnWidth {
     int Col;
@@ -88,7 +89,7 @@ enum class AnalysisNeed : uint8_t { None, Clinch, ClinchAndOutlook };
 // A chart view draws its pane's chart data instead of showing the grid.
 using ChartDrawFn = void (*)(Canvas& canvas, const ChartData& chart, const CellRect& area);
 
-// Where the view's item sits in the menu "結果表示".
+// Where the view's item sits in the menu of views (TextId::MenuViews).
 enum class MenuGroup { TopLevel, Standings, Teams, HomeAway, Streaks, Attendance };
 
 struct ViewDef {
@@ -96,11 +97,11 @@ struct ViewDef {
     // The menu item: object name (kept for the tests and tools that find it),
     // caption and group.
     std::string_view MenuName;
-    std::string_view MenuCaption;
+    TextId MenuCaption;
     MenuGroup Group = MenuGroup::TopLevel;
 
     // Set-up.
-    std::string_view Title;
+    TextId Title;
     double DefaultColWidth = kLeaveWidth;
     std::span<const ColumnWidth> ColWidths = {};
     int FixedCols = kLeaveFixedCols;
@@ -108,7 +109,7 @@ struct ViewDef {
     int ColCount = 0;
     std::span<const HeaderText> Headers = {};
     MatchdayHeaders PerMatchday = MatchdayHeaders::None;
-    bool ShowsViewNumber = false;  // "  SW:<view>" in the message line
+    bool ShowsViewNumber = false;  // TextId::ViewNumberMessage in the message line
     bool TallRows = false;         // every row TallRowFactor x CellUnit high
     bool TallHeaderRow = false;    // row 0 TallRowFactor x CellUnit high
 
@@ -120,8 +121,8 @@ struct ViewDef {
 
     // Flags.
     bool ShowsMatchdayBox = false;        // the box and its keys act on this view
-    bool HasHomeOnlyItem = false;         // the pop-up item "Homeのみ"
-    bool OffersLineMarks = true;          // the pop-up item "%d行に色を付ける"
+    bool HasHomeOnlyItem = false;         // the pop-up item TextId::MenuHomeOnly
+    bool OffersLineMarks = true;          // the pop-up item TextId::MarkRow
     bool PaintsLineMarks = true;          // column 1 holds marks, not data
     bool PaintsFixedEdge = true;          // the pink line left of the first scrolling column
     bool PicksBaseTeam = true;            // a double click on a row chooses the base team

@@ -1,5 +1,6 @@
 #include "views/view_paint.h"
 
+#include "texts/texts.h"
 #include "views/grid_pane.h"
 
 namespace kicktab {
@@ -58,7 +59,7 @@ CellPaint PaintMatchdayResults(const CellPaintInput& c) {
         p.Add(Step(K::FillAndLines));
     } else if (c.Col >= 2 && c.Row >= 1) {
         // The column of the shown matchday itself stays plain and unruled.
-        if (c.Grid.Cell(c.Col, 0) == kShownMatchdayHeader) return p.Add(Step(K::Stop));
+        if (c.Grid.Cell(c.Col, 0) == Text(TextId::HeaderShownMatchday)) return p.Add(Step(K::Stop));
         // A game's band in the colour of its column, from one club to the other.
         if (!c.Text.empty())
             p.Add(Brush(c.Col % 2 == 0 ? GameEvenColour : GameOddColour))

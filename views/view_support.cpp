@@ -1,6 +1,7 @@
 #include "views/view_support.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "data/cp932.h"
 
@@ -8,6 +9,12 @@ namespace kicktab {
 
 int Units(const ViewOptions& options, double factor) {
     return static_cast<int>(factor * options.CellUnit);
+}
+
+std::string TwoDigits(int n) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02d", n);
+    return text;
 }
 
 std::string_view ResultMark(int32_t points) {

@@ -15,7 +15,12 @@ namespace kicktab {
 // factor x CellUnit, a fraction truncated toward zero.
 int Units(const ViewOptions& options, double factor);
 
+// n in at least two digits ("07", "12"), as matchday columns show it.
+std::string TwoDigits(int n);
+
 // Result marks of a game's points: 3 win, 0 loss, any other value a draw.
+// They are symbols rather than words, and view 41 counts a pairing by
+// comparing the very text its cells hold, so they stay here as data.
 inline constexpr std::string_view kWinMark = "〇";
 inline constexpr std::string_view kDrawMark = "△";
 inline constexpr std::string_view kLossMark = "◆";

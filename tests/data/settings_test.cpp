@@ -5,6 +5,7 @@
 
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {

@@ -9,13 +9,13 @@
 #include <QTest>
 #include <QXmlStreamReader>
 
-#include "clinch/status_words.h"
 #include "mainwindow/analysis_runner.h"
 #include "tests/gui/interaction_fixture.h"
 #include "tests/gui/interaction_test.h"
 #include "ui/chart_widget.h"
 #include "ui/picture_export.h"
 #include "views/cell_renderer.h"
+#include "views/zone_words.h"
 
 namespace kicktab::test {
 

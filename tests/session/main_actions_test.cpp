@@ -8,6 +8,7 @@
 #include "session/startup.h"
 #include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {
