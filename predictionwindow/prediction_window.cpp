@@ -8,6 +8,7 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "prediction/simu_odds.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/string_grid.h"
@@ -70,6 +71,7 @@ void PredictionWindow::OpenOrRaise() {
 }
 
 void PredictionWindow::ShowState() {
+    ForgetEditedFills(simu_);
     setWindowTitle(QString::fromUtf8(simu_.Caption));
     c_.infoLine->setText(QString::fromUtf8(simu_.InfoLine));
     c_.infoLine->adjustSize();

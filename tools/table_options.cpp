@@ -93,6 +93,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Predictions = v;
              return !v.empty();
          }},
+        {"--previous", "FILE", "Views 110, 112: the season before, as the model's prior",
+         [](TableOptions& o, const std::string& v) {
+             o.Previous = v;
+             return !v.empty();
+         }},
         {"--timeout", "S", "Seconds a fetched page may take, 0.1-600 (default 30)",
          [](TableOptions& o, const std::string& v) {
              char* end = nullptr;

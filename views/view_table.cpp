@@ -2,6 +2,7 @@
 #include <array>
 
 #include "views/fills.h"
+#include "views/game_odds_texts.h"
 #include "views/points_chart.h"
 #include "views/rank_chart.h"
 #include "views/view_def.h"
@@ -31,6 +32,7 @@ constexpr W kBaseTeamWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 4.5}};
 constexpr W kNameAndMarkWidths[] = {{0, 10}};
 constexpr W kGoalCountWidths[] = {{0, 10}, {1, 0}, {8, 5}, {13, 5}};
 constexpr W kAttendanceWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 3}, {4, 9}};
+constexpr W kGameOddsWidths[] = {{0, 4}};
 
 // Header texts of row 0.
 constexpr H kStandingsHeaders[] = {{0, "順.Team"}, {1, "色"}, {2, "Gm数"}, {3, "勝点"}, {4, "得点"},
@@ -315,6 +317,18 @@ const std::array kViews = {
             .Separators = kAttendanceLines},
     AnalysisView(ViewId::RankOutlook, "S110", "順位予測", FillRankOutlook,
                  AnalysisNeed::ClinchAndOutlook),
+    ViewDef{.Id = ViewId::GameOdds,
+            .MenuName = "S112",
+            .MenuCaption = game_odds_text::kMenuCaption,
+            .Title = game_odds_text::kTitle,
+            .DefaultColWidth = 6,
+            .ColWidths = kGameOddsWidths,
+            .Fill = FillGameOdds,
+            .Paint = PaintGameOdds,
+            .OffersLineMarks = false,
+            .PaintsLineMarks = false,
+            .PicksBaseTeam = false,
+            .FollowsBaseTeam = true},
     AnalysisView(ViewId::ClinchTable, "S111", "優勝・残留の条件", FillClinchTable,
                  AnalysisNeed::Clinch),
     ViewDef{.Id = ViewId::RankChart,
