@@ -29,9 +29,18 @@ enum SimuCol : int {
     kSimuColAwayRank = 8,
     kSimuColMatchdayNo = 9,  // matchday, plain decimal
     kSimuColSeq = 10,        // GameNo
+    // The match model's odds beside the classic columns (simu_odds.h), and
+    // two hidden carriers after them.
+    kSimuColHomeWinOdds = 11,  // "勝%"
+    kSimuColDrawOdds = 12,     // "分%"
+    kSimuColAwayWinOdds = 13,  // "負%"
+    kSimuColLikelyScore = 14,  // the most likely score, "h-a"
+    kSimuColFilledScore = 15,  // the score a fill wrote; "" when the row was not filled
 };
-inline constexpr int kSimuDataCols = 11;
-inline constexpr int kSimuShownCols = 7;
+inline constexpr int kSimuDataCols = 11;   // the classic columns and carriers
+inline constexpr int kSimuShownCols = 7;   // the classic columns shown; copies take these
+inline constexpr int kSimuOddsCols = 16;   // every column, the odds' included
+inline constexpr int kSimuTableCols = 14;  // shown with the odds; 7 to 10 then have width 0
 inline constexpr int kSimuFixedCols = 5;
 
 // Cell texts (UTF-8) with a meaning of their own. The draw's word is the

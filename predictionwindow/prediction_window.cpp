@@ -10,6 +10,7 @@
 
 #include "session/simu_words.h"
 #include "texts/texts.h"
+#include "prediction/simu_odds.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/string_grid.h"
@@ -73,6 +74,7 @@ void PredictionWindow::OpenOrRaise() {
 }
 
 void PredictionWindow::ShowState() {
+    ForgetEditedFills(simu_);
     setWindowTitle(simu_.Filled ? QString::fromStdString(
                                       Format<TextId::SimuCaption>(simu_.Division, simu_.Season))
                                 : QString());

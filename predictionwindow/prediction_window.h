@@ -90,6 +90,7 @@ class PredictionWindow : public QMainWindow {
     // Returns true when the key was handled or refused and must go no further.
     bool GridKeyPress(QKeyEvent* event);
     void BaseTeamWins();
+    void FillLikelyScores();  // "予想スコアで埋める"
     void Push();
 
     // Prediction files and copies.

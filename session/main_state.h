@@ -18,6 +18,7 @@
 #include "grid/colour.h"
 #include "grid/grid_model.h"
 #include "texts/texts.h"
+#include "outlook/season_prior.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
 #include "views/view_def.h"
@@ -52,6 +53,9 @@ struct MainState {
     int32_t SimulationRuns = kDefaultSimulationRuns;
     std::array<std::vector<Zone>, 3> DivisionZones;  // by DivisionIndex; empty: defaults
     uint64_t SimulationSeed = kDefaultSimulationSeed;
+    // The season before the one shown, from the program's season files
+    // (previous_season.h): the match model's prior. Found by every import.
+    std::optional<PreviousSeason> Previous;
     // The clinch table and outlook last computed (season_analysis.h).
     std::optional<SeasonAnalysis> Analysis;
 

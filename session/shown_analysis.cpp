@@ -3,6 +3,7 @@
 #include "session/main_state.h"
 #include "session/startup.h"
 #include "session/view_commands.h"
+#include "views/game_odds.h"
 
 namespace kicktab {
 
@@ -23,6 +24,7 @@ AnalysisRequest RequestFor(const MainState& s, bool withOutlook) {
     r.Games = CollectSeasonGames(s.Data);
     r.Zones = ZonesOfDivision(s, static_cast<int32_t>(r.Games.Clubs.size()));
     r.WithOutlook = withOutlook;
+    if (withOutlook) r.Prior = PriorFromPrevious(r.Games, s.Previous ? &*s.Previous : nullptr);
     if (withOutlook) {
         r.Runs = s.SimulationRuns;
         r.Seed = s.SimulationSeed;
@@ -33,7 +35,8 @@ AnalysisRequest RequestFor(const MainState& s, bool withOutlook) {
 bool Answers(const AnalysisRequest& held, const AnalysisRequest& asked) {
     if (held.Games != asked.Games || held.Zones != asked.Zones) return false;
     if (!asked.WithOutlook) return true;
-    return held.WithOutlook && held.Runs == asked.Runs && held.Seed == asked.Seed;
+    return held.WithOutlook && held.Runs == asked.Runs && held.Seed == asked.Seed &&
+           held.Prior == asked.Prior;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "data/settings.h"
 #include "session/fetch_texts.h"
 #include "session/layout.h"
+#include "session/previous_season.h"
 #include "session/view_commands.h"
 #include "texts/status_text.h"
 #include "texts/texts.h"
@@ -120,6 +121,7 @@ bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
 bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource source) {
     if (!Report(s.Messages, ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Busy)))
         return false;
+    s.Previous = FindPreviousSeason(folder, s.Data.Season, DivisionText(s.DivisionIndex));
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     Redisplay(s);

@@ -49,6 +49,7 @@ ViewOptions OptionsOf(const MainState& s) {
     o.SimulationRuns = s.SimulationRuns;
     o.SimulationSeed = s.SimulationSeed;
     o.Zones = ZonesOfDivision(s, static_cast<int32_t>(s.Data.TeamL.size()));
+    o.Previous = s.Previous ? &*s.Previous : nullptr;
     return o;
 }
 

@@ -68,6 +68,8 @@ const CatalogueEntry kToolTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab", "The encoding of the output (default utf-8)")},
     {T::TablePredictionsHelp,
      QT_TRANSLATE_NOOP("Kicktab", "Count a prediction file's games (*.jsm) first")},
+    {T::TablePreviousHelp,
+     QT_TRANSLATE_NOOP("Kicktab", "Views 110, 112: the season before, as the model's prior")},
     {T::TableTimeoutHelp,
      QT_TRANSLATE_NOOP("Kicktab", "Seconds a fetched page may take, 0.1-600 (default 30)")},
     {T::TableRunsHelp,

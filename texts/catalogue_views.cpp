@@ -50,6 +50,8 @@ const CatalogueEntry kViewTexts[] = {
     {T::ViewTitleAttendanceByOpponent, QT_TRANSLATE_NOOP("Kicktab", "入場観客数")},
     {T::ViewMenuRankOutlook, QT_TRANSLATE_NOOP("Kicktab", "順位予測")},
     {T::ViewTitleRankOutlook, QT_TRANSLATE_NOOP("Kicktab", "順位予測")},
+    {T::ViewMenuGameOdds, QT_TRANSLATE_NOOP("Kicktab", "試合予想")},
+    {T::ViewTitleGameOdds, QT_TRANSLATE_NOOP("Kicktab", "試合予想")},
     {T::ViewMenuClinchTable, QT_TRANSLATE_NOOP("Kicktab", "優勝・残留の条件")},
     {T::ViewTitleClinchTable, QT_TRANSLATE_NOOP("Kicktab", "優勝・残留の条件")},
     {T::ViewMenuRankChart, QT_TRANSLATE_NOOP("Kicktab", "順位推移グラフ")},

@@ -1,7 +1,8 @@
 // Pictures of the windows for the documentation: builds the real main
 // window on a program folder (the demo season), shows every view in one
 // grid, the two-grid layouts, and the prediction window with a few
-// predictions before and after they are pushed, and saves each as a PNG;
+// predictions before and after they are pushed and with the rest filled by
+// the most likely scores, and saves each as a PNG;
 // besides them, view 90 saved whole as a picture file (GridPicture), as a
 // user's saved picture looks. The analysis views (110, 111) are computed on
 // the spot with 100000 runs from seed 1, so their pictures stay the same.
@@ -161,6 +162,10 @@ int main(int argc, char* argv[]) {
     ok = SaveScreenshot(simu, output, QStringLiteral("predictions.png")) && ok;
     simu.Controls().pushButton->click();
     ok = SaveScreenshot(form, output, QStringLiteral("view10-predicted.png")) && ok;
+    // Every other open game at its most likely score, marked as filled.
+    simu.Controls().fillButton->click();
+    table.setCurrentCell(5, 1);
+    ok = SaveScreenshot(simu, output, QStringLiteral("predictions-filled.png")) && ok;
 
     // The settings the window would write at close are not wanted here.
     simu.hide();

@@ -8,12 +8,15 @@
 // http:// or https:// address of the results page, fetched (--timeout).
 // With --predictions FILE the predicted games of a prediction file (*.jsm)
 // are counted as results first, as the prediction window's "前回予想FLを開く"
-// and "元画面に反映" would count them. Views 110 and 111 get their analysis
+// and "元画面に反映" would count them. With --previous FILE the division's
+// season in that file is the season before, the match model's prior
+// (views 110 and 112). Views 110 and 111 get their analysis
 // computed on the spot. With --png or --svg the view is drawn into pictures
 // instead (table_picture.h); the text path never starts Qt.
 //
 // Exit status: 0 done; 1 the file cannot be read or holds no line of the
-// division, the page cannot be fetched or holds no results table, or the prediction file cannot be
+// division, the page cannot be fetched or holds no results table, the previous season's file cannot
+// be read or holds no game of the division, or the prediction file cannot be
 // read or belongs to another season or division (the program's own message on standard error), or a
 // picture cannot be written; 2 usage error.
 #include <cstdio>
@@ -27,6 +30,7 @@
 #include "data/import.h"
 #include "data/text_field.h"
 #include "prediction/apply_file.h"
+#include "session/previous_season.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "texts/status_text.h"
@@ -84,6 +88,16 @@ int Run(const TableOptions& o) {
     if (!Report(&messages, ImportResultText(s.Data, o.Division, nullptr))) return 1;
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.MatchdayBoxText = *o.Matchday;
+    if (o.Previous) {
+        PreviousSeason previous;
+        const Status read = ReadPreviousSeason(*o.Previous, o.Division, previous);
+        if (!read.Ok()) {
+            std::cerr << "kicktab-table: " << *o.Previous << ": " << StatusMessage(read).Text
+                      << "\n";
+            return 1;
+        }
+        s.Previous = std::move(previous);
+    }
     if (o.Predictions) {
         // Its messages name the prediction file, not the result file.
         StderrMessages predictionMessages(*o.Predictions);

@@ -94,6 +94,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Predictions = v;
              return !v.empty();
          }},
+        {"--previous", "FILE", TextId::TablePreviousHelp,
+         [](TableOptions& o, const std::string& v) {
+             o.Previous = v;
+             return !v.empty();
+         }},
         {"--timeout", "S", TextId::TableTimeoutHelp,
          [](TableOptions& o, const std::string& v) {
              char* end = nullptr;

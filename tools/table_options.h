@@ -29,6 +29,8 @@ struct TableOptions {
     int CellUnit = 7;
     TextEncoding Encoding = TextEncoding::Utf8;
     std::optional<std::string> Predictions;
+    // A result file of the season before: the match model's prior.
+    std::optional<std::string> Previous;
     // The time a fetch of FILE as an address may take.
     std::chrono::milliseconds Timeout{30'000};
     bool CellUnitGiven = false;

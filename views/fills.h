@@ -28,6 +28,7 @@ void FillGoalCounts(const ViewFill& f);     // 70
 void FillMonthlyRecord(const ViewFill& f);  // 90
 void FillAttendance(const ViewFill& f);     // 100, 101 (by the view)
 void FillRankOutlook(const ViewFill& f);    // 110
+void FillGameOdds(const ViewFill& f);       // 112
 void FillClinchTable(const ViewFill& f);    // 111
 void FillRankChart(const ViewFill& f);      // 120
 void FillPointsChart(const ViewFill& f);    // 121

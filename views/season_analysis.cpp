@@ -19,7 +19,7 @@ SeasonAnalysis RunAnalysis(const AnalysisRequest& request, const std::atomic<boo
         options.Runs = request.Runs;
         options.Cancel = cancel;
         options.RunsDone = runsDone;
-        a.Outlook = ComputeRankOutlook(request.Games, request.Zones, options);
+        a.Outlook = ComputeRankOutlook(request.Games, request.Zones, options, request.Prior);
         a.Cancelled = a.Outlook->Status == OutlookStatus::Cancelled;
     }
     return a;

@@ -14,19 +14,22 @@
 #include "data/season_games.h"
 #include "data/zones.h"
 #include "outlook/rank_outlook.h"
+#include "outlook/season_prior.h"
 
 namespace kicktab {
 
 inline constexpr uint64_t kDefaultSimulationSeed = 1;
 
 // The question an analysis answers: the season's games, its zones and, for
-// the outlook, how many runs from which seed.
+// the outlook, how many runs from which seed and the match model's prior
+// (the one view 112's odds come from, so both show the same games' odds).
 struct AnalysisRequest {
     SeasonGames Games;
     std::vector<Zone> Zones;
     bool WithOutlook = false;
     int64_t Runs = 0;
     uint64_t Seed = kDefaultSimulationSeed;
+    SeasonPrior Prior;
 
     friend bool operator==(const AnalysisRequest&, const AnalysisRequest&) = default;
 };

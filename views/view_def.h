@@ -14,6 +14,7 @@
 #include "data/tables.h"
 #include "grid/canvas.h"
 #include "texts/text_id.h"
+#include "outlook/season_prior.h"
 #include "views/cell_paint.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
@@ -34,6 +35,9 @@ struct ViewOptions {
     int64_t SimulationRuns = 0;      // the outlook's runs and seed, for its header
     uint64_t SimulationSeed = 0;
     std::vector<Zone> Zones;  // the division's zones, for its clubs
+    // What is known of the season before, for the match model's prior;
+    // null when nothing is.
+    const PreviousSeason* Previous = nullptr;
 };
 
 // One fill: the view, the season (the fill may sort TeamL), the options, the

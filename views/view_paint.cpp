@@ -136,4 +136,17 @@ CellPaint PaintShadedCentred(const CellPaintInput& c) {
     return p;
 }
 
+// Names and dates where the other cells put them (the fixed column 0 two
+// pixels in), figures centred; a cell the fill shaded (odds, the base
+// team's game, a prediction) on its colour.
+CellPaint PaintGameOdds(const CellPaintInput& c) {
+    CellPaint p;
+    if (c.Shade) p.Add(Brush(*c.Shade));
+    if (c.Col >= 4)
+        p.Add(Step(K::Centred));
+    else if (c.Shade)
+        p.Add(Step(K::TextAt, c.Col == 0 ? 2 : 0, 2));
+    return p;
+}
+
 }  // namespace kicktab

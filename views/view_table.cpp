@@ -2,6 +2,7 @@
 #include <array>
 
 #include "views/fills.h"
+#include "views/game_odds_texts.h"
 #include "views/points_chart.h"
 #include "views/rank_chart.h"
 #include "views/view_def.h"
@@ -32,6 +33,7 @@ constexpr W kBaseTeamWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 4.5}};
 constexpr W kNameAndMarkWidths[] = {{0, 10}};
 constexpr W kGoalCountWidths[] = {{0, 10}, {1, 0}, {8, 5}, {13, 5}};
 constexpr W kAttendanceWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 3}, {4, 9}};
+constexpr W kGameOddsWidths[] = {{0, 4}};
 
 // Header texts of row 0.
 constexpr H kStandingsHeaders[] = {{0, T::HeaderRankTeam},       {1, T::HeaderColour},
@@ -339,6 +341,18 @@ const std::array kViews = {
             .Separators = kAttendanceLines},
     AnalysisView(ViewId::RankOutlook, "S110", T::ViewMenuRankOutlook, T::ViewTitleRankOutlook,
                  FillRankOutlook, AnalysisNeed::ClinchAndOutlook),
+    ViewDef{.Id = ViewId::GameOdds,
+            .MenuName = "S112",
+            .MenuCaption = T::ViewMenuGameOdds,
+            .Title = T::ViewTitleGameOdds,
+            .DefaultColWidth = 6,
+            .ColWidths = kGameOddsWidths,
+            .Fill = FillGameOdds,
+            .Paint = PaintGameOdds,
+            .OffersLineMarks = false,
+            .PaintsLineMarks = false,
+            .PicksBaseTeam = false,
+            .FollowsBaseTeam = true},
     AnalysisView(ViewId::ClinchTable, "S111", T::ViewMenuClinchTable, T::ViewTitleClinchTable,
                  FillClinchTable, AnalysisNeed::Clinch),
     ViewDef{.Id = ViewId::RankChart,

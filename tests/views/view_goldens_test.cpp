@@ -40,7 +40,7 @@ const Season kSeasons[] = {
 struct Variant {
     const char* name;  // the golden file's name
     ViewId view;
-    const char* args = "";  // besides --view
+    const char* args = "";  // besides --view; "@" stands for the seasons' folder
 };
 
 // Every view at least once. View 110 simulates few runs: its layout and
@@ -70,6 +70,8 @@ const Variant kVariants[] = {
     {"view101", ViewId::AttendanceByOpponent},
     {"view110", ViewId::RankOutlook, "--runs 2000"},
     {"view111", ViewId::ClinchTable},
+    {"view112", ViewId::GameOdds},
+    {"view112-previous", ViewId::GameOdds, "--previous @/j1-2024.KTG"},
     {"view120", ViewId::RankChart},
     {"view121", ViewId::PointsChart},
 };
@@ -91,6 +93,13 @@ std::string RunTool(const std::string& args, int* status) {
     return ReadAll(out);
 }
 
+std::string WithSeasonsFolder(std::string args) {
+    const std::string seasons = (kFixtures / "seasons").string();
+    for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@', at))
+        args.replace(at, 1, seasons);
+    return args;
+}
+
 TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
     const bool update = std::getenv("KICKTAB_UPDATE_GOLDENS") != nullptr;
     for (const Season& season : kSeasons) {
@@ -99,10 +108,11 @@ TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
         for (const Variant& v : kVariants) {
             SCOPED_TRACE(std::string(season.golden) + " " + v.name);
             int status = 0;
-            const std::string printed = RunTool(
-                "--view " + std::to_string(ViewNumber(v.view)) + " " + v.args + " --base " +
-                    season.base + " \"" + (kFixtures / "seasons" / season.file).string() + "\"",
-                &status);
+            const std::string printed =
+                RunTool("--view " + std::to_string(ViewNumber(v.view)) + " " +
+                            WithSeasonsFolder(v.args) + " --base " + season.base + " \"" +
+                            (kFixtures / "seasons" / season.file).string() + "\"",
+                        &status);
             EXPECT_EQ(status, 0);
             const fs::path golden = folder / (std::string(v.name) + ".txt");
             if (update) std::ofstream(golden, std::ios::binary) << printed;
