@@ -1,5 +1,8 @@
 #include "tools/results_source.h"
 
+#include <cstdio>
+#include <cstring>
+
 #include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/import.h"
@@ -9,10 +12,22 @@
 namespace kicktab {
 namespace {
 
+// The text ends at its first zero byte, as a result file read by the window does.
 void LoadText(SeasonData& data, const std::string& cp932) {
     data.TextBuf.assign(cp932.begin(), cp932.end());
     data.TextBuf.push_back('\0');
-    data.TextLen = static_cast<int32_t>(cp932.size());
+    data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
+}
+
+// All of standard input, held to the bound of a result file.
+bool ReadStandardInput(std::string& out) {
+    out.clear();
+    char chunk[65536];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, stdin)) {
+        out.append(chunk, n);
+        if (out.size() > kMaxResultFileBytes) return false;
+    }
+    return std::ferror(stdin) == 0;
 }
 
 bool ReportWebFailure(const WebStatus& status, const std::string& file, MessageSink& messages) {
@@ -82,11 +97,23 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
     }
 
     std::string bytes;
-    if (ReadWholeFile(file, bytes, kMaxResultFileBytes).Ok() && LooksLikeHtml(bytes)) {
+    if (file == kStandardInput) {
+        if (!ReadStandardInput(bytes)) {
+            messages.ShowMessage("INP-OPEN出来ません", file);
+            return false;
+        }
+    } else if (!ReadWholeFile(file, bytes, kMaxResultFileBytes).Ok()) {
+        bytes.clear();
+    }
+    if (LooksLikeHtml(bytes)) {
         ResultsPage page;
         const WebStatus read = ReadResultsPage(bytes, "", "", page);
         if (read.Failed()) return ReportWebFailure(read, file, messages);
         LoadText(data, PastedTextToCp932(page.Text()));
+        return true;
+    }
+    if (file == kStandardInput) {
+        LoadText(data, bytes);
         return true;
     }
     // Result text, read as the program reads result files: its folder

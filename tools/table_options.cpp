@@ -7,6 +7,7 @@
 #include <iostream>
 #include <vector>
 
+#include "data/import.h"
 #include "kicktab_version.h"
 #include "session/view_commands.h"
 
@@ -65,10 +66,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Base = v;
              return !v.empty();
          }},
-        {"--matchday", "N", "The matchday box (default: the last one played)",
+        {"--matchday", "N", "The matchday box, 1-999 (default: the last one played)",
          [](TableOptions& o, const std::string& v) {
+             int matchday = 0;
              o.Matchday = v;
-             return true;
+             return ParseInt(v, matchday, 1, kMaxMatchdayNumber);
          }},
         {"--home-only", nullptr, "View 20 with home games only",
          [](TableOptions& o, const std::string&) {
@@ -111,6 +113,11 @@ const std::vector<OptionSpec>& OptionTable() {
          [](TableOptions& o, const std::string& v) {
              o.Zones = ParseZones(v);
              return o.Zones.has_value();
+         }},
+        {"--verbose", nullptr, "Say the runs, seed, zones and matchday on standard error",
+         [](TableOptions& o, const std::string&) {
+             o.Verbose = true;
+             return true;
          }},
         {"--png", "FILE", "Draw the view as a PNG picture instead of text",
          [](TableOptions& o, const std::string& v) {
@@ -204,7 +211,8 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     }
     app.add_option("FILE", o.File,
                    "The result file (code page 932 or UTF-8), a saved results page,\n"
-                   "or the http:// or https:// address of the results page")
+                   "the http:// or https:// address of the results page, or - for\n"
+                   "standard input")
         ->required()
         ->type_name("");
 

@@ -32,6 +32,8 @@ struct TableOptions {
     // The time a fetch of FILE as an address may take.
     std::chrono::milliseconds Timeout{30'000};
     bool CellUnitGiven = false;
+    // The run's settings on standard error before the table.
+    bool Verbose = false;
     bool EncodingGiven = false;
 
     // View 110's runs and seed, and zones that stand in for the division's

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -31,14 +33,16 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-ToolRun RunTool(const std::string& args) {
+// Standard output goes to a file read back, or to outputTarget when given.
+ToolRun RunTool(const std::string& args, const std::string& outputTarget = "") {
     // A fresh folder of its own: tests run side by side, and other programs
     // use the temporary folder too.
     const test::TempFolder folder;
     const std::string out = (folder.path() / "out.txt").string();
     const std::string err = (folder.path() / "err.txt").string();
+    const std::string target = outputTarget.empty() ? out : outputTarget;
     const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
-                                out + "\" 2>\"" + err + "\"";
+                                target + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, ReadAll(out), ReadAll(err)};
@@ -247,6 +251,11 @@ TEST(KicktabTable, FailuresAndUsage) {
          "bad value for --height"},
         {"cell unit of a picture", "--png a.png --cell-unit 8 \"" + kFixture + "\"", 2,
          "--cell-unit"},
+        {"matchday not a number", "--matchday abc \"" + kFixture + "\"", 2,
+         "bad value for --matchday"},
+        {"matchday 0", "--view 30 --matchday 0 \"" + kFixture + "\"", 2, "--matchday"},
+        {"matchday past the last possible", "--matchday 1000 \"" + kFixture + "\"", 2,
+         "--matchday"},
         {"encoding of a picture", "--svg a.svg --encoding cp932 \"" + kFixture + "\"", 2,
          "--encoding"},
     };
@@ -259,6 +268,103 @@ TEST(KicktabTable, FailuresAndUsage) {
     }
     const ToolRun missing = RunTool("\"" + kFixture + ".none\"");
     EXPECT_NE(missing.err.find("small_season.txt.none"), std::string::npos) << missing.err;
+}
+
+// A base club the division does not have, or none where view 40 needs one:
+// a usage error that names the clubs there are, not a table about nobody.
+TEST(KicktabTable, BaseClubOfTheDivision) {
+    const std::string file = " \"" + kFixture + "\"";
+    const struct {
+        const char* args;
+        const char* problem;
+    } refused[] = {
+        {"--view 40", "view 40 needs --base"},
+        {"--view 40 --base Zulu", "no club Zulu in J1"},
+        {"--view 120 --base Echo", "no club Echo in J1"},  // Echo plays in J2
+        {"--view 121 --base Alph", "no club Alph in J1"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Alpha, "), std::string::npos) << run.err;
+        for (const char* club : {"Bravo", "Charlie", "Delta", "東京"})
+            EXPECT_NE(run.err.find(club), std::string::npos) << club << ": " << run.err;
+        EXPECT_EQ(run.err.find("Echo,"), std::string::npos) << run.err;
+    }
+    for (const char* args : {"--view 40 --base 東京", "--view 120 --base Bravo",
+                             "--division J2 --view 40 --base Echo"}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = RunTool(args + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out, "");
+    }
+}
+
+// "-" reads the season from standard input, result text or a saved page alike.
+TEST(KicktabTable, StandardInput) {
+    const ToolRun fromFile = RunTool("--view 11 \"" + kFixture + "\"");
+    const ToolRun fromInput = RunTool("--view 11 - <\"" + kFixture + "\"");
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+    const ToolRun empty = RunTool("- </dev/null");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.out, "");
+}
+
+// A table that cannot be written is a failure, told with the system's reason.
+TEST(KicktabTable, OutputThatCannotBeWritten) {
+    const ToolRun run = RunTool("\"" + kFixture + "\"", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("standard output: " + std::string(std::strerror(ENOSPC))),
+              std::string::npos)
+        << run.err;
+}
+
+// --verbose says what the run rests on before anything else; the zones are
+// the ones given, whatever the division.
+TEST(KicktabTable, VerboseSettings) {
+    const std::string file = " \"" + kFixture + "\"";
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"--verbose", "kicktab-table: runs 100000, seed 1, zones T1,T3,B2, as of matchday 3\n"},
+        {"--verbose --view 110 --runs 500 --seed 9 --zones T2,B1 --matchday 2",
+         "kicktab-table: runs 500, seed 9, zones T2,B1, as of matchday 2\n"},
+        {"--verbose --division J2 --zones T1",
+         "kicktab-table: runs 100000, seed 1, zones T1, as of matchday 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_NE(run.out, "");
+    }
+}
+
+// A long simulation shows how far it is on a terminal, and only there.
+TEST(KicktabTable, ProgressOnATerminal) {
+    const test::TempFolder folder;
+    const std::string out = (folder.path() / "out.txt").string();
+    const std::string typescript = (folder.path() / "typescript").string();
+    const std::string tool = std::string("'") + KICKTAB_TABLE_EXE +
+                             "' --view 110 --runs 1000000 '" + kFixture + "' >'" + out + "'";
+    // script(1) gives the tool a terminal for standard error.
+    const std::string command =
+        "script -qec \"" + tool + "\" '" + typescript + "' </dev/null >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string shown = ReadAll(typescript);
+    EXPECT_NE(shown.find("kicktab-table: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("%"), std::string::npos) << shown;
+    EXPECT_EQ(Cells(ReadAll(out)).size(), 6u);
+
+    const ToolRun piped = RunTool("--view 110 --runs 1000000 \"" + kFixture + "\"");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
 }
 
 TEST(KicktabTable, Help) {
