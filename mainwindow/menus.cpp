@@ -39,24 +39,31 @@ void AddSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-// The submenus of "結果表示", by the group a view names in its definition.
+// The submenus of "結果表示", by the group a view names in its definition
+// (their captions: MenuGroupCaption).
 struct GroupMenu {
     MenuGroup Group;
     const char* Name;
-    const char* Caption;
 };
 constexpr GroupMenu kGroupMenus[] = {
-    {MenuGroup::Standings, "MenuStandings", "最新順位"},
-    {MenuGroup::Teams, "MenuTeams", "チーム別勝敗"},
-    {MenuGroup::HomeAway, "MenuHomeAway", "Home.Away"},
-    {MenuGroup::Streaks, "MenuStreaks", "連勝連敗"},
-    {MenuGroup::Attendance, "MenuAttendance", "入場者数"},
+    {MenuGroup::Standings, "MenuStandings"},   {MenuGroup::Teams, "MenuTeams"},
+    {MenuGroup::HomeAway, "MenuHomeAway"},     {MenuGroup::Streaks, "MenuStreaks"},
+    {MenuGroup::Attendance, "MenuAttendance"},
 };
+
+QString FromUtf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A view item's tool tip: the number that names the view elsewhere
+// (kicktab-table --view, the start view in the settings).
+QString ViewNumberTip(int number) { return QStringLiteral("表示番号 %1").arg(number); }
 
 // One item per view in table order; a group's submenu appears where its
 // first view does.
 void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
     m.viewMenu = AddMenu(bar, "N1", QStringLiteral("結果表示"));
+    m.viewMenu->setToolTipsVisible(true);
     std::map<MenuGroup, QMenu*> groups;
     for (const ViewDef& view : AllViews()) {
         QMenu* menu = m.viewMenu;
@@ -65,14 +72,15 @@ void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
             if (group == nullptr) {
                 for (const GroupMenu& g : kGroupMenus)
                     if (g.Group == view.Group)
-                        group = AddSubMenu(m.viewMenu, g.Name, QString::fromUtf8(g.Caption));
+                        group = AddSubMenu(m.viewMenu, g.Name, FromUtf8(MenuGroupCaption(g.Group)));
+                group->setToolTipsVisible(true);
             }
             menu = group;
         }
         const std::string name(view.MenuName);
-        m.views[view.Id] = AddItem(
-            menu, name.c_str(),
-            QString::fromUtf8(view.MenuCaption.data(), static_cast<int>(view.MenuCaption.size())));
+        m.views[view.Id] = AddItem(menu, name.c_str(), FromUtf8(view.MenuCaption));
+        // The number kicktab-table's --view takes for this view.
+        m.views[view.Id]->setToolTip(ViewNumberTip(ViewNumber(view.Id)));
     }
 }
 

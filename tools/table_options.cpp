@@ -10,6 +10,7 @@
 #include "data/import.h"
 #include "kicktab_version.h"
 #include "session/view_commands.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -52,7 +53,7 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Division = v;
              return v == "J1" || v == "J2" || v == "J3";
          }},
-        {"--view", "N", "The view, numbered as in the window (default 10)",
+        {"--view", "N", "The view by its number (--list-views; default 10)",
          [](TableOptions& o, const std::string& v) {
              o.ViewGiven = true;
              int number = 0;
@@ -150,6 +151,17 @@ ViewId HomeOnlyView() {
     return ViewId::LatestStandings;
 }
 
+// Every view as a line: its number for --view, its menu item and the
+// submenu of "結果表示" that holds it, TAB-separated.
+void PrintViewList() {
+    for (const ViewDef& v : AllViews())
+        std::cout << ViewNumber(v.Id) << '\t' << v.MenuCaption << '\t' << MenuGroupCaption(v.Group)
+                  << '\n';
+}
+
+// Thrown by --list-views, which answers without a FILE, as --help does.
+struct CallForViewList : CLI::Success {};
+
 int UsageError(const std::string& problem) {
     std::cerr << "kicktab-table: " << problem << " (try --help)\n";
     return 2;
@@ -196,6 +208,9 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
         "page cannot be fetched or read, or a picture cannot be written; 2 usage error.");
     app.set_version_flag("--version", std::string("kicktab-table ") + kVersion,
                          "Print the version and exit");
+    app.add_flag_callback(
+        "--list-views", [] { throw CallForViewList(); },
+        "List the views: number, menu item and submenu, and exit");
     // An option given twice takes its last value; unknown options are reported below.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.allow_extras();
@@ -223,6 +238,9 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
         return -1;
     } catch (const CLI::CallForVersion& version) {
         std::cout << version.what() << "\n";
+        return -1;
+    } catch (const CallForViewList&) {
+        PrintViewList();
         return -1;
     } catch (const CLI::RequiredError&) {
         return UsageError("give exactly one result file");

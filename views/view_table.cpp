@@ -349,6 +349,24 @@ const std::array kViews = {
 
 std::span<const ViewDef> AllViews() { return kViews; }
 
+std::string_view MenuGroupCaption(MenuGroup group) {
+    switch (group) {
+        case G::TopLevel:
+            return "結果表示";
+        case G::Standings:
+            return "最新順位";
+        case G::Teams:
+            return "チーム別勝敗";
+        case G::HomeAway:
+            return "Home.Away";
+        case G::Streaks:
+            return "連勝連敗";
+        case G::Attendance:
+            return "入場者数";
+    }
+    return "結果表示";
+}
+
 const ViewDef* FindView(ViewId view) {
     for (const ViewDef& def : kViews)
         if (def.Id == view) return &def;

@@ -80,6 +80,20 @@ TEST(ViewLists, ManualPageNamesEveryView) {
     EXPECT_EQ(NumbersIn(paragraph), TableViews()) << paragraph;
 }
 
+// The VIEWS section: one entry per view with its item and its menu, in the
+// order of the table, so a renamed item or a moved one shows here too.
+TEST(ViewLists, ManualPageListsEveryViewWithItsMenuItem) {
+    const std::string section =
+        Between(ReadText(kSource / "packaging" / "kicktab-table.1"), ".SH VIEWS", ".SH ");
+    ASSERT_FALSE(section.empty()) << "kicktab-table.1: no VIEWS section";
+    std::string expected;
+    for (const ViewDef& v : AllViews())
+        expected += ".TP .B " + std::to_string(ViewNumber(v.Id)) + " " +
+                    std::string(v.MenuCaption) + " \\(em " +
+                    std::string(MenuGroupCaption(v.Group)) + " ";
+    EXPECT_EQ(section.substr(section.find(".TP")), expected);
+}
+
 TEST(ViewLists, ScreenshotsShowEveryViewAndNoOther) {
     static const std::regex name(R"(view(\d+)\.png)");
     std::set<int> shown;

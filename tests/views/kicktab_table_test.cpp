@@ -14,6 +14,7 @@
 #include "data/cp932.h"
 #include "kicktab_version.h"
 #include "tests/support/temp_folder.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -380,6 +381,24 @@ TEST(KicktabTable, Help) {
               "--svg", "--width", "--height", "--help", "--version", "FILE"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+}
+
+// --list-views needs no FILE: a line per view, its number, item and menu.
+TEST(KicktabTable, ListOfViews) {
+    const ToolRun run = RunTool("--list-views");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), AllViews().size()) << run.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ViewDef& v = AllViews()[i];
+        EXPECT_EQ(lines[i], std::to_string(ViewNumber(v.Id)) + "\t" + std::string(v.MenuCaption) +
+                                "\t" + std::string(MenuGroupCaption(v.Group)));
+    }
+    EXPECT_NE(run.out.find("40\t基準チーム勝敗\tチーム別勝敗\n"), std::string::npos);
+    EXPECT_NE(run.out.find("110\t順位予測\t結果表示\n"), std::string::npos);
 }
 
 TEST(KicktabTable, Version) {
