@@ -207,6 +207,41 @@ TEST(KicktabTable, RankOutlook) {
               (std::vector<std::string>{"2位以内%", "残留%", "1位"}));
 }
 
+// --zones acts on the division shown, whichever it is: the fixture's J1
+// games are made into each division's in turn.
+TEST(KicktabTable, ZonesOfEachDivision) {
+    const test::TempFolder folder;
+    const std::string season = Cp932ToUtf8(ReadAll(kFixture));
+    for (const char* division : {"J1", "J2", "J3"}) {
+        SCOPED_TRACE(division);
+        std::string moved;
+        std::istringstream lines(season);
+        for (std::string line; std::getline(lines, line);) {
+            // The J2 game goes out of the way; the J1 games become the division's.
+            const auto tab = line.find('\t');
+            const std::string field = line.substr(tab + 1, 2);
+            if (field == "J1" || field == "J2")
+                line.replace(tab + 1, 2, field == "J1" ? division : "J9");
+            moved += line + "\n";
+        }
+        const std::string file = (folder.path() / (std::string(division) + ".txt")).string();
+        std::ofstream(file, std::ios::binary) << Utf8ToCp932(moved);
+
+        const std::string args =
+            std::string("--division ") + division + " --runs 100 \"" + file + "\"";
+        const ToolRun outlook = RunTool("--view 110 --zones T2,B1 " + args);
+        EXPECT_EQ(outlook.status, 0) << outlook.err;
+        const auto header = Cells(outlook.out).at(0);
+        EXPECT_EQ(std::vector<std::string>(header.begin() + 5, header.end() - 5),
+                  (std::vector<std::string>{"2位以内%", "残留%"}));
+        const ToolRun conditions = RunTool("--view 111 --zones T4 " + args);
+        EXPECT_EQ(conditions.status, 0) << conditions.err;
+        const auto conditionHeader = Cells(conditions.out).at(0);
+        EXPECT_EQ(std::vector<std::string>(conditionHeader.begin() + 7, conditionHeader.end()),
+                  (std::vector<std::string>{"4位以内", "M"}));
+    }
+}
+
 TEST(KicktabTable, CodePage932Output) {
     const ToolRun run = RunTool("--encoding cp932 \"" + kFixture + "\"");
     EXPECT_EQ(run.status, 0);
