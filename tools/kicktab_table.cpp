@@ -41,6 +41,7 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "tools/results_source.h"
+#include "tools/table_messages.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
@@ -147,7 +148,17 @@ int Run(const TableOptions& o) {
     const auto slash = o.File.find_last_of('/');
     s.DataFileName = slash == std::string::npos ? o.File : o.File.substr(slash + 1);
     if (!LoadResultText(s.Data, o.File, o.Timeout, messages)) return 1;
-    if (!Report(&messages, ImportResultText(s.Data, o.Division, nullptr))) return 1;
+    // The import splits the text in place: the divisions it holds are
+    // read first, for the message when none is the one asked for.
+    const std::string divisions =
+        DivisionsInText(std::string_view(s.Data.TextBuf.data(), s.Data.TextLen));
+    if (!ImportResultText(s.Data, o.Division, nullptr).Ok()) {
+        messages.ShowMessage(divisions.empty()
+                                 ? std::string(kNoGameAtAll)
+                                 : FormatMessage(kNoGameOfDivision, o.Division, divisions),
+                             o.File);
+        return 1;
+    }
     if (const int status = CheckBaseTeam(s, o); status != 0) return status;
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.MatchdayBoxText = *o.Matchday;

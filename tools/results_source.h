@@ -23,6 +23,11 @@ inline constexpr std::string_view kStandardInput = "-";
 bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::milliseconds timeout,
                     MessageSink& messages);
 
+// The divisions the games of result text (code page 932) belong to, as
+// "J2, J3" (UTF-8), for saying which a file holds when it holds none of
+// the one asked for.
+std::string DivisionsInText(std::string_view cp932);
+
 // What went wrong in a line for the command line, naming the cause; the
 // address is told beside it.
 std::string DescribeWebFailure(const WebStatus& status);

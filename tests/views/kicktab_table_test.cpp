@@ -256,8 +256,14 @@ TEST(KicktabTable, FailuresAndUsage) {
         const char* errPart;
     };
     const Case cases[] = {
-        {"missing file", "\"" + kFixture + ".none\"", 1, "INP-OPEN出来ません"},
-        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1, "登録がゼロ件です。"},
+        {"missing file", "\"" + kFixture + ".none\"", 1,
+         "small_season.txt.none: 結果ファイルがありません（No such file or directory）"},
+        {"a folder", "\"" + std::string(KICKTAB_TEST_DATA_DIR) + "\"", 1,
+         "フォルダです。結果ファイルを指定してください"},
+        {"not a file", "/dev/null", 1, "/dev/null: 通常のファイルではありません"},
+        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1,
+         "このファイルにはJ3の試合がありません。あるのは J1, J2 の試合です"},
+        {"no game at all", "- </dev/null", 1, "このファイルには試合の行がありません"},
         {"unknown option", "--colour red \"" + kFixture + "\"", 2, "unknown option"},
         {"not a view", "--view 52 \"" + kFixture + "\"", 2, "--view"},
         {"no file", "--view 10", 2, "one result file"},
