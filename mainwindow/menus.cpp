@@ -54,10 +54,17 @@ constexpr GroupMenu kGroupMenus[] = {
     {MenuGroup::Attendance, "MenuAttendance", TextId::MenuGroupAttendance},
 };
 
+// A view item's tool tip: the number that names the view elsewhere
+// (kicktab-table --view, the start view in the settings).
+QString ViewNumberTip(int number) {
+    return QString::fromStdString(Format<TextId::MenuViewNumberTip>(number));
+}
+
 // One item per view in table order; a group's submenu appears where its
 // first view does.
 void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
     m.viewMenu = AddMenu(bar, "N1", QtText(TextId::MenuViews));
+    m.viewMenu->setToolTipsVisible(true);
     std::map<MenuGroup, QMenu*> groups;
     for (const ViewDef& view : AllViews()) {
         QMenu* menu = m.viewMenu;
@@ -67,11 +74,14 @@ void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
                 for (const GroupMenu& g : kGroupMenus)
                     if (g.Group == view.Group)
                         group = AddSubMenu(m.viewMenu, g.Name, QtText(g.Caption));
+                group->setToolTipsVisible(true);
             }
             menu = group;
         }
         const std::string name(view.MenuName);
         m.views[view.Id] = AddItem(menu, name.c_str(), QtText(view.MenuCaption));
+        // The number kicktab-table's --view takes for this view.
+        m.views[view.Id]->setToolTip(ViewNumberTip(ViewNumber(view.Id)));
     }
 }
 

@@ -16,6 +16,7 @@ const CatalogueEntry kMainWindowTexts[] = {
     {T::MenuGroupHomeAway, QT_TRANSLATE_NOOP("Kicktab", "Home.Away")},
     {T::MenuGroupStreaks, QT_TRANSLATE_NOOP("Kicktab", "連勝連敗")},
     {T::MenuGroupAttendance, QT_TRANSLATE_NOOP("Kicktab", "入場者数")},
+    {T::MenuViewNumberTip, QT_TRANSLATE_NOOP("Kicktab", "表示番号 %1")},
     {T::MenuScreen, QT_TRANSLATE_NOOP("Kicktab", "画面")},
     {T::MenuEnlargeFont, QT_TRANSLATE_NOOP("Kicktab", "文字：大")},
     {T::MenuReduceFont, QT_TRANSLATE_NOOP("Kicktab", "文字：小")},

@@ -248,6 +248,7 @@ enum class TextId : uint16_t {
     MenuGroupHomeAway,
     MenuGroupStreaks,
     MenuGroupAttendance,
+    MenuViewNumberTip,
     MenuScreen,
     MenuEnlargeFont,
     MenuReduceFont,
@@ -380,6 +381,8 @@ enum class TextId : uint16_t {
     TableRunsHelp,
     TableSeedHelp,
     TableZonesHelp,
+    TableVerboseHelp,
+    TableListViewsHelp,
     TablePngHelp,
     TableSvgHelp,
     TableWidthHelp,
@@ -439,6 +442,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::ZoneTopPlaces:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:
+        case TextId::MenuViewNumberTip:
         case TextId::LegendBaseTeamResults:
         case TextId::MarkRow:
         case TextId::PaneNumber:

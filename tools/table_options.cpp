@@ -7,9 +7,11 @@
 #include <iostream>
 #include <vector>
 
+#include "data/import.h"
 #include "kicktab_version.h"
 #include "session/view_commands.h"
 #include "texts/texts.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -68,8 +70,9 @@ const std::vector<OptionSpec>& OptionTable() {
          }},
         {"--matchday", "N", TextId::TableMatchdayHelp,
          [](TableOptions& o, const std::string& v) {
+             int matchday = 0;
              o.Matchday = v;
-             return true;
+             return ParseInt(v, matchday, 1, kMaxMatchdayNumber);
          }},
         {"--home-only", nullptr, TextId::TableHomeOnlyHelp,
          [](TableOptions& o, const std::string&) {
@@ -118,6 +121,11 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Zones = ParseZones(v);
              return o.Zones.has_value();
          }},
+        {"--verbose", nullptr, TextId::TableVerboseHelp,
+         [](TableOptions& o, const std::string&) {
+             o.Verbose = true;
+             return true;
+         }},
         {"--png", "FILE", TextId::TablePngHelp,
          [](TableOptions& o, const std::string& v) {
              o.Png = v;
@@ -148,6 +156,17 @@ ViewId HomeOnlyView() {
         if (v.HasHomeOnlyItem) return v.Id;
     return ViewId::LatestStandings;
 }
+
+// Every view as a line: its number for --view, its menu item and the
+// submenu of "結果表示" that holds it, TAB-separated.
+void PrintViewList() {
+    for (const ViewDef& v : AllViews())
+        std::cout << ViewNumber(v.Id) << '\t' << Text(v.MenuCaption) << '\t'
+                  << MenuGroupCaption(v.Group) << '\n';
+}
+
+// Thrown by --list-views, which answers without a FILE, as --help does.
+struct CallForViewList : CLI::Success {};
 
 int UsageError(const std::string& problem) {
     std::cerr << "kicktab-table: " << Format<TextId::TableUsageError>(problem) << "\n";
@@ -191,6 +210,9 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     app.footer(std::string(Text(TextId::TableFooter)));
     app.set_version_flag("--version", std::string("kicktab-table ") + kVersion,
                          std::string(Text(TextId::TableVersionHelp)));
+    app.add_flag_callback(
+        "--list-views", [] { throw CallForViewList(); },
+        std::string(Text(TextId::TableListViewsHelp)));
     // An option given twice takes its last value; unknown options are reported below.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.allow_extras();
@@ -217,6 +239,9 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
         return -1;
     } catch (const CLI::CallForVersion& version) {
         std::cout << version.what() << "\n";
+        return -1;
+    } catch (const CallForViewList&) {
+        PrintViewList();
         return -1;
     } catch (const CLI::RequiredError&) {
         return UsageError(TextId::TableOneFile);

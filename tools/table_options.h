@@ -34,6 +34,8 @@ struct TableOptions {
     // The time a fetch of FILE as an address may take.
     std::chrono::milliseconds Timeout{30'000};
     bool CellUnitGiven = false;
+    // The run's settings on standard error before the table.
+    bool Verbose = false;
     bool EncodingGiven = false;
 
     // View 110's runs and seed, and zones that stand in for the division's
@@ -57,8 +59,8 @@ inline constexpr int kMinPictureSide = 200;
 inline constexpr int kMaxPictureSide = 8000;
 
 // Reads the command line into options. Returns 0 when the tool goes on,
-// 2 after a usage error (its message on standard error), -1 after --help or
-// --version (printed on standard output; the tool then ends with 0).
+// 2 after a usage error (its message on standard error), -1 after --help,
+// --list-views or --version (printed on standard output; the tool then ends with 0).
 int ParseTableOptions(int argc, char** argv, TableOptions& options);
 
 }  // namespace kicktab

@@ -96,6 +96,9 @@ using ChartDrawFn = void (*)(Canvas& canvas, const ChartData& chart, const CellR
 // Where the view's item sits in the menu of views (TextId::MenuViews).
 enum class MenuGroup { TopLevel, Standings, Teams, HomeAway, Streaks, Attendance };
 
+// The caption of a group's submenu; "結果表示" itself for TopLevel.
+std::string_view MenuGroupCaption(MenuGroup group);
+
 struct ViewDef {
     ViewId Id;
     // The menu item: object name (kept for the tests and tools that find it),

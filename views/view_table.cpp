@@ -1,6 +1,7 @@
 // The table of views: one row per view, in the order of the menu.
 #include <array>
 
+#include "texts/texts.h"
 #include "views/fills.h"
 #include "views/game_odds_texts.h"
 #include "views/points_chart.h"
@@ -386,6 +387,24 @@ const std::array kViews = {
 }  // namespace
 
 std::span<const ViewDef> AllViews() { return kViews; }
+
+std::string_view MenuGroupCaption(MenuGroup group) {
+    switch (group) {
+        case G::TopLevel:
+            break;
+        case G::Standings:
+            return Text(TextId::MenuGroupStandings);
+        case G::Teams:
+            return Text(TextId::MenuGroupTeams);
+        case G::HomeAway:
+            return Text(TextId::MenuGroupHomeAway);
+        case G::Streaks:
+            return Text(TextId::MenuGroupStreaks);
+        case G::Attendance:
+            return Text(TextId::MenuGroupAttendance);
+    }
+    return Text(TextId::MenuViews);
+}
 
 const ViewDef* FindView(ViewId view) {
     for (const ViewDef& def : kViews)

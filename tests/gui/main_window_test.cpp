@@ -296,8 +296,14 @@ void MainWindowTest::menus() {
         {51, "S51"},   {60, "S60"},   {61, "S61"},   {70, "N80"},   {90, "N90"},   {100, "S100"},
         {101, "S101"}, {110, "S110"}, {111, "S111"}, {112, "S112"}, {120, "S120"}, {121, "S121"}};
     QCOMPARE(m.views.size(), names.size());
-    for (const auto& [view, name] : names)
+    for (const auto& [view, name] : names) {
         QCOMPARE(m.views.at(*ViewOfNumber(view))->objectName(), name);
+        // The number kicktab-table --view takes, shown where the item is.
+        QCOMPARE(m.views.at(*ViewOfNumber(view))->toolTip(),
+                 QStringLiteral("表示番号 %1").arg(view));
+        const auto* holder = qobject_cast<QMenu*>(m.views.at(*ViewOfNumber(view))->parent());
+        QVERIFY(holder != nullptr && holder->toolTipsVisible());
+    }
     // The prediction window exists from the start, hidden; "予想画面表示" opens it.
     QVERIFY(w.form->Predictions() != nullptr);
     QVERIFY(!w.form->Predictions()->isVisible());

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "data/cp932.h"
 #include "kicktab_version.h"
 #include "tests/support/temp_folder.h"
+#include "texts/texts.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -31,14 +35,16 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-ToolRun RunTool(const std::string& args) {
+// Standard output goes to a file read back, or to outputTarget when given.
+ToolRun RunTool(const std::string& args, const std::string& outputTarget = "") {
     // A fresh folder of its own: tests run side by side, and other programs
     // use the temporary folder too.
     const test::TempFolder folder;
     const std::string out = (folder.path() / "out.txt").string();
     const std::string err = (folder.path() / "err.txt").string();
+    const std::string target = outputTarget.empty() ? out : outputTarget;
     const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
-                                out + "\" 2>\"" + err + "\"";
+                                target + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, ReadAll(out), ReadAll(err)};
@@ -202,6 +208,41 @@ TEST(KicktabTable, RankOutlook) {
               (std::vector<std::string>{"2位以内%", "残留%", "1位"}));
 }
 
+// --zones acts on the division shown, whichever it is: the fixture's J1
+// games are made into each division's in turn.
+TEST(KicktabTable, ZonesOfEachDivision) {
+    const test::TempFolder folder;
+    const std::string season = Cp932ToUtf8(ReadAll(kFixture));
+    for (const char* division : {"J1", "J2", "J3"}) {
+        SCOPED_TRACE(division);
+        std::string moved;
+        std::istringstream lines(season);
+        for (std::string line; std::getline(lines, line);) {
+            // The J2 game goes out of the way; the J1 games become the division's.
+            const auto tab = line.find('\t');
+            const std::string field = line.substr(tab + 1, 2);
+            if (field == "J1" || field == "J2")
+                line.replace(tab + 1, 2, field == "J1" ? division : "J9");
+            moved += line + "\n";
+        }
+        const std::string file = (folder.path() / (std::string(division) + ".txt")).string();
+        std::ofstream(file, std::ios::binary) << Utf8ToCp932(moved);
+
+        const std::string args =
+            std::string("--division ") + division + " --runs 100 \"" + file + "\"";
+        const ToolRun outlook = RunTool("--view 110 --zones T2,B1 " + args);
+        EXPECT_EQ(outlook.status, 0) << outlook.err;
+        const auto header = Cells(outlook.out).at(0);
+        EXPECT_EQ(std::vector<std::string>(header.begin() + 5, header.end() - 5),
+                  (std::vector<std::string>{"2位以内%", "残留%"}));
+        const ToolRun conditions = RunTool("--view 111 --zones T4 " + args);
+        EXPECT_EQ(conditions.status, 0) << conditions.err;
+        const auto conditionHeader = Cells(conditions.out).at(0);
+        EXPECT_EQ(std::vector<std::string>(conditionHeader.begin() + 7, conditionHeader.end()),
+                  (std::vector<std::string>{"4位以内", "M"}));
+    }
+}
+
 TEST(KicktabTable, CodePage932Output) {
     const ToolRun run = RunTool("--encoding cp932 \"" + kFixture + "\"");
     EXPECT_EQ(run.status, 0);
@@ -216,8 +257,14 @@ TEST(KicktabTable, FailuresAndUsage) {
         const char* errPart;
     };
     const Case cases[] = {
-        {"missing file", "\"" + kFixture + ".none\"", 1, "INP-OPEN出来ません"},
-        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1, "登録がゼロ件です。"},
+        {"missing file", "\"" + kFixture + ".none\"", 1,
+         "small_season.txt.none: 結果ファイルがありません（No such file or directory）"},
+        {"a folder", "\"" + std::string(KICKTAB_TEST_DATA_DIR) + "\"", 1,
+         "フォルダです。結果ファイルを指定してください"},
+        {"not a file", "/dev/null", 1, "/dev/null: 通常のファイルではありません"},
+        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1,
+         "このファイルにはJ3の試合がありません。あるのは J1, J2 の試合です"},
+        {"no game at all", "- </dev/null", 1, "このファイルには試合の行がありません"},
         {"unknown option", "--colour red \"" + kFixture + "\"", 2, "unknown option"},
         {"not a view", "--view 52 \"" + kFixture + "\"", 2, "--view"},
         {"no file", "--view 10", 2, "one result file"},
@@ -247,6 +294,11 @@ TEST(KicktabTable, FailuresAndUsage) {
          "bad value for --height"},
         {"cell unit of a picture", "--png a.png --cell-unit 8 \"" + kFixture + "\"", 2,
          "--cell-unit"},
+        {"matchday not a number", "--matchday abc \"" + kFixture + "\"", 2,
+         "bad value for --matchday"},
+        {"matchday 0", "--view 30 --matchday 0 \"" + kFixture + "\"", 2, "--matchday"},
+        {"matchday past the last possible", "--matchday 1000 \"" + kFixture + "\"", 2,
+         "--matchday"},
         {"encoding of a picture", "--svg a.svg --encoding cp932 \"" + kFixture + "\"", 2,
          "--encoding"},
     };
@@ -259,6 +311,103 @@ TEST(KicktabTable, FailuresAndUsage) {
     }
     const ToolRun missing = RunTool("\"" + kFixture + ".none\"");
     EXPECT_NE(missing.err.find("small_season.txt.none"), std::string::npos) << missing.err;
+}
+
+// A base club the division does not have, or none where view 40 needs one:
+// a usage error that names the clubs there are, not a table about nobody.
+TEST(KicktabTable, BaseClubOfTheDivision) {
+    const std::string file = " \"" + kFixture + "\"";
+    const struct {
+        const char* args;
+        const char* problem;
+    } refused[] = {
+        {"--view 40", "view 40 needs --base"},
+        {"--view 40 --base Zulu", "no club Zulu in J1"},
+        {"--view 120 --base Echo", "no club Echo in J1"},  // Echo plays in J2
+        {"--view 121 --base Alph", "no club Alph in J1"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Alpha, "), std::string::npos) << run.err;
+        for (const char* club : {"Bravo", "Charlie", "Delta", "東京"})
+            EXPECT_NE(run.err.find(club), std::string::npos) << club << ": " << run.err;
+        EXPECT_EQ(run.err.find("Echo,"), std::string::npos) << run.err;
+    }
+    for (const char* args : {"--view 40 --base 東京", "--view 120 --base Bravo",
+                             "--division J2 --view 40 --base Echo"}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = RunTool(args + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out, "");
+    }
+}
+
+// "-" reads the season from standard input, result text or a saved page alike.
+TEST(KicktabTable, StandardInput) {
+    const ToolRun fromFile = RunTool("--view 11 \"" + kFixture + "\"");
+    const ToolRun fromInput = RunTool("--view 11 - <\"" + kFixture + "\"");
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+    const ToolRun empty = RunTool("- </dev/null");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.out, "");
+}
+
+// A table that cannot be written is a failure, told with the system's reason.
+TEST(KicktabTable, OutputThatCannotBeWritten) {
+    const ToolRun run = RunTool("\"" + kFixture + "\"", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("standard output: " + std::string(std::strerror(ENOSPC))),
+              std::string::npos)
+        << run.err;
+}
+
+// --verbose says what the run rests on before anything else; the zones are
+// the ones given, whatever the division.
+TEST(KicktabTable, VerboseSettings) {
+    const std::string file = " \"" + kFixture + "\"";
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"--verbose", "kicktab-table: runs 100000, seed 1, zones T1,T3,B2, as of matchday 3\n"},
+        {"--verbose --view 110 --runs 500 --seed 9 --zones T2,B1 --matchday 2",
+         "kicktab-table: runs 500, seed 9, zones T2,B1, as of matchday 2\n"},
+        {"--verbose --division J2 --zones T1",
+         "kicktab-table: runs 100000, seed 1, zones T1, as of matchday 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_NE(run.out, "");
+    }
+}
+
+// A long simulation shows how far it is on a terminal, and only there.
+TEST(KicktabTable, ProgressOnATerminal) {
+    const test::TempFolder folder;
+    const std::string out = (folder.path() / "out.txt").string();
+    const std::string typescript = (folder.path() / "typescript").string();
+    const std::string tool = std::string("'") + KICKTAB_TABLE_EXE +
+                             "' --view 110 --runs 1000000 '" + kFixture + "' >'" + out + "'";
+    // script(1) gives the tool a terminal for standard error.
+    const std::string command =
+        "script -qec \"" + tool + "\" '" + typescript + "' </dev/null >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string shown = ReadAll(typescript);
+    EXPECT_NE(shown.find("kicktab-table: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("%"), std::string::npos) << shown;
+    EXPECT_EQ(Cells(ReadAll(out)).size(), 6u);
+
+    const ToolRun piped = RunTool("--view 110 --runs 1000000 \"" + kFixture + "\"");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
 }
 
 TEST(KicktabTable, Help) {
@@ -274,6 +423,25 @@ TEST(KicktabTable, Help) {
               "--svg", "--width", "--height", "--help", "--version", "FILE"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+}
+
+// --list-views needs no FILE: a line per view, its number, item and menu.
+TEST(KicktabTable, ListOfViews) {
+    const ToolRun run = RunTool("--list-views");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), AllViews().size()) << run.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ViewDef& v = AllViews()[i];
+        EXPECT_EQ(lines[i], std::to_string(ViewNumber(v.Id)) + "\t" +
+                                std::string(Text(v.MenuCaption)) + "\t" +
+                                std::string(MenuGroupCaption(v.Group)));
+    }
+    EXPECT_NE(run.out.find("40\t基準チーム勝敗\tチーム別勝敗\n"), std::string::npos);
+    EXPECT_NE(run.out.find("110\t順位予測\t結果表示\n"), std::string::npos);
 }
 
 TEST(KicktabTable, Version) {

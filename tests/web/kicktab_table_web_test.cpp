@@ -156,7 +156,7 @@ TEST(KicktabTableWeb, FailuresNameCauseAndAddress) {
         {"", "/notable", "ページに試合結果の表がありません"},
         {"", "/noscore", "試合結果の表に列がありません：スコア"},
         // A page of another division is read as a paste of it would be.
-        {"--division J2", "/j1", "登録がゼロ件です。"},
+        {"--division J2", "/j1", "このファイルにはJ2の試合がありません。あるのは J1 の試合です"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
