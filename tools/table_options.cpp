@@ -60,12 +60,14 @@ const std::vector<OptionSpec>& OptionTable() {
              if (view) o.View = *view;
              return view.has_value();
          }},
-        {"--base", "NAME", "The base club of views 40, 120 and 121 (UTF-8)",
+        {"--base", "NAME", "The base club of views 40, 113, 120 and 121 (UTF-8)",
          [](TableOptions& o, const std::string& v) {
              o.Base = v;
              return !v.empty();
          }},
-        {"--matchday", "N", "The matchday box (default: the last one played)",
+        {"--matchday", "N",
+         "The matchday box: view 30's, and the one views 110-121 stand after "
+         "(default: the last one played)",
          [](TableOptions& o, const std::string& v) {
              o.Matchday = v;
              return true;
@@ -107,7 +109,7 @@ const std::vector<OptionSpec>& OptionTable() {
          }},
         {"--seed", "S", "View 110: the simulation's seed, 0-2^64-1 (default 1)",
          [](TableOptions& o, const std::string& v) { return ParseSeed(v, o.Seed); }},
-        {"--zones", "TEXT", "Zones of views 110, 111, 120, 121, as T1,T3,B3",
+        {"--zones", "TEXT", "Zones of views 110, 111, 113, 120, 121, as T1,T3,B3",
          [](TableOptions& o, const std::string& v) {
              o.Zones = ParseZones(v);
              return o.Zones.has_value();

@@ -6,6 +6,7 @@
 
 #include "clinch/status_words.h"
 #include "views/analysis_rows.h"
+#include "views/condition_words.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_paint.h"
@@ -34,12 +35,14 @@ Colour StatusColour(ClinchStatus status) {
 
 void FillClinchTable(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<AnalysisRow> rows = OfficialRows(games);
     const std::vector<Zone>& zones = f.Options.Zones;
     g.SetColCount(kFirstZoneCol + 2 * static_cast<int>(zones.size()));
     g.SetFixedCols(2);
-    WriteAnalysisRowHeaders(f, games, rows);
+    WriteAnalysisRowHeaders(f, games, rows, asOf);
+    f.Pane.Title = "優勝・残留の条件　" + AsOfText(asOf);
     const char* headers[] = {"", "", "試合", "勝点", "残り", "最大勝点", "最高-最低"};
     for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, headers[c]);
     for (std::size_t z = 0; z < zones.size(); ++z) {
@@ -74,6 +77,11 @@ void FillClinchTable(const ViewFill& f) {
             f.Pane.SetShade(col + 1, r, StatusColour(zone.Status));
         }
     }
+    // The base team's conditions for the coming matchday, once worked out.
+    f.Pane.BaseRowTip.clear();
+    if (a != nullptr && a->Conditions && f.Pane.BaseRow > 0)
+        f.Pane.BaseRowTip = ClubConditionsTip(games, *a->Conditions, a->Request.Zones,
+                                              rows[f.Pane.BaseRow - 1].Club);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);  // the line marks' column stays hidden
     f.Message.Text = a == nullptr ? kAnalysisWaitText : kClinchLegend;

@@ -54,14 +54,15 @@ bool HasPredictions(const SeasonGames& games) {
 
 void FillRankOutlook(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<AnalysisRow> rows = OfficialRows(games);
     const std::vector<Zone>& zones = f.Options.Zones;
     const int clubs = static_cast<int>(games.Clubs.size());
     const int firstRankCol = kFirstZoneCol + static_cast<int>(zones.size());
     g.SetColCount(firstRankCol + clubs);
     g.SetFixedCols(2);
-    WriteAnalysisRowHeaders(f, games, rows);
+    WriteAnalysisRowHeaders(f, games, rows, asOf);
     g.SetCell(2, 0, "勝点");
     g.SetCell(3, 0, "試合");
     g.SetCell(4, 0, "期待勝点");
@@ -71,10 +72,10 @@ void FillRankOutlook(const ViewFill& f) {
         g.SetCell(firstRankCol + rank - 1, 0, std::to_string(rank) + "位");
 
     char title[160];
-    std::snprintf(title, sizeof title, "順位予測（%lld回・seed %llu%s）",
+    std::snprintf(title, sizeof title, "順位予測（%lld回・seed %llu%s）　%s",
                   static_cast<long long>(f.Options.SimulationRuns),
                   static_cast<unsigned long long>(f.Options.SimulationSeed),
-                  HasPredictions(games) ? "・予想を反映" : "");
+                  HasPredictions(games) ? "・予想を反映" : "", AsOfText(asOf).c_str());
     f.Pane.Title = title;
 
     const SeasonAnalysis* a = f.Analysis;

@@ -30,6 +30,7 @@ enum class ViewId : int32_t {
     AttendanceByOpponent = 101,
     RankOutlook = 110,
     ClinchTable = 111,
+    ComingConditions = 113,
     RankChart = 120,
     PointsChart = 121,
 };

@@ -135,4 +135,10 @@ CellPaint PaintShadedCentred(const CellPaintInput& c) {
     return p;
 }
 
+CellPaint PaintShaded(const CellPaintInput& c) {
+    CellPaint p;
+    if (c.Shade) p.Add({.What = K::SetBrush, .Brush = *c.Shade});
+    return p;
+}
+
 }  // namespace kicktab

@@ -39,5 +39,6 @@ CellPaint PaintStreakColours(const CellPaintInput& cell);          // 60
 CellPaint PaintCountsCentred(const CellPaintInput& cell);          // 61, 70
 CellPaint PaintMonthlyRecord(const CellPaintInput& cell);          // 90
 CellPaint PaintShadedCentred(const CellPaintInput& cell);          // 110, 111
+CellPaint PaintShaded(const CellPaintInput& cell);                 // 113
 
 }  // namespace kicktab

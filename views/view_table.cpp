@@ -30,6 +30,8 @@ constexpr W kMatchdayResultWidths[] = {{0, 10}, {1, 6}};
 constexpr W kBaseTeamWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 4.5}};
 constexpr W kNameAndMarkWidths[] = {{0, 10}};
 constexpr W kGoalCountWidths[] = {{0, 10}, {1, 0}, {8, 5}, {13, 5}};
+constexpr W kConditionWidths[] = {{0, 13}};
+constexpr W kAnalysisNameWidths[] = {{0, 15}, {1, 0}};
 constexpr W kAttendanceWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 3}, {4, 9}};
 
 // Header texts of row 0.
@@ -98,10 +100,11 @@ constexpr ViewDef AnalysisView(ViewId id, std::string_view name, std::string_vie
                    .MenuCaption = caption,
                    .Title = caption,
                    .DefaultColWidth = 6,
-                   .ColWidths = kWideNameWidths,
+                   .ColWidths = kAnalysisNameWidths,
                    .Fill = fill,
                    .Paint = PaintShadedCentred,
                    .Analysis = need,
+                   .ShowsMatchdayBox = true,
                    .FollowsBaseTeam = true};
 }
 
@@ -315,8 +318,26 @@ const std::array kViews = {
             .Separators = kAttendanceLines},
     AnalysisView(ViewId::RankOutlook, "S110", "順位予測", FillRankOutlook,
                  AnalysisNeed::ClinchAndOutlook),
-    AnalysisView(ViewId::ClinchTable, "S111", "優勝・残留の条件", FillClinchTable,
-                 AnalysisNeed::Clinch),
+    [] {
+        ViewDef v = AnalysisView(ViewId::ClinchTable, "S111", "優勝・残留の条件", FillClinchTable,
+                                 AnalysisNeed::Clinch);
+        v.AlsoReads = AnalysisNeed::Conditions;  // the base team's row's tool tip
+        return v;
+    }(),
+    ViewDef{.Id = ViewId::ComingConditions,
+            .MenuName = "S113",
+            .MenuCaption = "今節の条件",
+            .Title = "今節の条件",
+            .DefaultColWidth = 6,
+            .ColWidths = kConditionWidths,
+            .Fill = FillComingConditions,
+            .Paint = PaintShaded,
+            .Analysis = AnalysisNeed::Conditions,
+            .ShowsMatchdayBox = true,
+            .OffersLineMarks = false,
+            .PaintsLineMarks = false,
+            .PicksBaseTeam = false,
+            .FollowsBaseTeam = true},
     ViewDef{.Id = ViewId::RankChart,
             .MenuName = "S120",
             .MenuCaption = "順位推移グラフ",
