@@ -137,8 +137,10 @@ CellPaint PaintShadedCentred(const CellPaintInput& c) {
 
 CellPaint PaintShaded(const CellPaintInput& c) {
     CellPaint p;
-    if (c.Shade) p.Add({.What = K::SetBrush, .Brush = *c.Shade});
-    return p;
+    if (!c.Shade) return p;
+    // The text again on the shade, where the plain drawing puts it.
+    return p.Add({.What = K::SetBrush, .Brush = *c.Shade})
+        .Add(Step(K::TextAt, c.Col == 0 ? 2 : 0, 2));
 }
 
 }  // namespace kicktab

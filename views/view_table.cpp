@@ -336,6 +336,7 @@ const std::array kViews = {
             .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .PaintsLineMarks = false,
+            .PaintsFixedEdge = false,
             .PicksBaseTeam = false,
             .FollowsBaseTeam = true},
     ViewDef{.Id = ViewId::RankChart,

@@ -54,7 +54,8 @@ void AnalysisViewsTest::clinchTableArrivesFromTheWorker() {
     QTRY_VERIFY(IsStatusWord(g.Cell(7, 1)));
     for (int r = 1; r < g.RowCount(); ++r)
         QVERIFY2(IsStatusWord(g.Cell(7, r)), g.Cell(7, r).c_str());
-    QVERIFY(!w.form->Analysis().Running());
+    // The base team's conditions may still be on their way.
+    QTRY_VERIFY(!w.form->Analysis().Running());
     QVERIFY(w.S().MessageLine.Text.find("確定") != std::string::npos);
 }
 
