@@ -352,6 +352,7 @@ const std::array kViews = {
             .Fill = FillRankChart,
             .Paint = PaintNumbersCentred,
             .DrawChart = DrawRankChart,
+            .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .FollowsBaseTeam = true},
     [] {
@@ -361,6 +362,7 @@ const std::array kViews = {
         v.ShowsViewNumber = false;
         v.Fill = FillPointsChart;
         v.DrawChart = DrawPointsChart;
+        v.ShowsMatchdayBox = true;
         v.OffersLineMarks = false;
         v.FollowsBaseTeam = true;
         return v;

@@ -168,6 +168,19 @@ TEST(ClinchTableView, FollowsTheMatchdayBox) {
     Redisplay(s);
     EXPECT_EQ(s.MatchdayBoxText, "6");
     EXPECT_EQ(g.Cell(0, 0), "第6節終了時点");
+
+    // Every view that stands after the box shows it, so that F11, F12 and
+    // Enter reach it.
+    for (ViewId view : {ViewId::RankOutlook, ViewId::ClinchTable, ViewId::ComingConditions,
+                        ViewId::RankChart, ViewId::PointsChart}) {
+        ChooseView(s, ViewId::LatestStandings);
+        ChooseView(s, view);
+        EXPECT_TRUE(s.MatchdayBoxVisible) << ViewNumber(view);
+        StepMatchday(s, MatchdayKey::PreviousF11);
+        EXPECT_EQ(s.MatchdayBoxText, "5") << ViewNumber(view);
+        EXPECT_EQ(g.Cell(0, 0), view == ViewId::ComingConditions ? "チーム" : "第5節終了時点");
+        s.MatchdayBoxText = "6";
+    }
 }
 
 }  // namespace
