@@ -64,6 +64,10 @@ void ApplyLine(std::string_view line, Settings& s) {
         s.RunOnPastUnplayed = ReadNumber(value("RuiDispSW="));
     } else if (StartsWithIgnoringCase(line, "SW=")) {
         s.StartView = ReadNumber(value("SW="));
+    } else if (StartsWithIgnoringCase(line, "WebTemplate=")) {
+        s.WebTemplate = FitField(value("WebTemplate="), kWebTemplateBytes);
+    } else if (StartsWithIgnoringCase(line, "FetchOnStart=")) {
+        s.FetchOnStart = ReadNumber(value("FetchOnStart=")) != 0;
     } else if (StartsWithIgnoringCase(line, "Runs=")) {
         s.SimulationRuns = SimulationRuns(value("Runs="));
     } else {
@@ -113,6 +117,8 @@ std::string FormatSettings(const Settings& s) {
     line("Runs=", std::to_string(s.SimulationRuns));
     for (std::size_t d = 0; d < kZoneKeys.size(); ++d)
         line(kZoneKeys[d], FormatZones(s.DivisionZones[d]));
+    line("WebTemplate=", s.WebTemplate);
+    line("FetchOnStart=", s.FetchOnStart ? "1" : "0");
     return out;
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the command line named: a result file from anywhere, and a results
-// page. The start-up (lifecycle.cpp) runs them.
+// What the command line named: a result file from anywhere. The start-up
+// (lifecycle.cpp) runs it; a results page named there is fetched as
+// 「Webから結果を取得」 fetches (fetch_handlers.cpp).
 #include "data/adopted_file.h"
 #include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
@@ -23,13 +24,6 @@ void MainWindow::SayStartFileCopied() {
     if (startFileCopy_.empty()) return;
     state_.MessageLine.Text = " " + startFile_.string() + " をデータフォルダーに写しました：" +
                               (folder_ / startFileCopy_).string();
-}
-
-void MainWindow::ReadResultsPage(const QUrl& address) {
-    // The manual road of 「Webサイトを開く」 for the given page: the page in
-    // the browser and the paste panel ready for its table.
-    ShowPastePanel();
-    desktop_->OpenUrl(address);
 }
 
 }  // namespace kicktab

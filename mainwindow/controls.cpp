@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +11,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "mainwindow/window_texts.h"
 #include "ui/chart_widget.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -108,6 +110,52 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.boxesInCapture->hide();
 }
 
+QPushButton* MakeGuideButton(QFrame* guide, QGridLayout* rows, int row, const char* name,
+                             std::string_view caption, std::string_view note) {
+    auto* button = Make<QPushButton>(guide, name);
+    button->setText(window_texts::Q(caption));
+    button->setFont(DesignedFont("メイリオ", 13, true));
+    button->setMinimumSize(260, 40);
+    button->setCursor(Qt::PointingHandCursor);
+    auto* label = new QLabel(window_texts::Q(note), guide);
+    label->setFont(DesignedFont("メイリオ", 12));
+    rows->addWidget(button, row, 0);
+    rows->addWidget(label, row, 1);
+    return button;
+}
+
+void BuildStartGuide(QFrame* gridArea, MainControls& c) {
+    c.startGuide = Make<QFrame>(gridArea, "StartGuide");
+    PaintBackground(c.startGuide, clWindow);
+    auto* title = new QLabel(window_texts::Q(window_texts::kGuideTitle), c.startGuide);
+    title->setObjectName(QStringLiteral("StartGuideTitle"));
+    title->setFont(DesignedFont("メイリオ", 20, true));
+    PaintText(title, clNavy);
+    auto* text = new QLabel(window_texts::Q(window_texts::kGuideText), c.startGuide);
+    text->setFont(DesignedFont("メイリオ", 13));
+    text->setWordWrap(true);
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(16);
+    rows->setVerticalSpacing(12);
+    c.guideFetch = MakeGuideButton(c.startGuide, rows, 0, "GuideFetch", window_texts::kGuideFetch,
+                                   window_texts::kGuideFetchNote);
+    c.guideOpen = MakeGuideButton(c.startGuide, rows, 1, "GuideOpen", window_texts::kGuideOpen,
+                                  window_texts::kGuideOpenNote);
+    c.guideSample = MakeGuideButton(c.startGuide, rows, 2, "GuideSample",
+                                    window_texts::kGuideSample, window_texts::kGuideSampleNote);
+    c.guideFetch->setDefault(true);
+
+    auto* column = new QVBoxLayout(c.startGuide);
+    column->setContentsMargins(48, 40, 48, 40);
+    column->setSpacing(20);
+    column->addWidget(title);
+    column->addWidget(text);
+    column->addLayout(rows);
+    column->addStretch(1);
+    rows->setColumnStretch(2, 1);
+    c.startGuide->hide();
+}
+
 }  // namespace
 
 void PaintBackground(QWidget* widget, Colour colour) {
@@ -139,6 +187,8 @@ MainControls BuildControls(QWidget* central) {
     auto* backLayout = new QVBoxLayout(c.gridArea);
     backLayout->setContentsMargins(0, 0, 0, 0);
     backLayout->addWidget(c.splitter);
+    BuildStartGuide(c.gridArea, c);
+    backLayout->addWidget(c.startGuide);
 
     c.messageLine = Make<QLabel>(central, "MessageLine");
     c.messageLine->setFont(DesignedFont("ＭＳ 明朝", 13, true));
@@ -160,7 +210,7 @@ MainControls BuildControls(QWidget* central) {
     c.productName->hide();
 
     c.pastePanel = Make<QFrame>(central, "WebP");
-    c.pastePanel->setGeometry(0, 0, 201, 73);
+    c.pastePanel->setGeometry(0, 0, 297, 73);
     PaintBackground(c.pastePanel, clMoneyGreen);
 
     // The grid area takes the space between the top bar and the message line.

@@ -13,6 +13,7 @@
 #include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/window_texts.h"
 #include "session/result_files.h"
 #include "ui/fonts.h"
 #include "ui/string_grid.h"
@@ -57,6 +58,10 @@ void MainWindow::ConnectFileHandlers() {
     QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QStringLiteral("貼付け"), 8);
     QPushButton* cancel =
         AddPanelButton(c_.pastePanel, "Button2", QStringLiteral("キャンセル"), 104);
+    // The same page read by the program itself, without the browser.
+    QPushButton* fetch =
+        AddPanelButton(c_.pastePanel, "Button3", window_texts::Q(window_texts::kPasteFetch), 200);
+    connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);
 
@@ -69,6 +74,8 @@ void MainWindow::ConnectFileHandlers() {
 }
 
 void MainWindow::ShowPastePanel() {
+    c_.pastePanel->show();
+    ShowStartGuide();  // the panel stands in for the guide as for the grid
     c_.pastePanel->move(c_.Grid(1)->mapTo(centralWidget(), QPoint(0, 0)));
     c_.pastePanel->raise();
     c_.pastePanel->show();

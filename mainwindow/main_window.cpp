@@ -4,6 +4,8 @@
 
 #include "mainwindow/analysis_runner.h"
 #include "mainwindow/desktop_services.h"
+#include "mainwindow/progress_line.h"
+#include "mainwindow/results_fetch.h"
 #include "predictionwindow/prediction_window.h"
 #include "session/shown_analysis.h"
 #include "ui/fonts.h"
@@ -65,8 +67,9 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
             });
     }
 
+    progress_ = new ProgressLine(c_.analysisProgress, c_.analysisCancel, this);
     analysis_ = new AnalysisRunner(
-        c_.analysisProgress, c_.analysisCancel,
+        *progress_,
         [this](SeasonAnalysis analysis) {
             TakeAnalysis(state_, std::move(analysis));
             ShowState();
@@ -82,6 +85,8 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
     ConnectLayoutHandlers();
     ConnectInteractionHandlers();
     ConnectFileHandlers();
+    ConnectFetchHandlers();
+    ConnectStartGuide();
     ConnectCopyCaptureHandlers();
     ConnectPredictionHandlers();
     ConnectPictureHandlers();
@@ -90,10 +95,11 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
 }
 
 MainWindow::~MainWindow() {
-    // The grids paint from the state and the analysis reads a copy of it:
-    // stop both before it goes.
+    // The grids paint from the state, the analysis reads a copy of it and
+    // a download ends in it: stop them all before it goes.
     delete analysis_;
     analysis_ = nullptr;
+    fetch_.reset();
     predictions_.reset();
     for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
 }

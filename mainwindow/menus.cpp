@@ -101,6 +101,13 @@ void BuildScreenMenu(QMenuBar* bar, MainMenu& m) {
 MainMenu BuildMenus(QMenuBar* bar, QWidget* owner) {
     MainMenu m;
     m.fileMenu = AddMenu(bar, "File1", QStringLiteral("File"));
+    m.fetchResults = AddItem(m.fileMenu, "WebFetch", QStringLiteral("Webから結果を取得"), false,
+                             QKeySequence(Qt::Key_F5));
+    m.fetchSeason =
+        AddItem(m.fileMenu, "WebFetchSeason", QStringLiteral("シーズンを選んで取得…"), false);
+    m.fetchOnStart = AddItem(m.fileMenu, "WebFetchOnStart", QStringLiteral("起動時に取得"), false);
+    m.fetchOnStart->setCheckable(true);
+    AddSeparator(m.fileMenu, "WebFetchEnd");
     m.openWebPage = AddItem(m.fileMenu, "Web1", QStringLiteral("Webサイトを開く"), false);
     m.openResultFile = AddItem(m.fileMenu, "F2inp", QStringLiteral("別File開く"), false);
     m.saveResultFileAs = AddItem(m.fileMenu, "F2out", QStringLiteral("別名で保存"), false);

@@ -36,7 +36,11 @@ struct MainState {
     // Settings (Kicktab.ini) and the choices they keep.
     std::string DataFileName;  // code page 932, file name without folder
     std::string WebAddress;    // code page 932
-    std::string BaseTeam;      // code page 932, "Non" when none
+    // The results page of a season, "{year}" and "{division}" to fill in
+    // (code page 932); empty for the program's own.
+    std::string WebTemplate;
+    bool FetchOnStart = false;
+    std::string BaseTeam;  // code page 932, "Non" when none
     int32_t RunOnPastUnplayed = 0;
     ViewId StartView = ViewId::LatestStandings;  // grid <1>'s view at start
     int32_t FontAdjust = 0;

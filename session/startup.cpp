@@ -2,8 +2,10 @@
 
 #include "data/cp932.h"
 #include "data/import.h"
+#include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
+#include "session/fetch_texts.h"
 #include "session/layout.h"
 #include "session/view_commands.h"
 
@@ -16,6 +18,8 @@ constexpr const char* kDivisions[] = {"J1", "J2", "J3"};
 void ApplySettings(MainState& s, const Settings& settings) {
     s.DataFileName = settings.DataFileName;
     s.WebAddress = settings.WebAddress;
+    s.WebTemplate = settings.WebTemplate;
+    s.FetchOnStart = settings.FetchOnStart;
     s.LayoutIndex = settings.LayoutIndex;
     s.BaseTeam = settings.BaseTeam;
     s.GridFontSize = settings.FontSize;
@@ -32,6 +36,8 @@ Settings CurrentSettings(const MainState& s) {
     Settings settings;
     settings.DataFileName = s.DataFileName;
     settings.WebAddress = s.WebAddress;
+    settings.WebTemplate = s.WebTemplate;
+    settings.FetchOnStart = s.FetchOnStart;
     settings.LayoutIndex = s.LayoutIndex;
     settings.BaseTeam = s.BaseTeam;
     // The font steps of this run take effect at the next start.
@@ -62,7 +68,11 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     SetStartValues(s);
 
     Settings settings;  // the start values; a key the file lacks keeps its own
-    Report(s.Messages, ReadSettings(folder / kSettingsFileName, settings));
+    // No settings file is a first start, not a fault: nothing to say.
+    const std::filesystem::path settingsFile = folder / kSettingsFileName;
+    std::error_code error;
+    if (std::filesystem::exists(settingsFile, error) || error)
+        Report(s.Messages, ReadSettings(settingsFile, settings));
     ApplySettings(s, settings);
     if (openFile && *openFile != s.DataFileName) {
         s.DataFileName = *openFile;
@@ -80,6 +90,14 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     s.ActiveGrid = 1;
     ApplyLayoutState(s);
 
+    // No season yet, or the one named has gone: the window shows its guide,
+    // and a named file is mentioned once in the message line, not in a box.
+    if (s.DataFileName.empty()) return false;
+    const std::filesystem::path file = FolderFile(folder, s.DataFileName);
+    if (!std::filesystem::exists(file, error) && !error) {
+        s.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kMissingSeasonFile, file.string());
+        return false;
+    }
     if (!ReadResultFile(s, folder)) return false;
     ImportAndShow(s, folder, TextSource::ResultFile);
     return true;

@@ -58,6 +58,8 @@ std::string DescribeWebFailure(const WebStatus& status) {
             return "the page is larger than 32 MiB";
         case WebCode::NotHtml:
             return "not an HTML page" + reason;
+        case WebCode::TooDeep:
+            return "the page nests its elements too deeply to be read";
         case WebCode::NoResultsTable:
             return "no results table on the page";
         case WebCode::MissingColumns:

@@ -9,6 +9,7 @@
 
 #include "data/cp932.h"
 #include "tests/support/results_pages.h"
+#include "web/page_nesting.h"
 #include "web/results_page.h"
 
 namespace kicktab {
@@ -181,6 +182,54 @@ TEST(ResultsPage, FailuresSayWhy) {
         EXPECT_EQ(status.Reason, c.reason);
         EXPECT_EQ(status.Address, "http://h/r");
         EXPECT_TRUE(page.Text().empty());
+    }
+}
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// The parser's time grows with the square of the nesting: a page nested
+// deeper than browsers go is refused before it is parsed. What only looks
+// deep (tags the parser closes itself, tags inside comments and scripts)
+// is not counted, so a real page is never refused.
+TEST(ResultsPage, DeepNestingRefusedBeforeParsing) {
+    struct Case {
+        const char* name;
+        std::string page;
+        int limit;
+        bool deeper;
+    };
+    const Case cases[] = {
+        {"as deep as allowed", "<div><span><b>x</b></span></div>", 3, false},
+        {"one deeper", "<div><span><b><i>x</i></b></span></div>", 3, true},
+        {"siblings do not add up", Repeat("<div></div>", 100), 1, false},
+        {"end tags in any letter case", Repeat("<DIV></div>", 100), 1, false},
+        {"self-closing and void elements", Repeat("<br><img src=a><x/>", 100), 1, false},
+        {"cells, rows and paragraphs left open", Repeat("<tr><td>1<td>2<p>3<li>4", 100), 1, false},
+        {"tags in a comment", "<!--" + Repeat("<div>", 100) + "-->", 1, false},
+        {"tags in a script", "<script>" + Repeat("<div>", 100) + "</SCRIPT>", 1, false},
+        {"a script not closed", "<script>" + Repeat("<div>", 100), 1, false},
+        {"a tag not closed", "<div><span", 1, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NestsDeeperThan(c.page, c.limit), c.deeper) << c.name;
+
+    const std::string season = test::ResultsPageHtml(
+        test::ReadSeasonRows(test::SeasonFixture("j1-2025.KTG")), PageLayout{});
+    ResultsPage page;
+    const std::string deep = Repeat("<div>", 20000);
+    EXPECT_EQ(ReadResultsPage("<html><body>" + deep, "text/html", "http://h/r", page).Code,
+              WebCode::TooDeep);
+    EXPECT_TRUE(page.Text().empty());
+    // A season just inside the limit, and one after many cells left open,
+    // still read whole.
+    const std::string inside = Repeat("<div>", kMaxPageNesting - 10);
+    for (const std::string& wrapped :
+         {inside + season, "<table>" + Repeat("<tr><td>x<p>y", 2000) + "</table>" + season}) {
+        ASSERT_EQ(ReadResultsPage(wrapped, "text/html", "http://h/r", page).Code, WebCode::Ok);
+        EXPECT_EQ(page.Games, 380u);
     }
 }
 
