@@ -48,10 +48,16 @@ void AnalysisRunner::Start(const AnalysisRequest& request) {
     job_->Request = request;
     Job* job = job_.get();
     job->Worker = std::thread([this, job] {
-        auto result = std::make_shared<SeasonAnalysis>(
-            RunAnalysis(job->Request, &job->Cancel, &job->RunsDone));
-        // Back on the window's thread; a job stopped meanwhile is ignored there.
         const uint64_t id = job->Id;
+        // The clinch table and outlook are shown while the conditions go on.
+        auto partial = [this, id](const SeasonAnalysis& first) {
+            auto copy = std::make_shared<SeasonAnalysis>(first);
+            QMetaObject::invokeMethod(
+                this, [this, id, copy] { Delivered(id, copy); }, Qt::QueuedConnection);
+        };
+        auto result = std::make_shared<SeasonAnalysis>(
+            RunAnalysis(job->Request, &job->Cancel, &job->RunsDone, partial));
+        // Back on the window's thread; a job stopped meanwhile is ignored there.
         QMetaObject::invokeMethod(
             this, [this, id, result] { Finished(id, result); }, Qt::QueuedConnection);
     });
@@ -78,10 +84,15 @@ void AnalysisRunner::Finished(uint64_t id, std::shared_ptr<SeasonAnalysis> resul
     if (!result->Cancelled && done_) done_(std::move(*result));
 }
 
+void AnalysisRunner::Delivered(uint64_t id, std::shared_ptr<SeasonAnalysis> first) {
+    if (!job_ || job_->Id != id) return;
+    if (!first->Cancelled && done_) done_(std::move(*first));
+}
+
 void AnalysisRunner::ShowProgress() {
     if (!job_) return;
     const int64_t runs = job_->Request.WithOutlook ? job_->Request.Runs : 0;
-    if (runs <= 0) return progress_.Show(task_, -1);  // the clinch table alone: no count
+    if (runs <= 0) return progress_.Show(task_, -1);  // the exact engines alone: no count
     const int64_t done = job_->RunsDone.load();
     progress_.Show(task_, static_cast<int>(std::min<int64_t>(1000, done * 1000 / runs)));
 }

@@ -48,6 +48,8 @@ class AnalysisRunner : public QObject {
     void Start(const AnalysisRequest& request);
     void StopJob();
     void Finished(uint64_t id, std::shared_ptr<SeasonAnalysis> result);
+    // A first part of the running job's answer (RunAnalysis's partial).
+    void Delivered(uint64_t id, std::shared_ptr<SeasonAnalysis> first);
     void ShowProgress();
 
     ProgressLine& progress_;

@@ -57,6 +57,11 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
         StringGrid* grid = c_.Grid(n);
         grid->setModel(&state_.Pane(n).Grid);
         grid->setContextMenu(menu_.gridPopup);
+        grid->setCellToolTip([this, n](int, int row) {
+            const GridPane& pane = state_.Pane(n);
+            if (row < 1 || row != pane.BaseRow || pane.BaseRowTip.empty()) return QString();
+            return QString::fromStdString(pane.BaseRowTip);
+        });
         grid->setDrawCell(
             [this, n](Canvas& canvas, int col, int row, const CellRect& rect, CellState cell) {
                 DrawGridCell(state_.Pane(n), state_.CellUnit, canvas, col, row, rect, cell);

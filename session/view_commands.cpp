@@ -58,7 +58,7 @@ ViewFill FillOf(MainState& s, int grid, ViewId view, ViewOptions& options) {
     const ViewDef* def = FindView(view);
     const SeasonAnalysis* analysis = nullptr;
     if (def != nullptr && def->Analysis != AnalysisNeed::None)
-        analysis = CurrentAnalysis(s, def->Analysis == AnalysisNeed::ClinchAndOutlook);
+        analysis = CurrentAnalysis(s, def->Analysis);
     const int n = GridNumber(grid);
     return ViewFill{view, s.Data,  options, s.Pane(n), s.MessageLine, s.MatchdayBoxText,
                     n,    analysis};

@@ -52,6 +52,8 @@ const CatalogueEntry kViewTexts[] = {
     {T::ViewTitleRankOutlook, QT_TRANSLATE_NOOP("Kicktab", "順位予測")},
     {T::ViewMenuGameOdds, QT_TRANSLATE_NOOP("Kicktab", "試合予想")},
     {T::ViewTitleGameOdds, QT_TRANSLATE_NOOP("Kicktab", "試合予想")},
+    {T::ViewMenuComingConditions, QT_TRANSLATE_NOOP("Kicktab", "今節の条件")},
+    {T::ViewTitleComingConditions, QT_TRANSLATE_NOOP("Kicktab", "今節の条件")},
     {T::ViewMenuClinchTable, QT_TRANSLATE_NOOP("Kicktab", "優勝・残留の条件")},
     {T::ViewTitleClinchTable, QT_TRANSLATE_NOOP("Kicktab", "優勝・残留の条件")},
     {T::ViewMenuRankChart, QT_TRANSLATE_NOOP("Kicktab", "順位推移グラフ")},

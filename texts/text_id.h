@@ -113,6 +113,8 @@ enum class TextId : uint16_t {
     ViewTitleRankOutlook,
     ViewMenuGameOdds,
     ViewTitleGameOdds,
+    ViewMenuComingConditions,
+    ViewTitleComingConditions,
     ViewMenuClinchTable,
     ViewTitleClinchTable,
     ViewMenuRankChart,

@@ -5,8 +5,24 @@
 #include "data/cp932.h"
 #include "data/season_results.h"
 #include "data/settings.h"
+#include "views/view_support.h"
 
 namespace kicktab {
+
+int32_t FollowedMatchday(const ViewFill& f) {
+    const int32_t m = AsOfMatchdayInRange(f.Data, f.MatchdayBox);
+    f.Data.ShownMatchday = m;
+    f.MatchdayBox = std::to_string(m);
+    return m;
+}
+
+SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
+    SeasonGames games = CollectSeasonGames(data);
+    ForgetResultsAfter(games, matchday);
+    return games;
+}
+
+std::string AsOfText(int32_t matchday) { return "第" + std::to_string(matchday) + "節終了時点"; }
 
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
     const OfficialOrder order = RankCurrentTable(games);
@@ -27,10 +43,10 @@ std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
 }
 
 void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
-                             const std::vector<AnalysisRow>& rows) {
+                             const std::vector<AnalysisRow>& rows, int32_t asOfMatchday) {
     GridModel& g = f.Grid();
     g.SetRowCount(static_cast<int>(rows.size()) + 1);
-    g.SetCell(0, 0, Text(TextId::HeaderRankClub));
+    g.SetCell(0, 0, AsOfText(asOfMatchday));
     f.Pane.BaseRow = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;

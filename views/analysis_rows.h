@@ -22,13 +22,24 @@ struct AnalysisRow {
     int32_t Played = 0;
 };
 
+// The matchday the analysis views stand after (AsOfMatchdayInRange); the
+// box and the season's shown matchday take it, as view 30's do.
+int32_t FollowedMatchday(const ViewFill& f);
+
+// The season's games as they stood after that matchday (the analysis's own).
+SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday);
+
+// 「第34節終了時点」
+std::string AsOfText(int32_t matchday);
+
 // Rows in the official order of the current table (results and pushed predictions).
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games);
 
 // Column 0 "%02d name" of every row (a level rank marked "="), column 1 left
-// for line marks, row count and the header of column 0; the base team's row
-// is the pane's base row.
+// for line marks, row count and the header of column 0, which names the
+// as-of matchday (so that a copy of the grid says when it stood); the base
+// team's row is the pane's base row.
 void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
-                             const std::vector<AnalysisRow>& rows);
+                             const std::vector<AnalysisRow>& rows, int32_t asOfMatchday);
 
 }  // namespace kicktab

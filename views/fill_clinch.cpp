@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "views/analysis_rows.h"
+#include "views/condition_words.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_paint.h"
@@ -33,12 +34,14 @@ Colour StatusColour(ClinchStatus status) {
 
 void FillClinchTable(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<AnalysisRow> rows = OfficialRows(games);
     const std::vector<Zone>& zones = f.Options.Zones;
     g.SetColCount(kFirstZoneCol + 2 * static_cast<int>(zones.size()));
     g.SetFixedCols(2);
-    WriteAnalysisRowHeaders(f, games, rows);
+    WriteAnalysisRowHeaders(f, games, rows, asOf);
+    f.Pane.Title = std::string(Text(TextId::ViewTitleClinchTable)) + "　" + AsOfText(asOf);
     const TextId headers[] = {TextId::HeaderPlayed, TextId::HeaderPoints, TextId::HeaderGamesLeft,
                               TextId::HeaderMaxPoints, TextId::HeaderBestWorst};
     for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, Text(headers[c - 2]));
@@ -74,6 +77,11 @@ void FillClinchTable(const ViewFill& f) {
             f.Pane.SetShade(col + 1, r, StatusColour(zone.Status));
         }
     }
+    // The base team's conditions for the coming matchday, once worked out.
+    f.Pane.BaseRowTip.clear();
+    if (a != nullptr && a->Conditions && f.Pane.BaseRow > 0)
+        f.Pane.BaseRowTip = ClubConditionsTip(games, *a->Conditions, a->Request.Zones,
+                                              rows[f.Pane.BaseRow - 1].Club);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);  // the line marks' column stays hidden
     f.Message.Text = Text(a == nullptr ? TextId::AnalysisWait : TextId::LegendClinchTable);

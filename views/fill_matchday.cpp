@@ -18,11 +18,7 @@ namespace {
 // has a result). The view needs matchdays s - 1 and s, so the number is
 // brought into 1..MaxMatchday and the box shows the number actually used.
 int32_t ShownMatchdayInRange(const ViewFill& f) {
-    int32_t m = ReadNumber(f.MatchdayBox);
-    if (f.Data.MaxMatchday >= 1)
-        m = std::clamp(m, 1, f.Data.MaxMatchday);
-    else
-        m = 0;
+    const int32_t m = MatchdayInRange(f.Data.MaxMatchday, f.MatchdayBox);
     f.Data.ShownMatchday = m;
     f.MatchdayBox = std::to_string(m);
     return m;

@@ -55,14 +55,15 @@ bool HasPredictions(const SeasonGames& games) {
 
 void FillRankOutlook(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<AnalysisRow> rows = OfficialRows(games);
     const std::vector<Zone>& zones = f.Options.Zones;
     const int clubs = static_cast<int>(games.Clubs.size());
     const int firstRankCol = kFirstZoneCol + static_cast<int>(zones.size());
     g.SetColCount(firstRankCol + clubs);
     g.SetFixedCols(2);
-    WriteAnalysisRowHeaders(f, games, rows);
+    WriteAnalysisRowHeaders(f, games, rows, asOf);
     g.SetCell(2, 0, Text(TextId::HeaderPoints));
     g.SetCell(3, 0, Text(TextId::HeaderPlayed));
     g.SetCell(4, 0, Text(TextId::HeaderExpectedPoints));
@@ -76,6 +77,7 @@ void FillRankOutlook(const ViewFill& f) {
     const uint64_t seed = f.Options.SimulationSeed;
     f.Pane.Title = HasPredictions(games) ? Format<TextId::OutlookTitleWithPredictions>(runs, seed)
                                          : Format<TextId::OutlookTitle>(runs, seed);
+    f.Pane.Title += "　" + AsOfText(asOf);
 
     const SeasonAnalysis* a = f.Analysis;
     const bool ready = a != nullptr && a->Outlook && a->Outlook->Status == OutlookStatus::Done &&

@@ -18,8 +18,9 @@ namespace kicktab {
 struct GridPane {
     GridModel Grid;
     ViewId View = ViewId::None;
-    int32_t BaseRow = 0;  // view 40: the base team's row (painted apart)
-    std::string Title;    // UTF-8, the header strip's label
+    int32_t BaseRow = 0;     // view 40: the base team's row (painted apart)
+    std::string BaseRowTip;  // UTF-8, shown over the base team's row; empty: none
+    std::string Title;       // UTF-8, the header strip's label
     Colour HeaderColour = clBtnHighlight;
     // A chart view's drawing data; the pane then shows the chart, not the grid.
     std::optional<ChartData> Chart;

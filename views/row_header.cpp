@@ -17,10 +17,8 @@ std::string RankedName(int rank, const std::string& utf8Name) {
     return number + utf8Name;
 }
 
-}  // namespace
-
-void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
-    const int32_t m = data.MaxMatchday;
+// Totals and rank after matchday m copied into slot 0.
+void CopyMatchdayToSlot0(TeamRec& t, int32_t m) {
     if (!HasMatchday(t, m)) return;
     t.Rank[0] = t.Rank[m];
     t.CumPoints[0] = t.CumPoints[m];
@@ -29,9 +27,24 @@ void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
     t.CumGoalDiff[0] = t.CumGoalDiff[m];
 }
 
-void WriteRowHeader(const ViewFill& f) {
+// Games with a result up to matchday m.
+int32_t PlayedBy(const TeamRec& t, int32_t m) {
+    int32_t played = 0;
+    for (int32_t k = 1; k <= m && HasMatchday(t, k); ++k)
+        if (t.Points[k] != -1) ++played;
+    return played;
+}
+
+}  // namespace
+
+void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
+    CopyMatchdayToSlot0(t, data.MaxMatchday);
+}
+
+void WriteRowHeader(const ViewFill& f, int32_t asOf) {
     SeasonData& d = f.Data;
-    for (auto& t : d.TeamL) CopyLatestToSlot0(d, *t);
+    const bool latest = asOf <= 0 || asOf >= d.MaxMatchday;
+    for (auto& t : d.TeamL) CopyMatchdayToSlot0(*t, latest ? d.MaxMatchday : asOf);
     SortTeams(d, CompareStandings);
 
     GridModel& g = f.Grid();
@@ -42,7 +55,7 @@ void WriteRowHeader(const ViewFill& f) {
         const int r = p + 1;
         g.SetCell(0, r, RankedName(p + 1, names.Of(t.Name)));
         g.SetCell(1, r, "");
-        g.SetCell(2, r, std::to_string(t.Played));
+        g.SetCell(2, r, std::to_string(latest ? t.Played : PlayedBy(t, asOf)));
         g.SetCell(3, r, t.CumPoints.empty() ? "" : std::to_string(t.CumPoints[0]));
         for (int c = 4; c <= d.MaxMatchday + 3; ++c) g.SetCell(c, r, "");
     }

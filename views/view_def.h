@@ -86,10 +86,6 @@ struct Separator {
 };
 inline constexpr int kEveryLaterCol = std::numeric_limits<int>::max();
 
-// What a view reads besides the season (season_analysis.h), ordered by
-// how much it asks.
-enum class AnalysisNeed : uint8_t { None, Clinch, ClinchAndOutlook };
-
 // A chart view draws its pane's chart data instead of showing the grid.
 using ChartDrawFn = void (*)(Canvas& canvas, const ChartData& chart, const CellRect& area);
 
@@ -124,7 +120,8 @@ struct ViewDef {
     PaintFn Paint = nullptr;
     std::span<const Separator> Separators = {};
     ChartDrawFn DrawChart = nullptr;
-    AnalysisNeed Analysis = AnalysisNeed::None;
+    AnalysisNeed Analysis = AnalysisNeed::None;   // waited for: the view fills without it
+    AnalysisNeed AlsoReads = AnalysisNeed::None;  // asked too, shown when there (a tool tip)
 
     // Flags.
     bool ShowsMatchdayBox = false;        // the box and its keys act on this view

@@ -31,6 +31,7 @@ enum class ViewId : int32_t {
     RankOutlook = 110,
     ClinchTable = 111,
     GameOdds = 112,
+    ComingConditions = 113,
     RankChart = 120,
     PointsChart = 121,
 };

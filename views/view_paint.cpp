@@ -149,4 +149,12 @@ CellPaint PaintGameOdds(const CellPaintInput& c) {
     return p;
 }
 
+CellPaint PaintShaded(const CellPaintInput& c) {
+    CellPaint p;
+    if (!c.Shade) return p;
+    // The text again on the shade, where the plain drawing puts it.
+    return p.Add({.What = K::SetBrush, .Brush = *c.Shade})
+        .Add(Step(K::TextAt, c.Col == 0 ? 2 : 0, 2));
+}
+
 }  // namespace kicktab

@@ -45,5 +45,6 @@ CellPaint PaintCountsCentred(const CellPaintInput& cell);          // 61, 70
 CellPaint PaintMonthlyRecord(const CellPaintInput& cell);          // 90
 CellPaint PaintShadedCentred(const CellPaintInput& cell);          // 110, 111
 CellPaint PaintGameOdds(const CellPaintInput& cell);               // 112
+CellPaint PaintShaded(const CellPaintInput& cell);                 // 113
 
 }  // namespace kicktab

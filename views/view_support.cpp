@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "data/cp932.h"
+#include "data/numbers.h"
 
 namespace kicktab {
 
@@ -25,6 +26,16 @@ std::string_view ResultMark(int32_t points) {
 
 std::string_view ResultMarkOrEmpty(int32_t points) {
     return points == -1 ? std::string_view() : ResultMark(points);
+}
+
+int32_t MatchdayInRange(int32_t maxMatchday, std::string_view box) {
+    if (maxMatchday < 1) return 0;
+    return std::clamp(ReadNumber(box), 1, maxMatchday);
+}
+
+int32_t AsOfMatchdayInRange(const SeasonData& data, std::string_view box) {
+    if (!StartsWithNumber(box)) return std::clamp(data.LastPlayedMatchday, 0, data.MaxMatchday);
+    return MatchdayInRange(data.MaxMatchday, box);
 }
 
 bool HasMatchday(const TeamRec& t, int32_t m) {

@@ -28,6 +28,15 @@ std::string_view ResultMark(int32_t points);
 // As ResultMark, but empty when the game has no result (-1).
 std::string_view ResultMarkOrEmpty(int32_t points);
 
+// The matchday the box names, brought into 1..maxMatchday (0 when the
+// season has no matchday): the matchday view 30 shows and the one the
+// analysis views stand after.
+int32_t MatchdayInRange(int32_t maxMatchday, std::string_view box);
+// The matchday the analysis views and charts stand after: as MatchdayInRange,
+// but a box without a number means the season as it stands (its last
+// matchday with a result).
+int32_t AsOfMatchdayInRange(const SeasonData& data, std::string_view box);
+
 // True when every per-matchday array of the record has a slot m. Records are
 // built with MaxMatchday + 1 slots; a view never trusts that blindly.
 bool HasMatchday(const TeamRec& team, int32_t m);

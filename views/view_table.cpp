@@ -33,6 +33,8 @@ constexpr W kMatchdayResultWidths[] = {{0, 10}, {1, 6}};
 constexpr W kBaseTeamWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 4.5}};
 constexpr W kNameAndMarkWidths[] = {{0, 10}};
 constexpr W kGoalCountWidths[] = {{0, 10}, {1, 0}, {8, 5}, {13, 5}};
+constexpr W kConditionWidths[] = {{0, 13}};
+constexpr W kAnalysisNameWidths[] = {{0, 15}, {1, 0}};
 constexpr W kAttendanceWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 3}, {4, 9}};
 constexpr W kGameOddsWidths[] = {{0, 4}};
 
@@ -121,10 +123,11 @@ constexpr ViewDef AnalysisView(ViewId id, std::string_view name, TextId caption,
                    .MenuCaption = caption,
                    .Title = title,
                    .DefaultColWidth = 6,
-                   .ColWidths = kWideNameWidths,
+                   .ColWidths = kAnalysisNameWidths,
                    .Fill = fill,
                    .Paint = PaintShadedCentred,
                    .Analysis = need,
+                   .ShowsMatchdayBox = true,
                    .FollowsBaseTeam = true};
 }
 
@@ -354,8 +357,27 @@ const std::array kViews = {
             .PaintsLineMarks = false,
             .PicksBaseTeam = false,
             .FollowsBaseTeam = true},
-    AnalysisView(ViewId::ClinchTable, "S111", T::ViewMenuClinchTable, T::ViewTitleClinchTable,
-                 FillClinchTable, AnalysisNeed::Clinch),
+    [] {
+        ViewDef v = AnalysisView(ViewId::ClinchTable, "S111", T::ViewMenuClinchTable,
+                                 T::ViewTitleClinchTable, FillClinchTable, AnalysisNeed::Clinch);
+        v.AlsoReads = AnalysisNeed::Conditions;  // the base team's row's tool tip
+        return v;
+    }(),
+    ViewDef{.Id = ViewId::ComingConditions,
+            .MenuName = "S113",
+            .MenuCaption = T::ViewMenuComingConditions,
+            .Title = T::ViewTitleComingConditions,
+            .DefaultColWidth = 6,
+            .ColWidths = kConditionWidths,
+            .Fill = FillComingConditions,
+            .Paint = PaintShaded,
+            .Analysis = AnalysisNeed::Conditions,
+            .ShowsMatchdayBox = true,
+            .OffersLineMarks = false,
+            .PaintsLineMarks = false,
+            .PaintsFixedEdge = false,
+            .PicksBaseTeam = false,
+            .FollowsBaseTeam = true},
     ViewDef{.Id = ViewId::RankChart,
             .MenuName = "S120",
             .MenuCaption = T::ViewMenuRankChart,
@@ -369,6 +391,7 @@ const std::array kViews = {
             .Fill = FillRankChart,
             .Paint = PaintNumbersCentred,
             .DrawChart = DrawRankChart,
+            .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .FollowsBaseTeam = true},
     [] {
@@ -378,6 +401,7 @@ const std::array kViews = {
         v.ShowsViewNumber = false;
         v.Fill = FillPointsChart;
         v.DrawChart = DrawPointsChart;
+        v.ShowsMatchdayBox = true;
         v.OffersLineMarks = false;
         v.FollowsBaseTeam = true;
         return v;

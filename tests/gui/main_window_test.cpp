@@ -291,10 +291,11 @@ void MainWindowTest::menus() {
     QCOMPARE(ActionNames(m.infoMenu), QStringList({"Path1", "EXEPath1"}));
     // Every view number has its item, by its designer name.
     const std::map<int, QString> names{
-        {10, "S10"},   {11, "S11"},   {12, "S12"},   {13, "S13"},   {14, "S14"},   {15, "S15"},
-        {16, "S16"},   {20, "N020"},  {30, "N30"},   {40, "S40"},   {41, "S41"},   {50, "S50"},
-        {51, "S51"},   {60, "S60"},   {61, "S61"},   {70, "N80"},   {90, "N90"},   {100, "S100"},
-        {101, "S101"}, {110, "S110"}, {111, "S111"}, {112, "S112"}, {120, "S120"}, {121, "S121"}};
+        {10, "S10"},   {11, "S11"},   {12, "S12"},   {13, "S13"},   {14, "S14"},
+        {15, "S15"},   {16, "S16"},   {20, "N020"},  {30, "N30"},   {40, "S40"},
+        {41, "S41"},   {50, "S50"},   {51, "S51"},   {60, "S60"},   {61, "S61"},
+        {70, "N80"},   {90, "N90"},   {100, "S100"}, {101, "S101"}, {110, "S110"},
+        {111, "S111"}, {112, "S112"}, {113, "S113"}, {120, "S120"}, {121, "S121"}};
     QCOMPARE(m.views.size(), names.size());
     for (const auto& [view, name] : names) {
         QCOMPARE(m.views.at(*ViewOfNumber(view))->objectName(), name);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -137,7 +138,7 @@ TEST(KicktabTable, ClinchTable) {
     const ToolRun run = RunTool("--view 111 \"" + kFixture + "\"");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              Expected({"順位　チーム||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内|M|残留|M",
+              Expected({"第3節終了時点||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内|M|残留|M",
                         "01 Alpha||3|7|0|7|1-2|他力||確定||残留確定|",
                         "02 Charlie||2|2|1|5|2-5|消滅||自力|3 全勝|自力残留|3 全勝",
                         "03 東京||1|1|2|7|1-5|他力||自力|4|自力残留|4",
@@ -151,7 +152,7 @@ TEST(KicktabTable, ClinchTable) {
     const auto rows = Cells(zones.out);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"順位　チーム", "", "試合", "勝点", "残り", "最大勝点",
+              (std::vector<std::string>{"第3節終了時点", "", "試合", "勝点", "残り", "最大勝点",
                                         "最高-最低", "2位以内", "M", "残留", "M"}));
     EXPECT_EQ(rows[1][7], "確定");  // Alpha cannot end below second
 }
@@ -168,7 +169,7 @@ TEST(KicktabTable, RankOutlook) {
     const auto rows = Cells(first.out);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"順位　チーム", "", "勝点", "試合", "期待勝点", "優勝%",
+              (std::vector<std::string>{"第3節終了時点", "", "勝点", "試合", "期待勝点", "優勝%",
                                         "3位以内%", "残留%", "1位", "2位", "3位", "4位", "5位"}));
     EXPECT_EQ(Cells(other.out)[0], rows[0]);
     // What the clinch table proves is said as proven, whatever was drawn.
@@ -240,6 +241,59 @@ TEST(KicktabTable, ZonesOfEachDivision) {
         const auto conditionHeader = Cells(conditions.out).at(0);
         EXPECT_EQ(std::vector<std::string>(conditionHeader.begin() + 7, conditionHeader.end()),
                   (std::vector<std::string>{"4位以内", "M"}));
+    }
+}
+
+// View 113's text: the header, then one line per condition with exactly
+// the four columns; every term names a club of the file and one of the six
+// result words.
+TEST(KicktabTable, ComingConditionsPrintOneConditionPerLine) {
+    const std::string j1 = std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/j1_2025.KTG";
+    static const std::regex term("(.+) (勝|分|負|勝か分|分か負|勝か負)");
+    for (const std::string& args :
+         {"--view 113 \"" + kFixture + "\"", "--view 113 --matchday 36 \"" + j1 + "\"",
+          "--view 113 --matchday 37 --zones T1,B3 \"" + j1 + "\""}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto rows = Cells(run.out);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"チーム", "圏", "決まる", "条件"}));
+        const std::string clubs = RunTool("--view 10 " + args.substr(args.find('"'))).out;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto& row = rows[i];
+            ASSERT_EQ(row.size(), 4u) << i;
+            EXPECT_NE(clubs.find(" " + row[0] + "\t"), std::string::npos) << row[0];
+            EXPECT_TRUE(row[2] == "確定" || row[2] == "消滅" || row[2] == "残留確定" ||
+                        row[2] == "降格確定" || row[2] == "得失点差次第")
+                << row[2];
+            if (row[3] == "どの結果でも") continue;
+            std::size_t from = 0;
+            for (std::size_t comma; from != std::string::npos; from = comma) {
+                comma = row[3].find("、", from);
+                const std::string one = row[3].substr(from, comma - from);
+                std::smatch m;
+                ASSERT_TRUE(std::regex_match(one, m, term)) << row[3];
+                EXPECT_NE(clubs.find(" " + m[1].str() + "\t"), std::string::npos) << one;
+                if (comma != std::string::npos) comma += std::string("、").size();
+            }
+        }
+    }
+}
+
+// The analysis views and charts as of a matchday are the season cut there:
+// J1 2025 after matchday 34 prints as the same file with every later score
+// turned into "VS".
+TEST(KicktabTable, AsOfAMatchdayEqualsTheSeasonCutThere) {
+    const std::string seasons = std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/";
+    for (const char* view : {"110 --runs 500", "111", "113", "120", "121"}) {
+        SCOPED_TRACE(view);
+        const std::string args = std::string("--base 鹿島 --view ") + view;
+        const ToolRun asOf = RunTool(args + " --matchday 34 \"" + seasons + "j1_2025.KTG\"");
+        const ToolRun cut = RunTool(args + " \"" + seasons + "j1_2025_after_34.KTG\"");
+        EXPECT_EQ(asOf.status, 0) << asOf.err;
+        EXPECT_EQ(asOf.out, cut.out);
+        EXPECT_NE(asOf.out, RunTool(args + " \"" + seasons + "j1_2025.KTG\"").out);
     }
 }
 
@@ -466,10 +520,11 @@ TEST(KicktabTable, ValueForms) {
         {"--rui-disp -1 --view 15", "順.Team|色|Gm数|勝点|01|02|03|04"},
         {"--division=J2", "順.Team"},
         // The ends of the ranges.
-        {"--view 110 --runs 1 --seed 18446744073709551615", "順位　チーム||勝点|試合|期待勝点"},
-        {"--view 110 --runs=1 --seed=0", "順位　チーム||勝点|試合|期待勝点"},
+        {"--view 110 --runs 1 --seed 18446744073709551615", "第3節終了時点||勝点|試合|期待勝点"},
+        {"--view 110 --runs=1 --seed=0", "第3節終了時点||勝点|試合|期待勝点"},
         // Empty zones are the league's, as in the settings file.
-        {"--view 111 --zones ''", "順位　チーム||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内"},
+        {"--view 111 --zones ''",
+         "第3節終了時点||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

@@ -2,7 +2,8 @@
 // against the recorded outputs in tests/fixtures/goldens: a change of the
 // views' structure must not change a single cell; and every view of the
 // table has a golden. The seasons are the real J1 2025 cut after matchday
-// 34 and a generated two-stage season.
+// 34 and a generated two-stage season; view 113 also before the last two
+// matchdays of J1 2025.
 //
 // When a view is meant to change, run the test binary with
 // KICKTAB_UPDATE_GOLDENS=1 to write the new outputs, and read their diff.
@@ -72,6 +73,7 @@ const Variant kVariants[] = {
     {"view111", ViewId::ClinchTable},
     {"view112", ViewId::GameOdds},
     {"view112-previous", ViewId::GameOdds, "--previous @/j1-2024.KTG"},
+    {"view113", ViewId::ComingConditions},
     {"view120", ViewId::RankChart},
     {"view121", ViewId::PointsChart},
 };
@@ -119,6 +121,34 @@ TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
             ASSERT_TRUE(fs::exists(golden));
             EXPECT_EQ(printed, ReadAll(golden));
         }
+    }
+}
+
+// View 113 before the last two matchdays of J1 2025, as of matchdays 36
+// and 37 of the whole season; the base team's block comes first.
+TEST(ViewGoldens, ComingConditionsOfTheLastTwoMatchdaysOfJ1In2025) {
+    const bool update = std::getenv("KICKTAB_UPDATE_GOLDENS") != nullptr;
+    const fs::path folder = kFixtures / "goldens" / "j1_2025";
+    if (update) fs::create_directories(folder);
+    const struct {
+        const char* name;
+        const char* args;
+    } runs[] = {
+        {"view113-md36.txt", "--matchday 36 --base 広島"},
+        {"view113-md37.txt", "--matchday 37 --base 鹿島"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        int status = 0;
+        const std::string printed =
+            RunTool(std::string("--view 113 ") + run.args + " \"" +
+                        (kFixtures / "seasons" / "j1_2025.KTG").string() + "\"",
+                    &status);
+        EXPECT_EQ(status, 0);
+        const fs::path golden = folder / run.name;
+        if (update) std::ofstream(golden, std::ios::binary) << printed;
+        ASSERT_TRUE(fs::exists(golden));
+        EXPECT_EQ(printed, ReadAll(golden));
     }
 }
 
