@@ -12,9 +12,9 @@
 #include "fuzz/fuzz_support.h"
 #include "prediction/prediction_load.h"
 #include "prediction/push.h"
-#include "texts/status_text.h"
 #include "prediction/simu_table.h"
 #include "session/view_commands.h"
+#include "texts/status_text.h"
 
 namespace {
 

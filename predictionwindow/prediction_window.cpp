@@ -8,9 +8,9 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "prediction/simu_odds.h"
 #include "session/simu_words.h"
 #include "texts/texts.h"
-#include "prediction/simu_odds.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/string_grid.h"

@@ -41,8 +41,8 @@ bool Answers(const AnalysisRequest& held, const AnalysisRequest& asked) {
         held.AsOfMatchday != asked.AsOfMatchday)
         return false;
     if (!Covers(PartsOf(held), PartsOf(asked))) return false;
-    return !asked.WithOutlook || (held.Runs == asked.Runs && held.Seed == asked.Seed &&
-                                    held.Prior == asked.Prior);
+    return !asked.WithOutlook ||
+           (held.Runs == asked.Runs && held.Seed == asked.Seed && held.Prior == asked.Prior);
 }
 
 }  // namespace

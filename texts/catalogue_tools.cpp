@@ -59,7 +59,8 @@ const CatalogueEntry kToolTexts[] = {
     {T::TableBaseHelp,
      QT_TRANSLATE_NOOP("Kicktab", "The base club of views 40, 113, 120 and 121 (UTF-8)")},
     {T::TableMatchdayHelp,
-     QT_TRANSLATE_NOOP("Kicktab", "The matchday box, 1-999: view 30's, and the one views 110-121 stand after "
+     QT_TRANSLATE_NOOP("Kicktab",
+                       "The matchday box, 1-999: view 30's, and the one views 110-121 stand after "
                        "(default: the last one played)")},
     {T::TableHomeOnlyHelp, QT_TRANSLATE_NOOP("Kicktab", "View 20 with home games only")},
     {T::TableRuiDispHelp,

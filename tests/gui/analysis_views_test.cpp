@@ -18,8 +18,8 @@
 #include "ui/chart_widget.h"
 #include "ui/picture_export.h"
 #include "views/cell_renderer.h"
-#include "views/zone_words.h"
 #include "views/view_paint.h"
+#include "views/zone_words.h"
 
 namespace kicktab::test {
 
