@@ -6,7 +6,8 @@
 #include <algorithm>
 
 #include "data/cp932.h"
-#include "views/analysis_rows.h"
+#include "texts/texts.h"
+#include "views//analysis_rows.h"
 #include "views/condition_words.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
@@ -55,7 +56,7 @@ void FillComingConditions(const ViewFill& f) {
     const SeasonAnalysis* a = f.Analysis;
     if (a == nullptr || !a->Conditions) {
         FitColumnWidths(f);
-        f.Message.Text = kAnalysisWaitText;
+        f.Message.Text = Text(TextId::AnalysisWait);
         return;
     }
     const MatchdayConditions& answer = *a->Conditions;

@@ -11,6 +11,7 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "tests/views/fill_season.h"
+#include "texts/texts.h"
 #include "views/analysis_rows.h"
 #include "views/condition_words.h"
 #include "views/view_paint.h"
@@ -53,7 +54,7 @@ TEST(ComingConditionsView, ListsEveryConditionWithTheBaseTeamsBlockFirstAndMarke
     s.BaseTeam = "D";
     ChooseView(s, ViewId::ComingConditions);
     const GridModel& g = s.Panes[0].Grid;
-    EXPECT_EQ(s.MessageLine.Text, kAnalysisWaitText);
+    EXPECT_EQ(s.MessageLine.Text, Text(TextId::AnalysisWait));
     EXPECT_EQ(g.RowCount(), 1);
     EXPECT_EQ(s.Panes[0].Title, "今節の条件（第5節終了時点）");
 
