@@ -78,7 +78,7 @@ struct Recorder : DownloadListener {
     void DownloadDone(const DownloadResult& result) override { done.push_back(result); }
 };
 
-std::string Addr(int page) { return "https://h/r?page=" + std::to_string(page); }
+std::string Addr(int page) { return "https://127.0.0.1/r?page=" + std::to_string(page); }
 
 TEST(ResultsDownload, PagesJoinedUnderOneHeader) {
     FakeFetcher fetcher;
