@@ -57,8 +57,8 @@ void MainWindow::ConnectFileHandlers() {
     QPushButton* cancel =
         AddPanelButton(c_.pastePanel, "Button2", QtText(TextId::CancelButton), 104);
     // The same page read by the program itself, without the browser.
-    QPushButton* fetch =
-        AddPanelButton(c_.pastePanel, "Button3", window_texts::Q(window_texts::kPasteFetch), 200);
+    QPushButton* fetch = AddPanelButton(c_.pastePanel, "FetchButton",
+                                        window_texts::Q(window_texts::kPasteFetch), 200);
     connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);
