@@ -4,8 +4,16 @@
 #include <QCoreApplication>
 #include <cstdio>
 
+#include "ui/qt_text.h"
+
 namespace kicktab {
 namespace {
+
+// A catalogue text with one argument, for the parser's messages.
+template <TextId Id>
+QString Said(const QString& argument) {
+    return QString::fromStdString(Format<Id>(argument.toStdString()));
+}
 
 const QString kQuitAfterFirstPaint = QStringLiteral("quit-after-first-paint");
 const QString kTarget = QStringLiteral("FILE|ADDRESS");
@@ -33,18 +41,12 @@ void AcceptToolkitOptions(QCommandLineParser& parser) {
 void Describe(QCommandLineParser& parser) {
     // "-reverse" is Qt's option, not -r -e -v...: a word after one dash is one option.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QStringLiteral(
-        "Kicktab: tables of one season of the J.League (J1, J2, J3) from its results."));
+    parser.setApplicationDescription(QtText(TextId::AppDescription));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addOption({kQuitAfterFirstPaint,
-                      QStringLiteral("For tests: end the program once its first window has been "
-                                     "painted.")});
-    parser.addPositionalArgument(
-        kTarget,
-        QStringLiteral("A result file to open (copied into the program's folder when it lies "
-                       "elsewhere), or the http:// or https:// address of a results page."),
-        QStringLiteral("[FILE|ADDRESS]"));
+    parser.addOption({kQuitAfterFirstPaint, QtText(TextId::AppQuitAfterFirstPaintHelp)});
+    parser.addPositionalArgument(kTarget, QtText(TextId::AppTargetHelp),
+                                 QStringLiteral("[FILE|ADDRESS]"));
     AcceptToolkitOptions(parser);
 }
 
@@ -74,11 +76,10 @@ bool IsWebAddress(const QString& argument) {
 // FILE or ADDRESS into the options; an error text when it is neither.
 QString ReadTarget(const QString& argument, const std::filesystem::path& currentFolder,
                    StartOptions& options) {
-    if (argument.isEmpty()) return QStringLiteral("an empty file name");
+    if (argument.isEmpty()) return QtText(TextId::AppEmptyFileName);
     if (IsWebAddress(argument)) {
         const QUrl url(argument);
-        if (!url.isValid() || url.host().isEmpty())
-            return QStringLiteral("not a web address: %1").arg(argument);
+        if (!url.isValid() || url.host().isEmpty()) return Said<TextId::AppNotWebAddress>(argument);
         options.Address = url;
         return {};
     }
@@ -86,10 +87,10 @@ QString ReadTarget(const QString& argument, const std::filesystem::path& current
     if (argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
         const QUrl url(argument);
         if (!url.isValid() || !url.isLocalFile() || url.toLocalFile().isEmpty())
-            return QStringLiteral("not a local file: %1").arg(argument);
+            return Said<TextId::AppNotLocalFile>(argument);
         file = url.toLocalFile().toStdU16String();
     } else if (argument.contains(QLatin1String("://"))) {
-        return QStringLiteral("only http:// and https:// addresses can be read: %1").arg(argument);
+        return Said<TextId::AppOnlyWebAddresses>(argument);
     } else {
         file = argument.toStdU16String();
     }
@@ -106,8 +107,7 @@ CommandLine ParseCommandLine(const QStringList& arguments,
     if (!parser.parse(arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return Refused(parser.errorText());
-        return Refused(
-            QStringLiteral("unknown option '%1'").arg(AsTyped(arguments, unknown.first())));
+        return Refused(Said<TextId::AppUnknownOption>(AsTyped(arguments, unknown.first())));
     }
     CommandLine command;
     // --help-all, which the help option brings along, answers as --help does.
@@ -120,8 +120,7 @@ CommandLine ParseCommandLine(const QStringList& arguments,
     command.Options.QuitAfterFirstPaint = parser.isSet(kQuitAfterFirstPaint);
     const QStringList targets = parser.positionalArguments();
     if (targets.size() > 1)
-        return Refused(
-            QStringLiteral("one result file or address at a time, not %1").arg(targets.size()));
+        return Refused(Said<TextId::AppOneTarget>(QString::number(targets.size())));
     if (targets.size() == 1) {
         const QString error = ReadTarget(targets.first(), currentFolder, command.Options);
         if (!error.isEmpty()) return Refused(error);
@@ -134,8 +133,7 @@ int AnswerCommandLine(const CommandLine& command, int argc, char* argv[]) {
         case CommandLine::Start:
             return -1;
         case CommandLine::UsageError:
-            std::fprintf(stderr, "kicktab: %s\nTry 'kicktab --help' for the options.\n",
-                         qUtf8Printable(command.Error));
+            std::fputs(Format<TextId::AppUsageError>(command.Error.toStdString()).c_str(), stderr);
             return 2;
         case CommandLine::Help:
         case CommandLine::Version:

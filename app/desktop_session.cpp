@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "texts/texts.h"
+
 namespace kicktab {
 namespace {
 
@@ -22,12 +24,11 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext& context, const QString&
         held.append(qFormatLogMessage(type, context, message).toLocal8Bit());
         return;
     }
-    std::fprintf(stderr,
-                 "kicktab: needs a desktop session (X11 or Wayland), and none could be opened "
-                 "(DISPLAY %s, WAYLAND_DISPLAY %s, QT_QPA_PLATFORM %s).\n",
-                 EnvironmentValue("DISPLAY").constData(),
-                 EnvironmentValue("WAYLAND_DISPLAY").constData(),
-                 EnvironmentValue("QT_QPA_PLATFORM").constData());
+    std::fputs(Format<TextId::AppNoDesktop>(EnvironmentValue("DISPLAY").toStdString(),
+                                            EnvironmentValue("WAYLAND_DISPLAY").toStdString(),
+                                            EnvironmentValue("QT_QPA_PLATFORM").toStdString())
+                   .c_str(),
+               stderr);
     std::fflush(stderr);
     // Not exit(): static objects of the half-built application must not run.
     std::_Exit(1);

@@ -12,6 +12,7 @@
 #include "kicktab_version.h"
 #include "mainwindow/main_window.h"
 #include "ui/program_icon.h"
+#include "ui/qt_text.h"
 
 namespace {
 
@@ -23,11 +24,11 @@ class KicktabApplication : public QApplication {
         try {
             return QApplication::notify(receiver, event);
         } catch (const std::exception& error) {
-            QMessageBox::critical(nullptr, QStringLiteral("Kicktab"),
+            QMessageBox::critical(nullptr, kicktab::QtText(kicktab::TextId::ExceptionCaption),
                                   QString::fromUtf8(error.what()));
         } catch (...) {
-            QMessageBox::critical(nullptr, QStringLiteral("Kicktab"),
-                                  QStringLiteral("例外が発生しました"));
+            QMessageBox::critical(nullptr, kicktab::QtText(kicktab::TextId::ExceptionCaption),
+                                  kicktab::QtText(kicktab::TextId::UnknownException));
         }
         return false;
     }

@@ -3,11 +3,12 @@
 // to 2025), before every matchday in turn: one benchmark per season and
 // division, each cut once. Target: every matchday within 1 s. Counters:
 // the slowest matchday (ms), the matchday after which it came, and all
-// matchdays together (ms).
+// matchdays together (ms), in the thread's processor time: on a shared
+// machine the wall clock also counts the other programs' turns.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -20,6 +21,12 @@
 namespace {
 
 using namespace kicktab;
+
+double ThreadMilliseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 SeasonGames LoadSeason(const std::string& file, const std::string& division) {
     std::string bytes;
@@ -61,11 +68,9 @@ void BM_ConditionsEveryMatchday(benchmark::State& state, const std::string& file
     int32_t slowestAfter = 0;
     for (auto _ : state) {
         for (int32_t m = 0; m < last; ++m) {
-            const auto start = std::chrono::steady_clock::now();
+            const double start = ThreadMilliseconds();
             benchmark::DoNotOptimize(ComputeMatchdayConditions(cuts[m], m, ks));
-            const double ms =
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                    .count();
+            const double ms = ThreadMilliseconds() - start;
             total += ms;
             if (ms > slowest) slowest = ms, slowestAfter = m;
         }

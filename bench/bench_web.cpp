@@ -31,7 +31,7 @@ void BM_ReadResultsPage(benchmark::State& state) {
     std::size_t games = 0;
     for (auto _ : state) {
         kicktab::ResultsPage read;
-        kicktab::ReadResultsPage(page, "text/html; charset=UTF-8", "https://h/r", read);
+        kicktab::ReadResultsPage(page, "text/html; charset=UTF-8", "https://127.0.0.1/r", read);
         games = read.Games;
         benchmark::DoNotOptimize(read.Rows.data());
     }

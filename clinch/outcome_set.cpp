@@ -58,6 +58,30 @@ OutcomeSet& OutcomeSet::operator&=(const OutcomeSet& other) {
     return *this;
 }
 
+OutcomeSet OutcomeSet::Renumbered(const std::vector<int32_t>& position) const {
+    OutcomeSet result(games_);
+    if (Empty()) return result;
+    // Outcomes in this set's order, digit by digit (the last game the least
+    // significant), with the number each has in the result kept alongside.
+    std::vector<int64_t> weight(games_);
+    for (int32_t i = 0; i < games_; ++i) weight[i] = OutcomeCount(games_ - 1 - position[i]);
+    std::vector<int32_t> digit(games_, 0);
+    int64_t renumbered = 0;
+    for (int64_t o = 0; o < size_; ++o) {
+        if (Contains(o)) result.Add(renumbered);
+        for (int32_t i = games_ - 1; i >= 0; --i) {
+            if (digit[i] < 2) {
+                ++digit[i];
+                renumbered += weight[i];
+                break;
+            }
+            digit[i] = 0;
+            renumbered -= 2 * weight[i];
+        }
+    }
+    return result;
+}
+
 OutcomeSet& OutcomeSet::operator|=(const OutcomeSet& other) {
     for (std::size_t i = 0; i < words_.size(); ++i) words_[i] |= other.words_[i];
     return *this;

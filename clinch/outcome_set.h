@@ -37,6 +37,10 @@ class OutcomeSet {
     // The outcomes of the other games, when the first game ends in `result`.
     OutcomeSet AfterFirst(int32_t result) const;
 
+    // The same outcomes with the games numbered anew: game i of this set is
+    // game position[i] of the result (a permutation of 0 .. Games() - 1).
+    OutcomeSet Renumbered(const std::vector<int32_t>& position) const;
+
     OutcomeSet& operator&=(const OutcomeSet& other);
     OutcomeSet& operator|=(const OutcomeSet& other);
     OutcomeSet& Remove(const OutcomeSet& other);

@@ -1,21 +1,18 @@
 #include "clinch/outcome_tree.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 
 #include "clinch/questions.h"
+#include "clinch/verdict_memory.h"
 
 namespace kicktab::clinch {
 namespace {
 
-// How the chosen games not yet decided enter a question.
-// How often a search for a bound may read its stop check before it gives up.
-constexpr uint64_t kBoundReads = 20000;
-
-enum class Undecided : uint8_t {
-    Open,     // still to play, like every later game
-    Hopeful,  // the club wins its own, the others give nobody a point
-    Fearful,  // the club loses its own, the others give both sides 3 points
-};
+// How often a search whose answer only saves work (about a whole branch)
+// may read its stop check before it gives up; the branch is then explored.
+constexpr uint64_t kBranchReads = 20000;
 
 class OutcomeTree {
   public:
@@ -32,9 +29,10 @@ class OutcomeTree {
           leftOutGames_(league.Clubs, 0) {
         std::vector<uint8_t> chosen(league.Coming.size(), 0);
         for (const int32_t g : games_) chosen[g] = 1;
+        later_ = league.Later;
         for (std::size_t g = 0; g < league.Coming.size(); ++g) {
             if (chosen[g]) continue;
-            leftOut_.push_back(league.Coming[g]);
+            later_.push_back(league.Coming[g]);
             ++leftOutGames_[league.Coming[g].A];
             ++leftOutGames_[league.Coming[g].B];
         }
@@ -44,6 +42,8 @@ class OutcomeTree {
             ++fromDepth_[d][league.Coming[games_[d]].B];
         }
         sets_.assign(ks_.size(), OutcomeSet(depth_));
+        if (verdict_ != ZoneVerdict::GoalsDecide)
+            memory_.emplace(league.Clubs, club, verdict, later_, ks_);
     }
 
     std::vector<OutcomeSet> Run() {
@@ -61,45 +61,21 @@ class OutcomeTree {
     void Visit(int32_t depth, int64_t first, std::vector<int32_t>& points,
                std::vector<int32_t> open) {
         if (stop_.Stopped()) return;
-        const int64_t run = OutcomeCount(depth_ - depth);
-        // The verdict for every outcome of the branch, whatever comes later.
-        // The zones asked are open before the matchday, so not at the root;
-        // goals decide only once every game that matters is decided.
-        if (depth > 0 || depth == depth_) {
-            const LeagueNow now = At(points, depth, Undecided::Open);
-            std::erase_if(open, [&](int32_t z) {
-                if (!Gives(now, points, depth, ks_[z])) return false;
-                sets_[z].AddRun(first, first + run);
-                return true;
-            });
-            if (depth == depth_ || open.empty()) return;
-        }
-        // No outcome of the branch gives the verdict: certain, when even the
-        // club's wins with no points for anybody else leave it short; out,
-        // when even its losses with 3 points for every other side leave it
-        // a chance; goals, when no club can end level with it at the edge.
-        LeagueNow bound;
-        if (verdict_ != ZoneVerdict::GoalsDecide)
-            bound =
-                At(points, depth,
-                   verdict_ == ZoneVerdict::Guaranteed ? Undecided::Hopeful : Undecided::Fearful);
-        // These questions only save work: a search that runs long gives up,
-        // and the branch is explored.
-        std::erase_if(open, [&](int32_t z) {
-            StopCheck limited(stop_.Flag(), kBoundReads);
-            bool gives = true;
-            switch (verdict_) {
-                case ZoneVerdict::Guaranteed:
-                    gives = Guaranteed(bound, club_, ks_[z], limited);
-                    break;
-                case ZoneVerdict::Eliminated:
-                    gives = Eliminated(bound, club_, ks_[z], limited);
-                    break;
-                case ZoneVerdict::GoalsDecide:
-                    return !GoalsMayDecide(points, depth, ks_[z]);
+        if (verdict_ == ZoneVerdict::GoalsDecide) {
+            // Goals decide only once every game that matters is decided.
+            if (depth == depth_) {
+                for (const int32_t z : open)
+                    if (OnlyGoalsDecide(points, GamesLeft(points, depth), club_, ks_[z]))
+                        sets_[z].Add(first);
+                return;
             }
-            return !gives && !limited.Stopped();
-        });
+            std::erase_if(open, [&](int32_t z) { return !GoalsMayDecide(points, depth, ks_[z]); });
+        } else if (depth == depth_) {
+            Leaf(first, points, open);
+            return;
+        } else {
+            SettleBranch(depth, first, points, open);
+        }
         if (open.empty() || stop_.Stopped()) return;
 
         const Pairing game = league_.Coming[games_[depth]];
@@ -114,43 +90,146 @@ class OutcomeTree {
         }
     }
 
-    // Whether the verdict holds in the league `now` of a node at `depth`.
-    // Above the last chosen game the answer only saves work (the branch's
-    // outcomes are asked one by one below), so a long search gives up there.
-    bool Gives(const LeagueNow& now, const std::vector<int32_t>& points, int32_t depth, int32_t k) {
-        if (verdict_ == ZoneVerdict::GoalsDecide)
-            return depth == depth_ && OnlyGoalsDecide(points, now.GamesLeft, club_, k);
-        if (depth == 0) return false;
-        StopCheck limited(stop_.Flag(), depth < depth_ ? kBoundReads : 0);
-        StopCheck& check = depth < depth_ ? limited : stop_;
-        const bool gives = verdict_ == ZoneVerdict::Guaranteed ? Guaranteed(now, club_, k, check)
-                                                               : Eliminated(now, club_, k, check);
-        return gives && !check.Stopped();
+    // Drops the zones that the whole branch settles: none of its outcomes
+    // gives the verdict where it fails even in the branch's best case (the
+    // club wins its undecided games and nobody else gets a point from them,
+    // for a guarantee; it loses them and every other side gets 3, for an
+    // elimination); all of them give it where it holds with those games
+    // still to play, or in the branch's worst case. What is known decides
+    // first; then searches that give up when they run long.
+    void SettleBranch(int32_t depth, int64_t first, const std::vector<int32_t>& points,
+                      std::vector<int32_t>& open) {
+        const bool guarantee = verdict_ == ZoneVerdict::Guaranteed;
+        const std::vector<int32_t> best = Extreme(points, depth, guarantee);
+        const std::vector<int32_t> worst = Extreme(points, depth, !guarantee);
+        const int64_t end = first + OutcomeCount(depth_ - depth);
+        DropRefuted(best, open);
+        std::erase_if(open, [&](int32_t z) {
+            if (!memory_->Proved(worst, z)) return false;
+            sets_[z].AddRun(first, end);
+            return true;
+        });
+        // At the root every zone asked is open: the branch is the question.
+        if (depth > 0) {
+            const LeagueNow undecided = League(points, depth);
+            const std::span<const Pairing> games(undecided.Remaining.begin() + later_.size(),
+                                                 undecided.Remaining.end());
+            std::erase_if(open, [&](int32_t z) {
+                if (Refuted(best, z)) return true;
+                if (memory_->RefutedSomewhere(points, games, z)) return false;
+                StopCheck limited(stop_.Flag(), kBranchReads);
+                Completion against;
+                const bool gives = Ask(undecided, z, limited, &against);
+                if (limited.Stopped()) return false;
+                if (!gives) {
+                    memory_->AddRefutation({against.data(), later_.size()});
+                    return Refuted(best, z);
+                }
+                sets_[z].AddRun(first, end);
+                return true;
+            });
+        }
+        const LeagueNow atBest = League(best, depth_);
+        std::erase_if(open, [&](int32_t z) {
+            if (Refuted(best, z)) return true;
+            // Where it holds at points worse for the club, it holds at best.
+            if (memory_->Proved(best, z)) return false;
+            StopCheck limited(stop_.Flag(), kBranchReads);
+            Completion against;
+            const bool gives = Ask(atBest, z, limited, &against);
+            if (limited.Stopped() || gives) return false;
+            memory_->AddRefutation({against.data(), later_.size()});
+            return true;
+        });
     }
 
-    // The league after the first `depth` chosen games, the rest as `mode` says.
-    LeagueNow At(const std::vector<int32_t>& points, int32_t depth, Undecided mode) const {
+    // One outcome, every zone: what is known first, a search where nothing is.
+    void Leaf(int64_t outcome, const std::vector<int32_t>& points,
+              const std::vector<int32_t>& open) {
+        std::optional<LeagueNow> now;
+        for (const int32_t z : open) {
+            const std::vector<int8_t>* known = memory_->Known(points);
+            bool gives = false;
+            if (known != nullptr && (*known)[z] >= 0) {
+                gives = (*known)[z] == 1;
+            } else if (Refuted(points, z)) {
+                gives = false;
+            } else if (memory_->Proved(points, z)) {
+                gives = true;
+            } else {
+                if (!now) now = League(points, depth_);
+                Completion against;
+                const std::vector<uint8_t>* nearest = memory_->Nearest(points, z);
+                const Completion near = nearest != nullptr ? *nearest : Completion{};
+                gives = Ask(*now, z, stop_, &against, nearest != nullptr ? &near : nullptr);
+                if (stop_.Stopped()) return;
+                memory_->Remember(z, gives);
+                if (gives) {
+                    memory_->AddProof(points, z);
+                } else {
+                    memory_->AddRefutation({against.data(), later_.size()});
+                }
+            }
+            if (gives) sets_[z].Add(outcome);
+        }
+    }
+
+    bool Ask(const LeagueNow& now, int32_t z, StopCheck& stop, Completion* against,
+             const Completion* near = nullptr) const {
+        return verdict_ == ZoneVerdict::Guaranteed
+                   ? Guaranteed(now, club_, ks_[z], stop, against, near)
+                   : Eliminated(now, club_, ks_[z], stop, against, near);
+    }
+
+    bool Refuted(const std::vector<int32_t>& points, int32_t z) {
+        flags_.assign(ks_.size(), 0);
+        flags_[z] = 1;
+        memory_->Refuted(points, flags_, refuted_);
+        return refuted_[z] != 0;
+    }
+
+    void DropRefuted(const std::vector<int32_t>& points, std::vector<int32_t>& open) {
+        flags_.assign(ks_.size(), 0);
+        for (const int32_t z : open) flags_[z] = 1;
+        memory_->Refuted(points, flags_, refuted_);
+        std::erase_if(open, [&](int32_t z) { return refuted_[z] != 0; });
+    }
+
+    // The points after the branch's undecided chosen games end well for the
+    // club (it wins its own, nobody else gets a point) or badly (it loses
+    // its own, every other side gets 3).
+    std::vector<int32_t> Extreme(const std::vector<int32_t>& points, int32_t depth,
+                                 bool well) const {
+        std::vector<int32_t> end = points;
+        for (int32_t d = depth; d < depth_; ++d) {
+            const Pairing g = league_.Coming[games_[d]];
+            if (g.A == club_ || g.B == club_) {
+                end[well ? club_ : (g.A == club_ ? g.B : g.A)] += 3;
+            } else if (!well) {
+                end[g.A] += 3;
+                end[g.B] += 3;
+            }
+        }
+        return end;
+    }
+
+    // The league at these points with the later games and the chosen games
+    // from `depth` on still to play (the later games first).
+    LeagueNow League(const std::vector<int32_t>& points, int32_t depth) const {
         LeagueNow now;
         now.Clubs = league_.Clubs;
         now.Points = points;
-        now.Remaining = league_.Later;
-        now.Remaining.insert(now.Remaining.end(), leftOut_.begin(), leftOut_.end());
-        for (int32_t d = depth; d < depth_; ++d) {
-            const Pairing g = league_.Coming[games_[d]];
-            const bool own = g.A == club_ || g.B == club_;
-            if (mode == Undecided::Open) {
-                now.Remaining.push_back(g);
-            } else if (own) {
-                const int32_t other = g.A == club_ ? g.B : g.A;
-                now.Points[mode == Undecided::Hopeful ? club_ : other] += 3;
-            } else if (mode == Undecided::Fearful) {
-                now.Points[g.A] += 3;
-                now.Points[g.B] += 3;
-            }
-        }
-        now.GamesLeft.assign(now.Clubs, 0);
-        for (const Pairing& g : now.Remaining) ++now.GamesLeft[g.A], ++now.GamesLeft[g.B];
+        now.Remaining = later_;
+        for (int32_t d = depth; d < depth_; ++d) now.Remaining.push_back(league_.Coming[games_[d]]);
+        now.GamesLeft = GamesLeft(points, depth);
         return now;
+    }
+
+    std::vector<int32_t> GamesLeft(const std::vector<int32_t>& points, int32_t depth) const {
+        std::vector<int32_t> left(points.size(), 0);
+        for (std::size_t y = 0; y < left.size(); ++y)
+            left[y] = league_.LaterGames[y] + leftOutGames_[y] + fromDepth_[depth][y];
+        return left;
     }
 
     // Whether some outcome of the branch might leave only goals to decide:
@@ -180,10 +259,47 @@ class OutcomeTree {
     const int32_t depth_;
     std::vector<std::vector<int32_t>>
         fromDepth_;                      // per depth, per club: its chosen games from there
-    std::vector<Pairing> leftOut_;       // the coming games that cannot matter
-    std::vector<int32_t> leftOutGames_;  // per club
+    std::vector<Pairing> later_;         // the later games and the coming ones left out
+    std::vector<int32_t> leftOutGames_;  // per club: its coming games left out
     std::vector<OutcomeSet> sets_;       // per zone
+    std::optional<VerdictMemory> memory_;
+    std::vector<uint8_t> flags_, refuted_;
 };
+
+// The order in which the tree decides the chosen games: the club's own
+// games first, then those of the clubs nearest a zone's edge, where a
+// result most often turns the verdict. Both verdicts count the clubs that
+// end on the club's wrong side, and those with more points now are the
+// likelier to: ranked so, the clubs about k-th decide "rank <= k". A tree
+// in this order settles whole branches after a few games, where one in
+// the conditions' reading order might decide leaf by leaf. Positions in
+// `games`, in tree order.
+std::vector<int32_t> TreeOrder(const MatchdayLeague& league, int32_t club,
+                               std::span<const int32_t> games, std::span<const int32_t> ks) {
+    std::vector<int32_t> others;
+    for (int32_t y = 0; y < league.Clubs; ++y)
+        if (y != club) others.push_back(y);
+    std::stable_sort(others.begin(), others.end(),
+                     [&](int32_t a, int32_t b) { return league.Points[a] > league.Points[b]; });
+    std::vector<int32_t> margin(league.Clubs, 0);
+    for (std::size_t r = 0; r < others.size(); ++r) {
+        int32_t m = league.Clubs;
+        for (const int32_t k : ks)
+            m = std::min({m, std::abs(static_cast<int32_t>(r) - (k - 1)),
+                          std::abs(static_cast<int32_t>(r) - k)});
+        margin[others[r]] = m;
+    }
+    const auto key = [&](int32_t i) {
+        const Pairing g = league.Coming[games[i]];
+        if (g.A == club || g.B == club) return -1;
+        return std::min(margin[g.A], margin[g.B]);
+    };
+    std::vector<int32_t> order(games.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](int32_t a, int32_t b) { return key(a) < key(b); });
+    return order;
+}
 
 }  // namespace
 
@@ -191,7 +307,12 @@ std::vector<OutcomeSet> ClassifyOutcomes(const MatchdayLeague& league, int32_t c
                                          std::span<const int32_t> games,
                                          std::span<const int32_t> ks, ZoneVerdict verdict,
                                          StopCheck& stop) {
-    return OutcomeTree(league, club, games, ks, verdict, stop).Run();
+    const std::vector<int32_t> order = TreeOrder(league, club, games, ks);
+    std::vector<int32_t> treeGames;
+    for (const int32_t i : order) treeGames.push_back(games[i]);
+    std::vector<OutcomeSet> sets = OutcomeTree(league, club, treeGames, ks, verdict, stop).Run();
+    for (OutcomeSet& set : sets) set = set.Renumbered(order);
+    return sets;
 }
 
 bool OnlyGoalsDecide(std::span<const int32_t> points, std::span<const int32_t> gamesLeft,

@@ -73,56 +73,108 @@ int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck&
 
 namespace {
 
-// One completion built greedily, game by game, as a witness: the points of
-// every club after it. The club's own games all end `ownWin` (won or lost);
-// each other game goes to the side that `prefer` (points after, side A or
-// B of the game) names.
+// A completion built greedily, game by game, as a witness. The club's own
+// games all end `ownWin` (won or lost); each other game goes as `prefer`
+// (points after so far, the game) says: 0 its A wins, 1 a draw, 2 its B
+// wins. `points` receives every club's points after it.
 template <typename Prefer>
-std::vector<int32_t> GreedyCompletion(const LeagueNow& now, int32_t club, bool ownWin,
-                                      Prefer prefer) {
-    std::vector<int32_t> points = now.Points;
+Completion GreedyCompletion(const LeagueNow& now, int32_t club, bool ownWin, Prefer prefer,
+                            std::vector<int32_t>& points) {
+    Completion completion;
+    points = now.Points;
+    for (const Pairing& g : now.Remaining) {
+        uint8_t toA = 1;
+        if (g.A == club || g.B == club) {
+            toA = (g.A == club) == ownWin ? 3 : 0;
+        } else {
+            const int side = prefer(points, g);
+            toA = side == 0 ? 3 : side == 1 ? 1 : 0;
+        }
+        completion.push_back(toA);
+        points[g.A] += toA;
+        points[g.B] += PointsToB(toA);
+    }
+    return completion;
+}
+
+// The completion a search found for the question about the club (the
+// problem's games are the other clubs' games, in the same order), with the
+// club's own games all won or all lost. Counting points dropped, 3 to a
+// side is its loss.
+Completion FromProblem(const LeagueNow& now, int32_t club, bool ownWin, bool pointsDropped,
+                       const std::vector<GameResult>& results) {
+    Completion completion;
+    std::size_t next = 0;
     for (const Pairing& g : now.Remaining) {
         if (g.A == club || g.B == club) {
-            points[ownWin ? club : (g.A == club ? g.B : g.A)] += 3;
+            completion.push_back((g.A == club) == ownWin ? 3 : 0);
             continue;
         }
-        const int side = prefer(points, g);  // 0: A wins, 1: draw, 2: B wins
-        points[g.A] += side == 0 ? 3 : side == 1 ? 1 : 0;
-        points[g.B] += side == 2 ? 3 : side == 1 ? 1 : 0;
+        const GameResult r = results[next++];
+        const bool aWins = r == (pointsDropped ? GameResult::ToB : GameResult::ToA);
+        const bool bWins = r == (pointsDropped ? GameResult::ToA : GameResult::ToB);
+        completion.push_back(aWins ? 3 : bWins ? 0 : 1);
     }
-    return points;
+    return completion;
+}
+
+// The other way: a completion as the problem's results (the club's own
+// games left out).
+std::vector<GameResult> ToProblem(const LeagueNow& now, int32_t club, bool pointsDropped,
+                                  const Completion& completion) {
+    std::vector<GameResult> results;
+    for (std::size_t i = 0; i < now.Remaining.size(); ++i) {
+        const Pairing& g = now.Remaining[i];
+        if (g.A == club || g.B == club) continue;
+        const uint8_t toA = completion[i];
+        const GameResult aWins = pointsDropped ? GameResult::ToB : GameResult::ToA;
+        const GameResult bWins = pointsDropped ? GameResult::ToA : GameResult::ToB;
+        results.push_back(toA == 3 ? aWins : toA == 0 ? bWins : GameResult::Draw);
+    }
+    return results;
 }
 
 }  // namespace
 
-bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop) {
-    // The club loses all its games: who is level or above already, and who
-    // could get there on its own.
-    int32_t already = 0, could = 0;
-    for (int32_t y = 0; y < now.Clubs; ++y) {
-        if (y == club) continue;
-        already += now.Points[y] >= now.Points[club];
-        could += now.Points[y] + 3 * now.GamesLeft[y] >= now.Points[club];
-    }
-    if (already >= k) return false;
+bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, Completion* against,
+                const Completion* near) {
+    // The club loses all its games: who could get level with it or above.
+    int32_t could = 0;
+    for (int32_t y = 0; y < now.Clubs; ++y)
+        could += y != club && now.Points[y] + 3 * now.GamesLeft[y] >= now.Points[club];
     if (could < k) return true;
     // A quick witness: each game to the side still short of the club's
-    // points, the one nearer to them when both are.
+    // points, the one nearer to them when both are. (With k clubs there
+    // already, any completion is one; this one too.)
     const int32_t target = now.Points[club];
-    const std::vector<int32_t> points =
-        GreedyCompletion(now, club, false, [&](const std::vector<int32_t>& p, Pairing g) {
+    std::vector<int32_t> points;
+    Completion greedy = GreedyCompletion(
+        now, club, false,
+        [&](const std::vector<int32_t>& p, Pairing g) {
             const int32_t a = target - p[g.A], b = target - p[g.B];
             if (a <= 0 && b <= 0) return 1;
             if (a <= 0 || (b > 0 && b < a)) return 2;
             return 0;
-        });
+        },
+        points);
     int32_t reaching = 0;
     for (int32_t y = 0; y < now.Clubs; ++y) reaching += y != club && points[y] >= target;
-    if (reaching >= k) return false;
-    return !CanReach(LevelWith(now, club, false), k, stop) && !stop.Stopped();
+    if (reaching >= k) {
+        if (against != nullptr) *against = std::move(greedy);
+        return false;
+    }
+    std::vector<GameResult> found, start;
+    if (near != nullptr) start = ToProblem(now, club, false, *near);
+    if (CanReach(LevelWith(now, club, false), k, stop, against != nullptr ? &found : nullptr,
+                 near != nullptr ? &start : nullptr)) {
+        if (against != nullptr) *against = FromProblem(now, club, false, false, found);
+        return false;
+    }
+    return !stop.Stopped();
 }
 
-bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop) {
+bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, Completion* against,
+                const Completion* near) {
     // The club wins all its games: who stays above its maximum whatever
     // happens, and who could pass it on its own.
     const int32_t most = now.Points[club] + 3 * now.GamesLeft[club];
@@ -136,20 +188,33 @@ bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop) 
         could += now.Points[y] + 3 * others[y] > most;
     }
     if (above >= k) return true;
-    if (could < k) return false;
     // A quick witness: each game's points to the side with more room below
     // the club's maximum, a draw when neither can take a win but both a
-    // point.
-    const std::vector<int32_t> points =
-        GreedyCompletion(now, club, true, [&](const std::vector<int32_t>& p, Pairing g) {
+    // point. (With fewer than k clubs able to pass it, any completion is
+    // one; this one too.)
+    std::vector<int32_t> points;
+    Completion greedy = GreedyCompletion(
+        now, club, true,
+        [&](const std::vector<int32_t>& p, Pairing g) {
             const int32_t a = most - p[g.A], b = most - p[g.B];
             if (a < 3 && b < 3 && a >= 1 && b >= 1) return 1;
             return a >= b ? 0 : 2;
-        });
+        },
+        points);
     int32_t below = 0;
     for (int32_t y = 0; y < now.Clubs; ++y) below += y != club && points[y] <= most;
-    if (below >= now.Clubs - k) return false;
-    return !CanReach(StayBelowMax(now, club), now.Clubs - k, stop) && !stop.Stopped();
+    if (could < k || below >= now.Clubs - k) {
+        if (against != nullptr) *against = std::move(greedy);
+        return false;
+    }
+    std::vector<GameResult> found, start;
+    if (near != nullptr) start = ToProblem(now, club, true, *near);
+    if (CanReach(StayBelowMax(now, club), now.Clubs - k, stop,
+                 against != nullptr ? &found : nullptr, near != nullptr ? &start : nullptr)) {
+        if (against != nullptr) *against = FromProblem(now, club, true, true, found);
+        return false;
+    }
+    return !stop.Stopped();
 }
 
 }  // namespace kicktab::clinch

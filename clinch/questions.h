@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "clinch/league_now.h"
 #include "clinch/reach.h"
@@ -31,11 +32,23 @@ int32_t BestRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& 
 // and the true rank are above `enough`.
 int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck& stop);
 
+// One completion of the remaining games: per entry of LeagueNow::Remaining,
+// the points its A gets (3, 1 or 0); its B gets 0, 1 or 3.
+using Completion = std::vector<uint8_t>;
+inline int32_t PointsToB(uint8_t toA) { return toA == 1 ? 1 : 3 - toA; }
+
 // Whether every completion leaves fewer than k other clubs level with the
 // club or above it, and whether every completion leaves at least k other
 // clubs strictly above it. Counting bounds first, the search only where
-// they do not decide. False when stopped.
-bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop);
-bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop);
+// they do not decide. False when stopped. When the answer is no (and not
+// stopped) and `against` is given, it receives a completion that shows it:
+// the club loses all its games and k others end level or above, or it
+// wins them all and fewer than k end above. `near`, when given, is a
+// completion that may be close to such a one (one that showed it at
+// points not far from these): the search starts from it.
+bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop,
+                Completion* against = nullptr, const Completion* near = nullptr);
+bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop,
+                Completion* against = nullptr, const Completion* near = nullptr);
 
 }  // namespace kicktab::clinch

@@ -53,9 +53,19 @@ class StopCheck {
     bool stopped_ = false;
 };
 
+// How a game of a problem ends in a completion, in the problem's points:
+// 3 to its A, a draw, 3 to its B, or any result (it does not matter).
+enum class GameResult : uint8_t { ToA, Draw, ToB, Any };
+
 // Whether some completion brings at least `count` clubs to their need (and,
 // with own games, gives the club exactly OwnGain). False when stopped.
-bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop);
+// When true and `completion` is given, it receives one such completion,
+// per entry of problem.Games (only without own games; else left alone).
+// `near`, when given (per entry of problem.Games), is a completion that
+// may be close to one: a short walk from it is tried first.
+bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop,
+              std::vector<GameResult>* completion = nullptr,
+              const std::vector<GameResult>* near = nullptr);
 
 // False when no assignment of the relaxation (see reach_state.h) brings
 // `count` clubs to their need, and so no completion either; true does not

@@ -126,23 +126,33 @@ class Chooser {
     int32_t wanted_ = 0;
 };
 
-bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck& stop) {
+bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck& stop,
+         std::vector<GameResult>* completion, const std::vector<GameResult>* near) {
     ReachSearch search(problem, stop);
     if (!search.Root()) return false;
     const int32_t wanted = count - search.Base();
-    if (wanted <= 0) return true;
-    if (wanted > static_cast<int32_t>(search.Live().size())) return false;
-    return Chooser(search, relaxedOnly).Can(wanted) && !stop.Stopped();
+    // From a completion near one, a short walk finds one at a fraction of
+    // the cost of choosing the clubs and searching.
+    const bool can =
+        wanted <= 0 || (wanted <= static_cast<int32_t>(search.Live().size()) &&
+                        ((near != nullptr && search.Walk(wanted, near)) ||
+                         (Chooser(search, relaxedOnly).Can(wanted) && !stop.Stopped())));
+    if (can && completion != nullptr && problem.OwnGain < 0)
+        completion->assign(
+            search.Completion().begin(),
+            search.Completion().begin() + static_cast<std::ptrdiff_t>(problem.Games.size()));
+    return can;
 }
 
 }  // namespace
 
-bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
-    return Can(problem, count, false, stop);
+bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop,
+              std::vector<GameResult>* completion, const std::vector<GameResult>* near) {
+    return Can(problem, count, false, stop, completion, near);
 }
 
 bool MightReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
-    return Can(problem, count, true, stop);
+    return Can(problem, count, true, stop, nullptr, nullptr);
 }
 
 int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& stop) {

@@ -5,12 +5,18 @@
 namespace kicktab::clinch {
 
 ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop)
-    : model_(problem), settler_(model_), stop_(stop), stack_(model_.Games.size() + 2) {}
+    : model_(problem),
+      settler_(model_),
+      walk_(model_),
+      stop_(stop),
+      stack_(model_.Games.size() + 2) {}
 
 bool ReachSearch::Root() {
     ReachNode& root = stack_[0];
     if (!settler_.Start(root, std::vector<uint8_t>(model_.Clubs, 1), true)) return false;
     base_ = root.Reached;
+    completion_ = root.Results;
+    root_ = root;
     for (int32_t c = 0; c < model_.Clubs; ++c)
         if (root.Roles[c] == Role::Open) live_.push_back(c);
     // Clubs with room to spare first: they are the likeliest to make it.
@@ -19,6 +25,10 @@ bool ReachSearch::Root() {
     });
     bound_.emplace(model_, root, settler_);
     return true;
+}
+
+bool ReachSearch::Walk(int32_t count, const std::vector<GameResult>* start) {
+    return walk_.Find(root_, count, start, 4 * model_.Games.size() + 64, 0, stop_, completion_);
 }
 
 bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall) {
@@ -53,8 +63,16 @@ bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall
 // breaking ties differently, and every node proved hopeless stays known.
 // Every other round ignores the relaxation's hint for the order of the
 // outcomes: each order loses its way on problems the other solves at once.
+// After every round the walk gets as much time (a node's relaxation costs
+// about as much as this many steps): where a completion is one of very few,
+// it finds one long before the search, and where there is none, the search
+// proves it in at most about twice its own time.
 bool ReachSearch::Together(const std::vector<uint8_t>& open) {
+    constexpr uint64_t kStepsPerNode = 16;
     if (!settler_.Start(stack_[0], open, false)) return false;
+    if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
+                   completion_))
+        return true;
     // The first round has room for a straight path down and some.
     for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
         nodesLeft_ = nodes;
@@ -63,13 +81,20 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
         const Found found = Solve(0);
         if (found != Found::Unknown) return found == Found::Yes;
         if (stop_.Stopped()) return false;
+        if (walk_.Find(stack_[0], stack_[0].Open, nullptr, kStepsPerNode * nodes, round, stop_,
+                       completion_))
+            return true;
+        if (stop_.Stopped()) return false;
     }
 }
 
 ReachSearch::Found ReachSearch::Solve(std::size_t depth) {
     if (stop_.Stopped()) return Found::Unknown;
     const ReachNode& node = stack_[depth];
-    if (node.Open == 0) return Found::Yes;
+    if (node.Open == 0) {
+        completion_ = node.Results;
+        return Found::Yes;
+    }
     if (nodesLeft_ == 0) return Found::Unknown;
     --nodesLeft_;
     if (failed_.Contains(model_, node)) return Found::No;

@@ -11,6 +11,7 @@
 #include "clinch/failed_nodes.h"
 #include "clinch/reach.h"
 #include "clinch/reach_state.h"
+#include "clinch/reach_walk.h"
 #include "clinch/set_bound.h"
 
 namespace kicktab::clinch {
@@ -34,6 +35,13 @@ class ReachSearch {
     // whether some completion does.
     bool Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall = nullptr);
     bool Together(const std::vector<uint8_t>& open);
+    // After Root: a short walk (see ReachWalk) for `count` live clubs
+    // reaching their need together, from `start` (per game; may be null).
+    bool Walk(int32_t count, const std::vector<GameResult>* start);
+    // After Root, or after Together said yes: a completion in which the
+    // clubs there at the root (or those of Together) reach their need, per
+    // game of the problem (own games: Any).
+    const std::vector<GameResult>& Completion() const { return completion_; }
 
     StopCheck& Stop() { return stop_; }
 
@@ -52,14 +60,17 @@ class ReachSearch {
 
     ReachModel model_;
     ReachSettler settler_;
+    ReachWalk walk_;
     StopCheck& stop_;
     // One node per decided game: the stack never grows, so references into
     // it stay valid down the recursion.
     std::vector<ReachNode> stack_;
+    ReachNode root_;
     std::vector<int32_t> live_;
     int32_t base_ = 0;
     FailedNodes failed_;
     std::optional<SetBound> bound_;
+    std::vector<GameResult> completion_;
     uint64_t nodesLeft_ = 0, random_ = 0;
     bool hinted_ = true;  // outcomes in the order of the relaxation's answer
 };

@@ -42,6 +42,7 @@ bool ReachSettler::Start(ReachNode& node, const std::vector<uint8_t>& open, bool
     node.Left.assign(all, 0);
     node.Roles.assign(all, Role::Free);
     node.Slots.assign(model_.Games.size(), Slot::Decided);
+    node.Results.assign(model_.Games.size(), GameResult::Any);
     node.Open = node.Reached = 0;
     node.DropHopeless = dropHopeless;
     for (int32_t c = 0; c < model_.Clubs; ++c) {
@@ -66,6 +67,7 @@ bool ReachSettler::Start(ReachNode& node, const std::vector<uint8_t>& open, bool
                 ++node.Left[c];
             } else {
                 node.Need[c] -= 3;
+                node.Results[g] = model_.Games[g].A == c ? GameResult::ToA : GameResult::ToB;
             }
         }
     }
@@ -83,6 +85,7 @@ bool ReachSettler::Decide(ReachNode& node, int32_t game, int32_t toA, int32_t to
 bool ReachSettler::Apply(ReachNode& node, int32_t game, int32_t toA, int32_t toB) {
     const Pairing& g = model_.Games[game];
     node.Slots[game] = Slot::Decided;
+    node.Results[game] = toA == 3 ? GameResult::ToA : toB == 3 ? GameResult::ToB : GameResult::Draw;
     --node.Left[g.A];
     --node.Left[g.B];
     node.Need[g.A] -= toA;
@@ -130,6 +133,7 @@ bool ReachSettler::Settle(ReachNode& node) {
                     continue;
                 }
                 node.Slots[g] = Slot::Decided;
+                node.Results[g] = model_.Games[g].A == other ? GameResult::ToA : GameResult::ToB;
                 --node.Left[other];
                 if (node.Roles[other] == Role::Open) {
                     node.Need[other] -= 3;

@@ -45,8 +45,11 @@ struct ReachNode {
     std::vector<int32_t> Left;  // per club: games not decided (own club: with OwnOnly ones)
     std::vector<Role> Roles;
     std::vector<Slot> Slots;  // per game
-    int32_t Open = 0;         // clubs with Role::Open
-    int32_t Reached = 0;      // clubs with Role::Reached
+    // Per game, how the decided ones ended; Any for a game between clubs
+    // left out, or an own game the own club may still choose.
+    std::vector<GameResult> Results;
+    int32_t Open = 0;     // clubs with Role::Open
+    int32_t Reached = 0;  // clubs with Role::Reached
     // When set, an Open club that can no longer reach its need becomes Free;
     // otherwise the node is infeasible.
     bool DropHopeless = false;

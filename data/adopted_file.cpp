@@ -50,7 +50,7 @@ Status AdoptResultFile(const std::filesystem::path& folder, const std::filesyste
                        AdoptedFile* adopted) {
     std::string bytes;
     if (const Status read = ReadWholeFile(source, bytes, kMaxResultFileBytes); !read.Ok())
-        return Status::Failure("結果ファイルを開けません\n" + read.Text(), source.string());
+        return read.Within(StatusCode::AdoptedFileUnreadable, source.string());
 
     const std::string name = StorableFileName(source);
     std::error_code ec;
@@ -70,14 +70,11 @@ Status AdoptResultFile(const std::filesystem::path& folder, const std::filesyste
             return Status();
         }
         if (const Status written = WriteWholeFile(target, bytes); !written.Ok())
-            return Status::Failure("結果ファイルをデータフォルダーに写せません\n" + written.Text(),
-                                   target.string());
+            return written.Within(StatusCode::AdoptedFileNotCopied, target.string());
         *adopted = {candidate, true};
         return Status();
     }
-    return Status::Failure(
-        "結果ファイルをデータフォルダーに写せません\n同じ名前のファイルが多すぎます",
-        (folder / name).string());
+    return Status::Failure(StatusCode::AdoptedFileNoFreeName, (folder / name).string());
 }
 
 }  // namespace kicktab

@@ -11,32 +11,34 @@
 namespace kicktab {
 namespace {
 
-std::string Failure(const char* what, const std::filesystem::path& path, int err) {
-    return std::string(what) + " " + path.string() + ": " + std::strerror(err);
+Status Failed(StatusCode code, const std::filesystem::path& path, int err) {
+    return Status::Failure(code, path.string()).WithReason(std::strerror(err));
 }
 
-Status Failed(const std::string& description, const std::filesystem::path& path) {
-    return Status::Failure(description, path.string());
+// A failure on the temporary file of a write to target.
+Status TemporaryFailed(StatusCode code, const std::filesystem::path& target,
+                       const std::filesystem::path& tmp, int err) {
+    return Failed(code, target, err).WithDetail(tmp.string());
 }
 
 // Writes all of bytes to fd, stopping early where the fault says so.
-std::string WriteAll(int fd, std::string_view bytes, const WriteFault* fault,
-                     const std::filesystem::path& tmp) {
+Status WriteAll(int fd, std::string_view bytes, const WriteFault* fault,
+                const std::filesystem::path& target, const std::filesystem::path& tmp) {
     const std::size_t limit = fault ? fault->failAfterBytes : bytes.size();
     std::size_t done = 0;
     while (done < bytes.size()) {
-        if (done >= limit) return Failure("write failed:", tmp, ENOSPC);
+        if (done >= limit) return TemporaryFailed(StatusCode::FileWriteFailed, target, tmp, ENOSPC);
         std::size_t chunk = bytes.size() - done;
         if (chunk > limit - done) chunk = limit - done;
         const ssize_t n = ::write(fd, bytes.data() + done, chunk);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return Failure("write failed:", tmp, errno);
+            return TemporaryFailed(StatusCode::FileWriteFailed, target, tmp, errno);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) return Failure("sync failed:", tmp, errno);
-    return {};
+    if (::fsync(fd) != 0) return TemporaryFailed(StatusCode::FileSyncFailed, target, tmp, errno);
+    return Status();
 }
 
 }  // namespace
@@ -47,7 +49,7 @@ Status WriteWholeFile(const std::filesystem::path& target, std::string_view byte
     const bool replacing = ::stat(target.c_str(), &existing) == 0;
     if (replacing && S_ISREG(existing.st_mode) &&
         ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
-        return Failed(Failure("cannot write", target, errno), target);
+        return Failed(StatusCode::FileNotWritable, target, errno);
 
     // mkstemp in the target's own folder, so that rename stays within one
     // file system and is atomic.
@@ -55,7 +57,7 @@ Status WriteWholeFile(const std::filesystem::path& target, std::string_view byte
     std::vector<char> name(pattern.begin(), pattern.end());
     name.push_back('\0');
     const int fd = ::mkstemp(name.data());
-    if (fd < 0) return Failed(Failure("cannot create", target, errno), target);
+    if (fd < 0) return Failed(StatusCode::FileCreateFailed, target, errno);
     const std::filesystem::path tmp(name.data());
 
     // mkstemp makes the file private: give it the target's own bits, or the
@@ -70,17 +72,18 @@ Status WriteWholeFile(const std::filesystem::path& target, std::string_view byte
     }
     ::fchmod(fd, mode);
 
-    std::string error = WriteAll(fd, bytes, fault, tmp);
-    if (::close(fd) != 0 && error.empty()) error = Failure("close failed:", tmp, errno);
-    if (error.empty()) {
+    Status error = WriteAll(fd, bytes, fault, target, tmp);
+    if (::close(fd) != 0 && error.Ok())
+        error = TemporaryFailed(StatusCode::FileCloseFailed, target, tmp, errno);
+    if (error.Ok()) {
         if (fault && fault->failRename)
-            error = Failure("cannot replace", target, EACCES);
+            error = Failed(StatusCode::FileReplaceFailed, target, EACCES);
         else if (::rename(tmp.c_str(), target.c_str()) != 0)
-            error = Failure("cannot replace", target, errno);
+            error = Failed(StatusCode::FileReplaceFailed, target, errno);
     }
-    if (error.empty()) return Status();
+    if (error.Ok()) return Status();
     ::unlink(tmp.c_str());
-    return Failed(error, target);
+    return error;
 }
 
 Status ReadWholeFile(const std::filesystem::path& source, std::string& out, std::size_t maxBytes) {
@@ -88,16 +91,16 @@ Status ReadWholeFile(const std::filesystem::path& source, std::string& out, std:
     // O_NONBLOCK: opening a FIFO must not wait for a writer; it is refused
     // below like any file that is not a regular one.
     const int fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return Failed(Failure("cannot open", source, errno), source);
+    if (fd < 0) return Failed(StatusCode::FileOpenFailed, source, errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         const int err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
         ::close(fd);
-        return Failed(Failure("not a regular file:", source, err), source);
+        return Failed(StatusCode::FileNotRegular, source, err);
     }
     if (static_cast<std::uintmax_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        return Failed(Failure("too large:", source, EFBIG), source);
+        return Failed(StatusCode::FileTooLarge, source, EFBIG);
     }
     out.reserve(static_cast<std::size_t>(st.st_size));
     char chunk[65536];
@@ -109,14 +112,14 @@ Status ReadWholeFile(const std::filesystem::path& source, std::string& out, std:
             const int err = errno;
             ::close(fd);
             out.clear();
-            return Failed(Failure("cannot read", source, err), source);
+            return Failed(StatusCode::FileReadFailed, source, err);
         }
         out.append(chunk, static_cast<std::size_t>(n));
         // A file that grows while it is read is held to the same bound.
         if (out.size() > maxBytes) {
             ::close(fd);
             out.clear();
-            return Failed(Failure("too large:", source, EFBIG), source);
+            return Failed(StatusCode::FileTooLarge, source, EFBIG);
         }
     }
     ::close(fd);

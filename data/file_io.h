@@ -23,7 +23,7 @@ struct WriteFault {
 };
 
 // Writes bytes as the whole new content of target. On failure the Status
-// holds a description of it (UTF-8) captioned with the path; the target is
+// holds its code, the target as Path and the system's reason; the target is
 // then unchanged and no temporary file is left behind. A target the user may
 // not write is refused before anything is written (the rename would
 // otherwise bypass its permission); a replaced target keeps its permission
@@ -34,7 +34,7 @@ Status WriteWholeFile(const std::filesystem::path& target, std::string_view byte
 // Reads the whole file into out. Only a regular file of at most maxBytes is
 // read: a device, a FIFO or a file larger than any real one of its kind is
 // refused before it can fill the memory (or block the program). On failure
-// the Status holds a description of it (UTF-8) captioned with the path, and
+// the Status holds its code, the path and the system's reason, and
 // out is empty.
 Status ReadWholeFile(const std::filesystem::path& source, std::string& out, std::size_t maxBytes);
 

@@ -169,7 +169,7 @@ Status ReadResultFile(SeasonData& data, const std::string& folder, const std::st
     // TextLen.
     std::string bytes;
     if (fileName.empty() || !ReadWholeFile(path, bytes, kMaxResultFileBytes).Ok())
-        return Status::Failure("INP-OPEN出来ません", fileName);
+        return Status::Failure(StatusCode::ResultFileUnreadable, fileName);
     SetResultText(data, bytes);
     // A file's text ends at its first zero byte.
     data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
@@ -207,7 +207,7 @@ Status ImportResultText(SeasonData& data, std::string_view division, BusyCursor*
     if (!data.GameL.empty()) FieldPass(data);
     if (data.GameL.empty()) {
         data.MaxMatchday = 0;
-        return Status::Failure("登録がゼロ件です。", "GameL->Count");
+        return Status::Failure(StatusCode::NoGameOfDivision).WithName(std::string(division));
     }
     // The results page lists the games by matchday already; sort only when not.
     // CompareGames' order: matchday, then line.

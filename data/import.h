@@ -24,8 +24,8 @@ inline constexpr int32_t kMaxMatchdayNumber = 999;
 
 // Reads folder + fileName into data.TextBuf after ClearTables (see
 // SetResultText). fileName is the name without folder (as DataFileName);
-// folder is a path. A file that cannot be read is "INP-OPEN出来ません"
-// captioned with the file name, with the tables left empty. A file larger
+// folder is a path. A file that cannot be read is ResultFileUnreadable with
+// the file name as its path, and the tables are left empty. A file larger
 // than kMaxResultFileBytes, or one that is not a regular file, is refused
 // the same way, before it is read.
 inline constexpr std::uintmax_t kMaxResultFileBytes = 256u << 20;
@@ -41,8 +41,8 @@ void SetResultText(SeasonData& data, std::string_view fileBytes);
 // Steps of the import up to and including the standings computation, on
 // data.TextBuf (UTF-8, split in place). division: the text of the division
 // box ("J1"/"J2"/"J3"). Texts are cut to their fields as code page 932
-// counts bytes (text_field.h). Fails with "登録がゼロ件です。" (caption
-// "GameL->Count") when no game of the division was found, with GameL and
+// counts bytes (text_field.h). Fails with NoGameOfDivision (the division as
+// its name) when no game of the division was found, with GameL and
 // TeamL empty and MaxMatchday 0. After a success the caller redisplays,
 // shows the season and saves the season file. busy shows the hourglass
 // meanwhile.

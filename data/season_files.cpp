@@ -8,12 +8,12 @@ namespace kicktab {
 
 namespace {
 
-// The user's text of a failed write: what failed, in the system's words.
+// A failed write of one of the season's files, with what failed as its cause.
 Status Write(const std::filesystem::path& path, std::string_view bytes,
              const WriteFault* fault = nullptr) {
     const Status written = WriteWholeFile(path, bytes, fault);
     if (written.Ok()) return written;
-    return Status::Failure("書込み出来ません\n" + written.Text(), path.string());
+    return written.Within(StatusCode::FileNotWritten, path.string());
 }
 
 }  // namespace
@@ -34,7 +34,7 @@ Status SaveSeasonFile(const std::filesystem::path& folder, std::string_view seas
         std::error_code ignored;
         // There but unreadable: it may hold a paste, so it is not replaced.
         if (std::filesystem::exists(workPath, ignored))
-            return Status::Failure("INP-OPEN出来ません", workPath.string());
+            return Status::Failure(StatusCode::ResultFileUnreadable, workPath.string());
         return Write(workPath, {});
     }
     if (text.empty()) return Status();

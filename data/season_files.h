@@ -19,8 +19,8 @@ inline constexpr std::string_view kWorkFileName = "KicktabWORK.KTG";
 // season text such as "../x" still names a file in the program's folder.
 std::string SeasonFileName(std::string_view season);
 
-// Replaces the work file with text. A failed write ("書込み出来ません" and
-// the system's reason, captioned with the path) leaves the old work file.
+// Replaces the work file with text. A failed write (FileNotWritten with the
+// path, the write's own failure as its cause) leaves the old work file.
 // fault: a failure to inject into the write (tests).
 Status WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
                      const WriteFault* fault = nullptr);
@@ -31,7 +31,7 @@ Status WriteWorkFile(const std::filesystem::path& folder, std::string_view text,
 // file. On success *savedName is the season file's name when the work file
 // held a paste, and empty when there was nothing to move (a missing work
 // file is then created empty). An existing but unreadable work file is not
-// replaced: "INP-OPEN出来ません" captioned with its path.
+// replaced: ResultFileUnreadable with its path.
 // seasonFault: a failure to inject into the season file's write (tests).
 Status SaveSeasonFile(const std::filesystem::path& folder, std::string_view season,
                       std::string* savedName, const WriteFault* seasonFault = nullptr);

@@ -41,4 +41,13 @@ SeasonGames CollectSeasonGames(const SeasonData& data) {
     return out;
 }
 
+void ForgetResultsAfter(SeasonGames& games, int32_t matchday) {
+    for (SeasonGame& g : games.Games) {
+        if (g.Matchday <= matchday || g.State != GameState::Played) continue;
+        g.State = GameState::Remaining;
+        g.HomeGoals = -1;
+        g.AwayGoals = -1;
+    }
+}
+
 }  // namespace kicktab

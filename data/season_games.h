@@ -41,4 +41,9 @@ struct SeasonGames {
 // record is skipped.
 SeasonGames CollectSeasonGames(const SeasonData& data);
 
+// The season as it stood after `matchday`: the played games of later
+// matchdays lose their results. Pushed predictions stay whatever their
+// matchday, as the what-if the user asked for.
+void ForgetResultsAfter(SeasonGames& games, int32_t matchday);
+
 }  // namespace kicktab

@@ -66,6 +66,10 @@ void ApplyLine(std::string_view line, Settings& s) {
         s.RunOnPastUnplayed = ReadNumber(value("RuiDispSW="));
     } else if (StartsWithIgnoringCase(line, "SW=")) {
         s.StartView = ReadNumber(value("SW="));
+    } else if (StartsWithIgnoringCase(line, "WebTemplate=")) {
+        s.WebTemplate = FitField(value("WebTemplate="), kWebTemplateBytes);
+    } else if (StartsWithIgnoringCase(line, "FetchOnStart=")) {
+        s.FetchOnStart = ReadNumber(value("FetchOnStart=")) != 0;
     } else if (StartsWithIgnoringCase(line, "Runs=")) {
         s.SimulationRuns = SimulationRuns(value("Runs="));
     } else {
@@ -82,8 +86,8 @@ void ApplyLine(std::string_view line, Settings& s) {
 
 Status ReadSettings(const std::filesystem::path& path, Settings& settings) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, kMaxSettingsFileBytes).Ok())
-        return Status::Failure("OPEN不可", path.string());
+    if (const Status read = ReadWholeFile(path, bytes, kMaxSettingsFileBytes); !read.Ok())
+        return read.Within(StatusCode::SettingsUnreadable, path.string());
     // Written in code page 932; one saved by hand in UTF-8 reads as well.
     const std::string text = TextFileToUtf8(bytes);
     // Whole lines, however long: the file name may take 255 bytes and must
@@ -117,13 +121,15 @@ std::string FormatSettings(const Settings& s) {
     line("Runs=", std::to_string(s.SimulationRuns));
     for (std::size_t d = 0; d < kZoneKeys.size(); ++d)
         line(kZoneKeys[d], FormatZones(s.DivisionZones[d]));
+    line("WebTemplate=", s.WebTemplate);
+    line("FetchOnStart=", s.FetchOnStart ? "1" : "0");
     return Utf8ToCp932(out);
 }
 
 Status WriteSettings(const std::filesystem::path& path, const Settings& settings,
                      const WriteFault* fault) {
-    if (!WriteWholeFile(path, FormatSettings(settings), fault).Ok())
-        return Status::Failure("OPEN不可", path.string());
+    if (const Status written = WriteWholeFile(path, FormatSettings(settings), fault); !written.Ok())
+        return written.Within(StatusCode::SettingsNotWritten, path.string());
     return Status();
 }
 

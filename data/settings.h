@@ -30,6 +30,7 @@ inline constexpr int32_t kMinSimulationRuns = 1;
 inline constexpr int32_t kMaxSimulationRuns = 100'000'000;
 inline constexpr std::size_t kDataFileNameBytes = 255;
 inline constexpr std::size_t kWebAddressBytes = 199;
+inline constexpr std::size_t kWebTemplateBytes = 1023;
 // Twelve short lines; a larger file is not a settings file and is refused
 // like one that cannot be opened.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
@@ -51,6 +52,10 @@ struct Settings {
     // by DivisionIndex; an empty list means the league's defaults (see
     // ZonesForDivision).
     std::array<std::vector<Zone>, 3> DivisionZones;
+    // "WebTemplate=": the address of a season's results page, with "{year}"
+    // and "{division}" to fill in; empty for the program's own.
+    std::string WebTemplate;
+    bool FetchOnStart = false;  // "FetchOnStart=": fetch the results at each start
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -62,18 +67,19 @@ struct Settings {
 // A run count without a number or outside kMinSimulationRuns..
 // kMaxSimulationRuns gives kDefaultSimulationRuns. Zones that ParseZones
 // refuses give the league's defaults (an empty list).
-// When the file cannot be read, the failure is "OPEN不可" captioned with
-// the path, and settings keep their values.
+// When the file cannot be read, the failure is SettingsUnreadable with the
+// path, and settings keep their values.
 Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 
-// The twelve lines, CR LF each, as the file's whole new content (code page
-// 932; a character it cannot hold becomes the substitute '?'): the eight
-// keys that every version has written, then "Runs=" and the three zone
-// lists, so that a reader of the eight alone still finds them first.
+// The lines, CR LF each, as the file's whole new content (code page 932; a
+// character it cannot hold becomes the substitute '?'): the eight keys that
+// every version has written, then "Runs=", the three zone lists,
+// "WebTemplate=" and "FetchOnStart=", so that a reader of the older keys
+// alone still finds them where it did.
 std::string FormatSettings(const Settings& settings);
 
-// Writes the file whole (the old one stays on failure, which is "OPEN不可"
-// captioned with the path).
+// Writes the file whole (the old one stays on failure, which is
+// SettingsNotWritten with the path).
 Status WriteSettings(const std::filesystem::path& path, const Settings& settings,
                      const WriteFault* fault = nullptr);
 

@@ -20,7 +20,7 @@ namespace {
 
 constexpr std::string_view kContentTypes[] = {"", "text/html", "text/html; charset=Shift_JIS",
                                               "text/html;charset=euc-jp"};
-constexpr std::string_view kAddress = "https://results.example/r/list?page=1";
+constexpr std::string_view kAddress = "https://127.0.0.1/r/list?page=1";
 
 void Check(bool holds) {
     if (!holds) std::abort();

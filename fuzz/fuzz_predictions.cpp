@@ -15,6 +15,7 @@
 #include "prediction/push.h"
 #include "prediction/simu_table.h"
 #include "session/view_commands.h"
+#include "texts/status_text.h"
 
 namespace {
 
@@ -88,9 +89,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kicktab::SimuState simu;
     kicktab::ShowSimuTable(simu, d, "Non", 7);
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    kicktab::LoadPredictionText(simu.Grid, d, kicktab::TextFileToUtf8(text), &messages);
+    kicktab::Report(&messages,
+                    kicktab::LoadPredictionText(simu.Grid, d, kicktab::TextFileToUtf8(text)));
 
-    kicktab::PushPredictions(simu.Grid, d, &messages);
+    (void)kicktab::PushPredictions(simu.Grid, d);
     for (int view : {10, 16, 61}) kicktab::ChooseView(s, kicktab::ViewId{view});
 
     kicktab::CancelPredictions(d);

@@ -1,6 +1,6 @@
 // Runs the season analysis (clinch table and rank outlook) off the user
-// interface thread. After 200 ms a progress bar and a cancel button appear
-// in the window's bottom line; the window stays responsive. A new request
+// interface thread, shown on the window's progress line (a bar and a
+// cancel button after 200 ms); the window stays responsive. A new request
 // cancels a running one; a request the user cancelled is not started again
 // until the season or the settings ask another.
 #pragma once
@@ -14,20 +14,19 @@
 
 #include "views/season_analysis.h"
 
-class QProgressBar;
-class QPushButton;
 class QTimer;
 
 namespace kicktab {
+
+class ProgressLine;
 
 class AnalysisRunner : public QObject {
   public:
     using DoneFn = std::function<void(SeasonAnalysis)>;
     using CancelledFn = std::function<void()>;
 
-    // bar and cancel belong to the window; they are shown while a run is long.
-    AnalysisRunner(QProgressBar* bar, QPushButton* cancel, DoneFn done, CancelledFn cancelled,
-                   QObject* parent);
+    // progress belongs to the window.
+    AnalysisRunner(ProgressLine& progress, DoneFn done, CancelledFn cancelled, QObject* parent);
     ~AnalysisRunner() override;
 
     // What the season asks now (PendingAnalysis): starts it unless it is
@@ -49,14 +48,15 @@ class AnalysisRunner : public QObject {
     void Start(const AnalysisRequest& request);
     void StopJob();
     void Finished(uint64_t id, std::shared_ptr<SeasonAnalysis> result);
+    // A first part of the running job's answer (RunAnalysis's partial).
+    void Delivered(uint64_t id, std::shared_ptr<SeasonAnalysis> first);
     void ShowProgress();
 
-    QProgressBar* bar_;
-    QPushButton* cancel_;
+    ProgressLine& progress_;
     DoneFn done_;
     CancelledFn cancelled_;
-    QTimer* showTimer_;
     QTimer* progressTimer_;
+    int task_ = 0;  // the job's number on the progress line
     std::unique_ptr<Job> job_;
     uint64_t lastId_ = 0;
     std::optional<AnalysisRequest> refused_;  // cancelled by the user

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the command line named: a result file from anywhere, and a results
-// page. The start-up (lifecycle.cpp) runs them.
+// What the command line named: a result file from anywhere. The start-up
+// (lifecycle.cpp) runs it; a results page named there is fetched as
+// 「Webから結果を取得」 fetches (fetch_handlers.cpp).
 #include "data/adopted_file.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -20,15 +23,8 @@ std::optional<std::string> MainWindow::AdoptStartFile() {
 
 void MainWindow::SayStartFileCopied() {
     if (startFileCopy_.empty()) return;
-    state_.MessageLine.Text = " " + startFile_.string() + " をデータフォルダーに写しました：" +
-                              (folder_ / startFileCopy_).string();
-}
-
-void MainWindow::ReadResultsPage(const QUrl& address) {
-    // The manual road of 「Webサイトを開く」 for the given page: the page in
-    // the browser and the paste panel ready for its table.
-    ShowPastePanel();
-    desktop_->OpenUrl(address);
+    state_.MessageLine.Text =
+        Format<TextId::AdoptedMessage>(startFile_.string(), (folder_ / startFileCopy_).string());
 }
 
 }  // namespace kicktab

@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,9 +11,11 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "mainwindow/window_texts.h"
 #include "ui/chart_widget.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -54,7 +57,8 @@ PaneControls MakeGridPane(QSplitter* splitter, int n) {
     p.panel = Make<QFrame>(splitter, first ? "Panel1" : "Panel2");
     p.headerStrip = Make<QFrame>(p.panel, first ? "SubP1" : "SubP2");
     PaintBackground(p.headerStrip, clBtnHighlight);
-    p.number = MakeLabel(p.headerStrip, first ? "L91" : "L92", first ? "<1>" : "<2>",
+    p.number = MakeLabel(p.headerStrip, first ? "L91" : "L92",
+                         QString::fromStdString(Format<TextId::PaneNumber>(n)),
                          DesignedFont("メイリオ", 15), 10, 1);
     // Both titles use the first title's font.
     p.title = MakeLabel(p.headerStrip, first ? "Label101" : "Label102", QString(),
@@ -85,6 +89,7 @@ void BuildTopBar(QWidget* central, MainControls& c) {
 
     c.seasonLabel = MakeLabel(c.topBar, "SeasonLabel", QString(),
                               DesignedFont("ＭＳ ゴシック", 21, true), 16, 5);
+    // The divisions' names are data: the result files name them so.
     c.divisionBox = MakeCombo(c.topBar, "ComboBox2", {"J1", "J2", "J3"},
                               DesignedFont("ＭＳ ゴシック", 19, true), 113, 2, 49);
 
@@ -94,18 +99,66 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.matchdayBox = Make<QLineEdit>(c.matchdayPanel, "Edit1");
     c.matchdayBox->setFont(DesignedFont("ＭＳ ゴシック", 15));
     c.matchdayBox->setGeometry(8, 3, 43, 21);
-    c.matchdayBox->setToolTip(QStringLiteral("F12：次節　F11：前節"));
-    c.matchdayUnit =
-        MakeLabel(c.matchdayPanel, "Label2", QStringLiteral("節"), central->font(), 56, 7);
+    c.matchdayBox->setToolTip(QtText(TextId::MatchdayBoxTip));
+    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QtText(TextId::MatchdayBoxLabel),
+                               central->font(), 56, 7);
 
-    c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QStringLiteral("基準Team："),
+    c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QtText(TextId::BaseTeamLabelInitial),
                                 DesignedFont("ＭＳ Ｐゴシック", 16), 296, 8);
-    c.layoutBox = MakeCombo(c.topBar, "ComboBox1", {"1画面", "横2画面", "縦2画面"},
+    c.layoutBox = MakeCombo(c.topBar, "ComboBox1",
+                            {QtText(TextId::LayoutOneGrid), QtText(TextId::LayoutSideBySide),
+                             QtText(TextId::LayoutStacked)},
                             DesignedFont("Tahoma", 13), 475, 5, 75);
     c.fileLabel = MakeLabel(c.topBar, "FileLabel", QString(), central->font(), 600, 8);
     c.boxesInCapture =
         MakeLabel(c.topBar, "L123", QString(), DesignedFont("ＭＳ ゴシック", 24, true), 113, 2);
     c.boxesInCapture->hide();
+}
+
+QPushButton* MakeGuideButton(QFrame* guide, QGridLayout* rows, int row, const char* name,
+                             std::string_view caption, std::string_view note) {
+    auto* button = Make<QPushButton>(guide, name);
+    button->setText(window_texts::Q(caption));
+    button->setFont(DesignedFont("メイリオ", 13, true));
+    button->setMinimumSize(260, 40);
+    button->setCursor(Qt::PointingHandCursor);
+    auto* label = new QLabel(window_texts::Q(note), guide);
+    label->setFont(DesignedFont("メイリオ", 12));
+    rows->addWidget(button, row, 0);
+    rows->addWidget(label, row, 1);
+    return button;
+}
+
+void BuildStartGuide(QFrame* gridArea, MainControls& c) {
+    c.startGuide = Make<QFrame>(gridArea, "StartGuide");
+    PaintBackground(c.startGuide, clWindow);
+    auto* title = new QLabel(window_texts::Q(window_texts::kGuideTitle), c.startGuide);
+    title->setObjectName(QStringLiteral("StartGuideTitle"));
+    title->setFont(DesignedFont("メイリオ", 20, true));
+    PaintText(title, clNavy);
+    auto* text = new QLabel(window_texts::Q(window_texts::kGuideText), c.startGuide);
+    text->setFont(DesignedFont("メイリオ", 13));
+    text->setWordWrap(true);
+    auto* rows = new QGridLayout;
+    rows->setHorizontalSpacing(16);
+    rows->setVerticalSpacing(12);
+    c.guideFetch = MakeGuideButton(c.startGuide, rows, 0, "GuideFetch", window_texts::kGuideFetch,
+                                   window_texts::kGuideFetchNote);
+    c.guideOpen = MakeGuideButton(c.startGuide, rows, 1, "GuideOpen", window_texts::kGuideOpen,
+                                  window_texts::kGuideOpenNote);
+    c.guideSample = MakeGuideButton(c.startGuide, rows, 2, "GuideSample",
+                                    window_texts::kGuideSample, window_texts::kGuideSampleNote);
+    c.guideFetch->setDefault(true);
+
+    auto* column = new QVBoxLayout(c.startGuide);
+    column->setContentsMargins(48, 40, 48, 40);
+    column->setSpacing(20);
+    column->addWidget(title);
+    column->addWidget(text);
+    column->addLayout(rows);
+    column->addStretch(1);
+    rows->setColumnStretch(2, 1);
+    c.startGuide->hide();
 }
 
 }  // namespace
@@ -139,6 +192,8 @@ MainControls BuildControls(QWidget* central) {
     auto* backLayout = new QVBoxLayout(c.gridArea);
     backLayout->setContentsMargins(0, 0, 0, 0);
     backLayout->addWidget(c.splitter);
+    BuildStartGuide(c.gridArea, c);
+    backLayout->addWidget(c.startGuide);
 
     c.messageLine = Make<QLabel>(central, "MessageLine");
     c.messageLine->setFont(DesignedFont("ＭＳ 明朝", 13, true));
@@ -146,7 +201,7 @@ MainControls BuildControls(QWidget* central) {
     c.analysisProgress->setFixedWidth(160);
     c.analysisProgress->setTextVisible(false);
     c.analysisCancel = Make<QPushButton>(c.messageLine, "AnalysisCancel");
-    c.analysisCancel->setText(QStringLiteral("キャンセル"));
+    c.analysisCancel->setText(QtText(TextId::CancelButton));
     auto* progressRow = new QHBoxLayout(c.messageLine);
     progressRow->setContentsMargins(0, 0, 4, 0);
     progressRow->addStretch(1);
@@ -154,13 +209,13 @@ MainControls BuildControls(QWidget* central) {
     progressRow->addWidget(c.analysisCancel);
     c.analysisProgress->hide();
     c.analysisCancel->hide();
-    c.productName = MakeLabel(central, "Label3", QStringLiteral("Kicktab　"),
+    c.productName = MakeLabel(central, "Label3", QtText(TextId::ProductLabel),
                               DesignedFont("ＭＳ 明朝", 15), 0, 0);
     PaintText(c.productName, clRed);
     c.productName->hide();
 
     c.pastePanel = Make<QFrame>(central, "WebP");
-    c.pastePanel->setGeometry(0, 0, 201, 73);
+    c.pastePanel->setGeometry(0, 0, 297, 73);
     PaintBackground(c.pastePanel, clMoneyGreen);
 
     // The grid area takes the space between the top bar and the message line.

@@ -54,11 +54,18 @@ struct MainControls {
 
     // Bottom line and floating panels.
     QLabel* messageLine = nullptr;
-    // At the message line's right end while an analysis runs long.
+    // At the message line's right end while a task (an analysis, a
+    // download) runs long: the window's ProgressLine shows them.
     QProgressBar* analysisProgress = nullptr;
     QPushButton* analysisCancel = nullptr;
     QLabel* productName = nullptr;  // shown in a capture
     QFrame* pastePanel = nullptr;   // its buttons come with the paste commands
+    // Stands in for the grids while no season has been read: what to do,
+    // and a button for each way to a season.
+    QFrame* startGuide = nullptr;
+    QPushButton* guideFetch = nullptr;   // "今シーズンの結果を取得"
+    QPushButton* guideOpen = nullptr;    // "結果ファイルを開く…"
+    QPushButton* guideSample = nullptr;  // "サンプルで試す"
 
     const PaneControls& Pane(int n) const { return panes[n == 2 ? 1 : 0]; }
     StringGrid* Grid(int n) const { return Pane(n).grid; }

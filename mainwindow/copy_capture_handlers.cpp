@@ -16,6 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "session/copy_capture.h"
 #include "session/result_files.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -118,7 +119,7 @@ void MainWindow::CaptureWindow(int kind) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         clipboard->clear();
         clipboard->setImage(picture);
-        state_.MessageLine.Text = " 画面キャプチャをクリップボードにコピーしました";
+        state_.MessageLine.Text = Text(TextId::CaptureCopied);
         ShowState();
     }
 }
@@ -128,9 +129,9 @@ void MainWindow::OpenProgramFolder() {
 }
 
 void MainWindow::ShowProgramPath() {
-    const std::string text = QCoreApplication::applicationFilePath().toStdString() + " \n  Ver " +
-                             KICKTAB_PRODUCT_VERSION;
-    if (state_.Messages) state_.Messages->ShowMessage(text, "Info");
+    const std::string text = Format<TextId::ProgramPathMessage>(
+        QCoreApplication::applicationFilePath().toStdString(), KICKTAB_PRODUCT_VERSION);
+    if (state_.Messages) state_.Messages->ShowMessage(text, Text(TextId::InfoCaption));
 }
 
 }  // namespace kicktab

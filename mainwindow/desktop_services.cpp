@@ -20,4 +20,12 @@ QString QtDesktopServices::SaveFileName(QWidget* parent, const QString& title, c
     return QFileDialog::getSaveFileName(parent, title, path, filter, selectedFilter);
 }
 
+bool QtDesktopServices::ChooseSeason(QWidget* parent, SeasonChoice& choice,
+                                     const std::function<QString(SeasonChoice)>& addressOf) {
+    SeasonDialog dialog(choice, addressOf, parent);
+    if (dialog.exec() != QDialog::Accepted) return false;
+    choice = dialog.Choice();
+    return true;
+}
+
 }  // namespace kicktab

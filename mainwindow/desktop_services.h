@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <QUrl>
+#include <functional>
+
+#include "mainwindow/season_dialog.h"
 
 class QWidget;
 
@@ -24,6 +27,10 @@ class DesktopServices {
     // out the one the user picked.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
                                  const QString& filter, QString* selectedFilter) = 0;
+    // The season dialog, started at choice; false when cancelled, else the
+    // choice made. addressOf: the address a choice fetches, shown as it changes.
+    virtual bool ChooseSeason(QWidget* parent, SeasonChoice& choice,
+                              const std::function<QString(SeasonChoice)>& addressOf) = 0;
 };
 
 class QtDesktopServices : public DesktopServices {
@@ -33,6 +40,8 @@ class QtDesktopServices : public DesktopServices {
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
                          const QString& filter, QString* selectedFilter) override;
+    bool ChooseSeason(QWidget* parent, SeasonChoice& choice,
+                      const std::function<QString(SeasonChoice)>& addressOf) override;
 };
 
 }  // namespace kicktab

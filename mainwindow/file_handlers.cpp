@@ -12,16 +12,15 @@
 
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/window_texts.h"
 #include "session/result_files.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
 
 namespace {
-
-const QString kOpenTitle = QStringLiteral("読込む結果Fileを指定");
-const QString kOpenFilter = QStringLiteral("結果File (*.KTG);;TEXT (*.txt);;全てのファイル (*.*)");
 
 QPushButton* AddPanelButton(QFrame* panel, const char* name, const QString& caption, int x) {
     auto* button = new QPushButton(caption, panel);
@@ -49,13 +48,17 @@ QUrl WebPageUrl(const QString& address) {
 }  // namespace
 
 void MainWindow::ConnectFileHandlers() {
-    auto* label = new QLabel(QStringLiteral("Webサイトを貼り付ける"), c_.pastePanel);
+    auto* label = new QLabel(QtText(TextId::PastePanelLabel), c_.pastePanel);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(8, 8);
     label->adjustSize();
-    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QStringLiteral("貼付け"), 8);
+    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QtText(TextId::PasteButton), 8);
     QPushButton* cancel =
-        AddPanelButton(c_.pastePanel, "Button2", QStringLiteral("キャンセル"), 104);
+        AddPanelButton(c_.pastePanel, "Button2", QtText(TextId::CancelButton), 104);
+    // The same page read by the program itself, without the browser.
+    QPushButton* fetch = AddPanelButton(c_.pastePanel, "FetchButton",
+                                        window_texts::Q(window_texts::kPasteFetch), 200);
+    connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);
 
@@ -68,6 +71,8 @@ void MainWindow::ConnectFileHandlers() {
 }
 
 void MainWindow::ShowPastePanel() {
+    c_.pastePanel->show();
+    ShowStartGuide();  // the panel stands in for the guide as for the grid
     c_.pastePanel->move(c_.Grid(1)->mapTo(centralWidget(), QPoint(0, 0)));
     c_.pastePanel->raise();
     c_.pastePanel->show();
@@ -83,7 +88,7 @@ void MainWindow::OpenWebPage() {
         return;
     }
     // The panel stays: the page can still be opened by hand and pasted.
-    state_.MessageLine.Text = " Webアドレスを開けません：" + state_.WebAddress;
+    state_.MessageLine.Text = Format<TextId::WebAddressNotOpened>(state_.WebAddress);
     ShowState();
 }
 
@@ -109,8 +114,9 @@ void MainWindow::ClosePastePanel() {
 }
 
 void MainWindow::OpenResultFile() {
-    const QString chosen = desktop_->OpenFileName(
-        this, kOpenTitle, QString::fromStdU16String(folder_.u16string()), kOpenFilter);
+    const QString chosen = desktop_->OpenFileName(this, QtText(TextId::OpenResultTitle),
+                                                  QString::fromStdU16String(folder_.u16string()),
+                                                  QtText(TextId::OpenResultFilter));
     if (chosen.isEmpty()) return;
     kicktab::OpenResultFile(state_, folder_, QFileInfo(chosen).fileName().toStdString());
     ShowState();

@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QShowEvent>
+#include <QSignalBlocker>
 
 #include "mainwindow/main_window.h"
 #include "session/startup.h"
@@ -33,8 +34,17 @@ void MainWindow::StartUp() {
     ArrangePanels(state_.LayoutIndex);
     // The top bar's colour tells the user that a result file was read.
     if (fileRead) topBarColour_ = FileReadBarColour;
+    guideWanted_ = state_.Data.GameL.empty();
+    {
+        const QSignalBlocker quiet(menu_.fetchOnStart);
+        menu_.fetchOnStart->setChecked(state_.FetchOnStart);
+    }
     ShowState();
-    if (!startAddress_.isEmpty()) ReadResultsPage(startAddress_);
+    // A page named on the command line is the fetch of this start.
+    if (!startAddress_.isEmpty())
+        ReadResultsPage(startAddress_);
+    else if (state_.FetchOnStart)
+        FetchResults();
 }
 
 bool MainWindow::ImportAndShow(TextSource source) {

@@ -4,11 +4,14 @@
 
 #include "mainwindow/analysis_runner.h"
 #include "mainwindow/desktop_services.h"
+#include "mainwindow/progress_line.h"
+#include "mainwindow/results_fetch.h"
 #include "predictionwindow/prediction_window.h"
 #include "session/shown_analysis.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "ui/qt_message_sink.h"
+#include "ui/qt_text.h"
 #include "ui/qt_text_measure.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
@@ -25,7 +28,7 @@ constexpr int kClientHeight = 749;
 MainWindow::MainWindow(std::filesystem::path programFolder, FormServices services, QWidget* parent)
     : QMainWindow(parent), folder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Kicktab Jリーグ試合結果"));
+    setWindowTitle(QtText(TextId::MainWindowTitle));
     setWindowIcon(ProgramIcon());
     setFont(DesignedFont("Tahoma", 11));
     PaintBackground(this, clBtnFace);
@@ -54,20 +57,26 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
         StringGrid* grid = c_.Grid(n);
         grid->setModel(&state_.Pane(n).Grid);
         grid->setContextMenu(menu_.gridPopup);
+        grid->setCellToolTip([this, n](int, int row) {
+            const GridPane& pane = state_.Pane(n);
+            if (row < 1 || row != pane.BaseRow || pane.BaseRowTip.empty()) return QString();
+            return QString::fromStdString(pane.BaseRowTip);
+        });
         grid->setDrawCell(
             [this, n](Canvas& canvas, int col, int row, const CellRect& rect, CellState cell) {
                 DrawGridCell(state_.Pane(n), state_.CellUnit, canvas, col, row, rect, cell);
             });
     }
 
+    progress_ = new ProgressLine(c_.analysisProgress, c_.analysisCancel, this);
     analysis_ = new AnalysisRunner(
-        c_.analysisProgress, c_.analysisCancel,
+        *progress_,
         [this](SeasonAnalysis analysis) {
             TakeAnalysis(state_, std::move(analysis));
             ShowState();
         },
         [this] {
-            state_.MessageLine.Text = " 計算を取り消しました";
+            state_.MessageLine.Text = Text(TextId::AnalysisCancelled);
             ShowState();
         },
         this);
@@ -77,6 +86,8 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
     ConnectLayoutHandlers();
     ConnectInteractionHandlers();
     ConnectFileHandlers();
+    ConnectFetchHandlers();
+    ConnectStartGuide();
     ConnectCopyCaptureHandlers();
     ConnectPredictionHandlers();
     ConnectPictureHandlers();
@@ -85,10 +96,11 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
 }
 
 MainWindow::~MainWindow() {
-    // The grids paint from the state and the analysis reads a copy of it:
-    // stop both before it goes.
+    // The grids paint from the state, the analysis reads a copy of it and
+    // a download ends in it: stop them all before it goes.
     delete analysis_;
     analysis_ = nullptr;
+    fetch_.reset();
     predictions_.reset();
     for (int n = 1; n <= 2; ++n) c_.Grid(n)->setModel(nullptr);
 }

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QUrl>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -18,12 +19,15 @@
 #include "mainwindow/menus.h"
 #include "session/main_state.h"
 #include "session/startup.h"
+#include "web/results_download.h"
 
 namespace kicktab {
 
 class AnalysisRunner;
 class DesktopServices;
 class PredictionWindow;
+class ProgressLine;
+class ResultsFetch;
 
 // Desktop services of the main window; a null one is replaced by the
 // window's own Qt service. Tests pass recording ones. They must outlive the
@@ -91,6 +95,20 @@ class MainWindow : public QMainWindow {
     void OpenWebPage();
     // The season from a results page at address.
     void ReadResultsPage(const QUrl& address);
+    // Results from the web (fetch_handlers.cpp): 「Webから結果を取得」 fetches
+    // the season shown (this year's when none is) in the box's division;
+    // 「シーズンを選んで取得…」 asks for the season first. One at a time.
+    void FetchResults();
+    void ChooseSeasonAndFetch();
+    void FetchSeason(int year, int divisionIndex);
+    bool Fetching() const;
+    // The first start's guide (start_guide_handlers.cpp).
+    void TrySample();
+    // Where 「サンプルで試す」 finds the sample season; the installed one by default.
+    void SetSampleFile(std::filesystem::path file) { sampleFile_ = std::move(file); }
+    // The time a fetch may take; tests shorten it.
+    void SetFetchTimeout(std::chrono::milliseconds timeout) { fetchTimeout_ = timeout; }
+    ProgressLine& Progress() { return *progress_; }
     void PasteResults();
     void ClosePastePanel();
     void OpenResultFile();
@@ -122,6 +140,12 @@ class MainWindow : public QMainWindow {
     void ConnectCopyCaptureHandlers();
     void ConnectPredictionHandlers();
     void ConnectPictureHandlers();
+    void ConnectFetchHandlers();
+    void ConnectStartGuide();
+    void FetchAddress(const std::string& address, int year, int divisionIndex);
+    void FetchEnded(const DownloadResult& result);
+    void ShowStartGuide();
+    void ShowMessageLine();
     void ApplyGridFont();
     void ShowPaneChart(int n);
     void ArrangePanels(int index);
@@ -144,9 +168,17 @@ class MainWindow : public QMainWindow {
     std::filesystem::path startFile_;
     std::string startFileCopy_;  // the copy's name (UTF-8) when the start made one
     QUrl startAddress_;
+    std::filesystem::path sampleFile_;
+    bool guideWanted_ = false;  // no season was read at start: the guide stands in for it
+    std::chrono::milliseconds fetchTimeout_ = kDefaultFetchTimeout;
+    int fetchTask_ = 0;      // the download's number on the progress line
+    int fetchDivision_ = 0;  // the division the running download asks for
+    std::string fetchAddress_;
+    ProgressLine* progress_ = nullptr;  // a child QObject
     // Declared after state_: the prediction window reads the state until it goes.
     std::unique_ptr<PredictionWindow> predictions_;
-    AnalysisRunner* analysis_ = nullptr;  // a child QObject; stopped before the state goes
+    AnalysisRunner* analysis_ = nullptr;   // a child QObject; stopped before the state goes
+    std::unique_ptr<ResultsFetch> fetch_;  // stopped before the state goes
 };
 
 }  // namespace kicktab

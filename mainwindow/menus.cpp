@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <string>
 
+#include "ui/qt_text.h"
 #include "views/view_def.h"
 
 namespace kicktab {
@@ -39,24 +40,31 @@ void AddSeparator(QMenu* menu, const char* name) {
     menu->addSeparator()->setObjectName(QString::fromLatin1(name));
 }
 
-// The submenus of "結果表示", by the group a view names in its definition.
+// The submenus of the views' menu, by the group a view names in its definition.
 struct GroupMenu {
     MenuGroup Group;
     const char* Name;
-    const char* Caption;
+    TextId Caption;
 };
 constexpr GroupMenu kGroupMenus[] = {
-    {MenuGroup::Standings, "MenuStandings", "最新順位"},
-    {MenuGroup::Teams, "MenuTeams", "チーム別勝敗"},
-    {MenuGroup::HomeAway, "MenuHomeAway", "Home.Away"},
-    {MenuGroup::Streaks, "MenuStreaks", "連勝連敗"},
-    {MenuGroup::Attendance, "MenuAttendance", "入場者数"},
+    {MenuGroup::Standings, "MenuStandings", TextId::MenuGroupStandings},
+    {MenuGroup::Teams, "MenuTeams", TextId::MenuGroupTeams},
+    {MenuGroup::HomeAway, "MenuHomeAway", TextId::MenuGroupHomeAway},
+    {MenuGroup::Streaks, "MenuStreaks", TextId::MenuGroupStreaks},
+    {MenuGroup::Attendance, "MenuAttendance", TextId::MenuGroupAttendance},
 };
+
+// A view item's tool tip: the number that names the view elsewhere
+// (kicktab-table --view, the start view in the settings).
+QString ViewNumberTip(int number) {
+    return QString::fromStdString(Format<TextId::MenuViewNumberTip>(number));
+}
 
 // One item per view in table order; a group's submenu appears where its
 // first view does.
 void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
-    m.viewMenu = AddMenu(bar, "N1", QStringLiteral("結果表示"));
+    m.viewMenu = AddMenu(bar, "N1", QtText(TextId::MenuViews));
+    m.viewMenu->setToolTipsVisible(true);
     std::map<MenuGroup, QMenu*> groups;
     for (const ViewDef& view : AllViews()) {
         QMenu* menu = m.viewMenu;
@@ -65,67 +73,77 @@ void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
             if (group == nullptr) {
                 for (const GroupMenu& g : kGroupMenus)
                     if (g.Group == view.Group)
-                        group = AddSubMenu(m.viewMenu, g.Name, QString::fromUtf8(g.Caption));
+                        group = AddSubMenu(m.viewMenu, g.Name, QtText(g.Caption));
+                group->setToolTipsVisible(true);
             }
             menu = group;
         }
         const std::string name(view.MenuName);
-        m.views[view.Id] = AddItem(
-            menu, name.c_str(),
-            QString::fromUtf8(view.MenuCaption.data(), static_cast<int>(view.MenuCaption.size())));
+        m.views[view.Id] = AddItem(menu, name.c_str(), QtText(view.MenuCaption));
+        // The number kicktab-table's --view takes for this view.
+        m.views[view.Id]->setToolTip(ViewNumberTip(ViewNumber(view.Id)));
     }
 }
 
 void BuildScreenMenu(QMenuBar* bar, MainMenu& m) {
-    m.screenMenu = AddMenu(bar, "N2", QStringLiteral("画面"));
-    m.enlargeFont = AddItem(m.screenMenu, "N3", QStringLiteral("文字：大"));
-    m.reduceFont = AddItem(m.screenMenu, "N4", QStringLiteral("文字：小"));
-    m.clearLineMarks = AddItem(m.screenMenu, "N5", QStringLiteral("選択行解除"), false);
+    m.screenMenu = AddMenu(bar, "N2", QtText(TextId::MenuScreen));
+    m.enlargeFont = AddItem(m.screenMenu, "N3", QtText(TextId::MenuEnlargeFont));
+    m.reduceFont = AddItem(m.screenMenu, "N4", QtText(TextId::MenuReduceFont));
+    m.clearLineMarks = AddItem(m.screenMenu, "N5", QtText(TextId::MenuClearLineMarks), false);
     AddSeparator(m.screenMenu, "N6");
-    m.captureToFile = AddItem(m.screenMenu, "HcopyF", QStringLiteral("画面キャプチャ.出力"), false,
+    m.captureToFile = AddItem(m.screenMenu, "HcopyF", QtText(TextId::MenuCaptureToFile), false,
                               QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F));
-    m.captureToClipboard = AddItem(m.screenMenu, "HcopyC", QStringLiteral("画面キャプチャ.COPY"),
+    m.captureToClipboard = AddItem(m.screenMenu, "HcopyC", QtText(TextId::MenuCaptureToClipboard),
                                    false, QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_C));
-    m.fitSize = AddItem(m.screenMenu, "FitSize", QStringLiteral("画面最適化"), true,
+    m.fitSize = AddItem(m.screenMenu, "FitSize", QtText(TextId::MenuFitSize), true,
                         QKeySequence(Qt::CTRL | Qt::Key_W));
-    m.copyAllCells = AddItem(m.screenMenu, "N9", QStringLiteral("全セルをコピー(&C)"), false,
+    m.copyAllCells = AddItem(m.screenMenu, "N9", QtText(TextId::MenuCopyAllCells), false,
                              QKeySequence(Qt::CTRL | Qt::Key_C));
-    m.savePicture = AddItem(m.screenMenu, "SavePicture", QStringLiteral("画像として保存…"), false);
+    m.savePicture = AddItem(m.screenMenu, "SavePicture", QtText(TextId::MenuSavePicture), false);
     AddSeparator(m.screenMenu, "N7");
-    m.redisplay = AddItem(m.screenMenu, "ReDisp", QStringLiteral("再表示"));
-    m.setStartView = AddItem(m.screenMenu, "N8", QStringLiteral("初期画面に設定する"));
+    m.redisplay = AddItem(m.screenMenu, "ReDisp", QtText(TextId::MenuRedisplay));
+    m.setStartView = AddItem(m.screenMenu, "N8", QtText(TextId::MenuSetStartView));
 }
 
 }  // namespace
 
 MainMenu BuildMenus(QMenuBar* bar, QWidget* owner) {
     MainMenu m;
-    m.fileMenu = AddMenu(bar, "File1", QStringLiteral("File"));
-    m.openWebPage = AddItem(m.fileMenu, "Web1", QStringLiteral("Webサイトを開く"), false);
-    m.openResultFile = AddItem(m.fileMenu, "F2inp", QStringLiteral("別File開く"), false);
-    m.saveResultFileAs = AddItem(m.fileMenu, "F2out", QStringLiteral("別名で保存"), false);
+    m.fileMenu = AddMenu(bar, "File1", QtText(TextId::MenuFile));
+    m.fetchResults = AddItem(m.fileMenu, "WebFetch", QStringLiteral("Webから結果を取得"), false,
+                             QKeySequence(Qt::Key_F5));
+    m.fetchSeason =
+        AddItem(m.fileMenu, "WebFetchSeason", QStringLiteral("シーズンを選んで取得…"), false);
+    m.fetchOnStart = AddItem(m.fileMenu, "WebFetchOnStart", QStringLiteral("起動時に取得"), false);
+    m.fetchOnStart->setCheckable(true);
+    AddSeparator(m.fileMenu, "WebFetchEnd");
+    m.openWebPage = AddItem(m.fileMenu, "Web1", QtText(TextId::MenuOpenWebPage), false);
+    m.openResultFile = AddItem(m.fileMenu, "F2inp", QtText(TextId::MenuOpenResultFile), false);
+    m.saveResultFileAs = AddItem(m.fileMenu, "F2out", QtText(TextId::MenuSaveResultFileAs), false);
     AddSeparator(m.fileMenu, "N11");
-    m.quit = AddItem(m.fileMenu, "N12", QStringLiteral("終了"), true,
+    m.quit = AddItem(m.fileMenu, "N12", QtText(TextId::MenuQuit), true,
                      QKeySequence(Qt::CTRL | Qt::Key_Q));
 
     BuildViewMenu(bar, m);
     BuildScreenMenu(bar, m);
 
-    m.predictionMenu = AddMenu(bar, "N13", QStringLiteral("勝敗予想"));
-    m.showPredictions = AddItem(m.predictionMenu, "N14", QStringLiteral("予想画面表示"), false);
-    m.cancelPredictions = AddItem(m.predictionMenu, "N15", QStringLiteral("予想を取り消す"), false);
+    m.predictionMenu = AddMenu(bar, "N13", QtText(TextId::MenuPredictions));
+    m.showPredictions =
+        AddItem(m.predictionMenu, "N14", QtText(TextId::MenuShowPredictions), false);
+    m.cancelPredictions =
+        AddItem(m.predictionMenu, "N15", QtText(TextId::MenuCancelPredictions), false);
 
-    m.infoMenu = AddMenu(bar, "Info1", QStringLiteral("Info"));
+    m.infoMenu = AddMenu(bar, "Info1", QtText(TextId::MenuInfo));
     m.openProgramFolder =
-        AddItem(m.infoMenu, "Path1", QStringLiteral("アプリフォルダーを開く"), false);
-    m.showProgramPath = AddItem(m.infoMenu, "EXEPath1", QStringLiteral("EXE.Path"), false);
+        AddItem(m.infoMenu, "Path1", QtText(TextId::MenuOpenProgramFolder), false);
+    m.showProgramPath = AddItem(m.infoMenu, "EXEPath1", QtText(TextId::MenuShowProgramPath), false);
 
     m.gridPopup = new QMenu(owner);
     m.gridPopup->setObjectName(QStringLiteral("PopupMenu1"));
-    m.markLine = AddItem(m.gridPopup, "LineColor", QStringLiteral("この行に色を付ける"), false);
+    m.markLine = AddItem(m.gridPopup, "LineColor", QtText(TextId::MarkRowStart), false);
     m.clearLineColours =
-        AddItem(m.gridPopup, "LineColorCLR", QStringLiteral("行の色をクリアー"), false);
-    m.homeOnly = AddItem(m.gridPopup, "sw20Home", QStringLiteral("Homeのみ"));
+        AddItem(m.gridPopup, "LineColorCLR", QtText(TextId::MenuClearLineColours), false);
+    m.homeOnly = AddItem(m.gridPopup, "sw20Home", QtText(TextId::MenuHomeOnly));
     m.homeOnly->setVisible(false);
     return m;
 }

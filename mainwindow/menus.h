@@ -18,6 +18,9 @@ namespace kicktab {
 struct MainMenu {
     // "File"
     QMenu* fileMenu = nullptr;
+    QAction* fetchResults = nullptr;      // "Webから結果を取得", F5
+    QAction* fetchSeason = nullptr;       // "シーズンを選んで取得…"
+    QAction* fetchOnStart = nullptr;      // "起動時に取得", checkable
     QAction* openWebPage = nullptr;       // "Webサイトを開く"
     QAction* openResultFile = nullptr;    // "別File開く"
     QAction* saveResultFileAs = nullptr;  // "別名で保存"

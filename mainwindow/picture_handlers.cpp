@@ -1,4 +1,4 @@
-// "画像として保存…": the active grid's view as a PNG or SVG file. A grid is
+// Saving a picture: the active grid's view as a PNG or SVG file. A grid is
 // saved whole (every row and column, not only what the pane shows); a chart
 // at the size the pane shows it (at least 600 x 400 pixels).
 #include <QAction>
@@ -7,8 +7,10 @@
 #include "data/status.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
+#include "texts/status_text.h"
 #include "ui/chart_widget.h"
 #include "ui/picture_export.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
 #include "views/view_def.h"
@@ -17,6 +19,7 @@ namespace kicktab {
 
 namespace {
 
+// Named by their formats, which no language translates.
 const QString kPngFilter = QStringLiteral("PNG (*.png)");
 const QString kSvgFilter = QStringLiteral("SVG (*.svg)");
 
@@ -32,14 +35,14 @@ void MainWindow::SavePicture() {
     const GridPane& pane = state_.Pane(n);
     const ViewDef* def = FindView(pane.View);
     if (def == nullptr) {
-        state_.MessageLine.Text = "表示中の画面がないため、画像は保存できません";
+        state_.MessageLine.Text = Text(TextId::NoViewForPicture);
         ShowState();
         return;
     }
     QString filter = kPngFilter;
     const QString suggested = QString::fromStdString(
         (folder_ / ("kicktab-" + std::to_string(ViewNumber(def->Id)) + ".png")).string());
-    QString path = desktop_->SaveFileName(this, QStringLiteral("画像として保存"), suggested,
+    QString path = desktop_->SaveFileName(this, QtText(TextId::SavePictureTitle), suggested,
                                           kPngFilter + QStringLiteral(";;") + kSvgFilter, &filter);
     if (path.isEmpty()) return;
     std::optional<PictureFormat> format = PictureFormatOf(path.toStdString());
@@ -67,10 +70,10 @@ void MainWindow::SavePicture() {
             },
             c_.Grid(n)->gridFont(), *format, palette());
     }
-    Status saved = bytes.empty() ? Status::Failure("画像を作れませんでした", "画像として保存")
+    Status saved = bytes.empty() ? Status::Failure(StatusCode::PictureNotDrawn)
                                  : kicktab::SavePicture(path.toStdString(), bytes);
     if (Report(state_.Messages, saved))
-        state_.MessageLine.Text = " 画像を保存しました：" + path.toStdString();
+        state_.MessageLine.Text = Format<TextId::PictureSaved>(path.toStdString());
     ShowState();
 }
 

@@ -55,6 +55,17 @@ void MainWindow::ShowPaneChart(int n) {
     if (!pasting) grid->setVisible(!chart);
 }
 
+void MainWindow::ShowMessageLine() {
+    const LabelState& line = state_.MessageLine;
+    c_.messageLine->setText(QString::fromStdString(line.Text));
+    PaintText(c_.messageLine, line.FontColour);
+    QFont messFont = c_.messageLine->font();
+    if (line.FontSize > 0 && messFont.pointSize() != line.FontSize) {
+        messFont.setPointSize(line.FontSize);
+        c_.messageLine->setFont(messFont);
+    }
+}
+
 void MainWindow::ShowState() {
     const MainState& s = state_;
     PaintBackground(c_.topBar, topBarColour_);
@@ -79,13 +90,8 @@ void MainWindow::ShowState() {
         ShowPaneChart(n);
     }
 
-    c_.messageLine->setText(QString::fromStdString(s.MessageLine.Text));
-    PaintText(c_.messageLine, s.MessageLine.FontColour);
-    QFont messFont = c_.messageLine->font();
-    if (s.MessageLine.FontSize > 0 && messFont.pointSize() != s.MessageLine.FontSize) {
-        messFont.setPointSize(s.MessageLine.FontSize);
-        c_.messageLine->setFont(messFont);
-    }
+    ShowMessageLine();
+    ShowStartGuide();
 
     menu_.homeOnly->setVisible(s.HomeOnlyItemVisible);
     // Views that read the clinch table or the outlook get it off this thread.

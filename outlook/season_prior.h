@@ -26,6 +26,8 @@ struct ClubPrior {
     double Attack = 1;
     double Defence = 1;
     PriorOrigin Origin = PriorOrigin::None;
+
+    friend bool operator==(const ClubPrior&, const ClubPrior&) = default;
 };
 
 struct SeasonPrior {
@@ -34,6 +36,8 @@ struct SeasonPrior {
     // The league's mean goals last season (the defaults without one).
     double MeanHome = kModelHomeGoals;
     double MeanAway = kModelAwayGoals;
+
+    friend bool operator==(const SeasonPrior&, const SeasonPrior&) = default;
 };
 
 // What the program knows of the season before: the same division's games

@@ -7,20 +7,16 @@
 
 namespace kicktab {
 
-int ApplyPredictionFile(SeasonData& data, const std::string& path, MessageSink* messages) {
-    // The table's label and widths are never seen here.
+Status ApplyPredictionFile(SeasonData& data, const std::string& path,
+                           std::vector<Status>* pushProblems) {
+    // The table's words, label and widths are never seen here.
     SimuState simu;
     ShowSimuTable(simu, data, std::string(kNoBaseTeam), 1);
-    switch (LoadPredictionFile(simu.Grid, data, path, messages)) {
-        case PredictionLoad::OpenFailed:
-            return 1;
-        case PredictionLoad::Refused:
-            return 2;
-        case PredictionLoad::Loaded:
-            break;
-    }
-    PushPredictions(simu.Grid, data, messages);
-    return 0;
+    if (const Status loaded = LoadPredictionFile(simu.Grid, data, path); !loaded.Ok())
+        return loaded;
+    PushOutcome pushed = PushPredictions(simu.Grid, data);
+    if (pushProblems) *pushProblems = std::move(pushed.Problems);
+    return Status();
 }
 
 }  // namespace kicktab

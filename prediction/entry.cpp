@@ -72,7 +72,7 @@ bool IsResultLetter(char32_t key) {
     }
 }
 
-SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
+SimuKeyAction SimuKeyPress(SimuState& s, char32_t key) {
     GridModel& g = s.Grid;
     const bool rowOk = IsDataRow(g, s.Row) && IsScoreCol(s.Col);
     if (IsResultLetter(key)) {
@@ -97,34 +97,31 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key, MessageSink* messages) {
             MoveToNextRow(s);
         return SimuKeyAction::Handled;
     }
-    if (key > U'9') {
-        if (messages) messages->ShowMessage("数値が入力されませんでした", "入力エラー");
-        return SimuKeyAction::Rejected;
-    }
+    if (key > U'9') return SimuKeyAction::Rejected;
     // The header row is never edited, even when the grid has lowered its
     // fixed rows because the table holds no game.
     return IsDataRow(g, s.Row) ? SimuKeyAction::Edit : SimuKeyAction::Handled;
 }
 
-int MakeBaseTeamWin(SimuState& s, const std::string& base, MessageSink* messages) {
-    if (IsNoBaseTeam(base)) {
-        if (messages) messages->ShowMessage("基準チームが指定されていません", kNoBaseTeam);
-        return 0;
-    }
-    s.BaseTeamLabel = BaseTeamLabel(base);
+Status MakeBaseTeamWin(SimuState& s, const std::string& baseTeam, int* filledRows) {
+    if (filledRows) *filledRows = 0;
+    if (IsNoBaseTeam(baseTeam))
+        return Status::Failure(StatusCode::PredictionNoBaseTeam).WithName(std::string(kNoBaseTeam));
+    s.BaseTeam = baseTeam;
     GridModel& g = s.Grid;
     int filled = 0;
     for (int r = 1; r < g.RowCount(); ++r) {
         if (IsPredictedRow(g, r)) continue;
-        if (g.Cell(kSimuColHome, r) == base) {
+        if (g.Cell(kSimuColHome, r) == baseTeam) {
             SetScores(g, r, "1", "0", kSimuColHome);
             ++filled;
-        } else if (g.Cell(kSimuColAway, r) == base) {
+        } else if (g.Cell(kSimuColAway, r) == baseTeam) {
             SetScores(g, r, "0", "1", kSimuColAway);
             ++filled;
         }
     }
-    return filled;
+    if (filledRows) *filledRows = filled;
+    return Status();
 }
 
 }  // namespace kicktab

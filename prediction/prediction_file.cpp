@@ -61,8 +61,9 @@ std::string PredictionFileText(const GridModel& grid, std::string_view season,
     return Utf8ToCp932(text);
 }
 
-int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem::path& folder,
-                    const FileStamp& stamp, MessageSink* messages, const WriteFault* fault) {
+SaveOutcome SavePredictions(SimuState& s, const SeasonData& data,
+                            const std::filesystem::path& folder, const FileStamp& stamp,
+                            const WriteFault* fault) {
     s.SaveNamePanelVisible = true;
     s.PushEnabled = false;
     const std::string name = PredictionFileName(data.Category, data.Season, stamp);
@@ -71,12 +72,13 @@ int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem:
     s.SaveNameLabel = path.filename().string();
     int skipped = 0;
     const std::string text = PredictionFileText(s.Grid, data.Season, data.Category, &skipped);
-    if (skipped > 0 && messages) messages->ShowMessage("予想得点が範囲外です", "入力エラー");
-    if (!WriteWholeFile(path, text, fault).Ok()) {
-        if (messages) messages->ShowMessage("予想ファイル　OPEN不可", path.string());
-        return -1;
-    }
-    return 0;
+    SaveOutcome outcome;
+    if (skipped > 0)
+        outcome.LeftOut =
+            Status::Failure(StatusCode::PredictionScoreOutOfRange).WithNumber(skipped);
+    if (const Status written = WriteWholeFile(path, text, fault); !written.Ok())
+        outcome.Written = written.Within(StatusCode::PredictionFileNotWritten, path.string());
+    return outcome;
 }
 
 void ConfirmSavedName(SimuState& s) {

@@ -6,6 +6,7 @@
 //   YYYY=<season>
 //   L=<division>
 //   <matchday>,<game number>,<winner or 引分け>,<home goals>,<away goals>   (one per predicted row)
+// "引分け" (kSimuDraw) is the file's word for a draw: data, not a shown text.
 #pragma once
 
 #include <filesystem>
@@ -13,7 +14,7 @@
 #include <string_view>
 
 #include "data/file_io.h"
-#include "data/platform.h"
+#include "data/status.h"
 #include "data/tables.h"
 #include "grid/grid_model.h"
 #include "prediction/simu_table.h"
@@ -47,17 +48,26 @@ std::string PredictionFileName(std::string_view category, std::string_view seaso
 std::string PredictionFileText(const GridModel& grid, std::string_view season,
                                std::string_view category, int* skipped = nullptr);
 
-// "予想を保管": shows the output panel (SaveFolderLabel the folder with its trailing
-// separator, SaveNameLabel the name), disables the push button until "確認", and
-// writes the file whole into folder, replacing one of the same name. Rows
-// left out for their scores are reported once, with the push's message
-// "予想得点が範囲外です" (caption "入力エラー"). A failed write shows "予想ファイル　OPEN不可" with
-// the full path as caption, leaves any earlier file as it was and returns -1; else 0.
-int SavePredictions(SimuState& s, const SeasonData& data, const std::filesystem::path& folder,
-                    const FileStamp& stamp, MessageSink* messages,
-                    const WriteFault* fault = nullptr);
+struct SaveOutcome {
+    // Rows left out for their scores: PredictionScoreOutOfRange with their
+    // number, told once; Ok when none was.
+    Status LeftOut;
+    // PredictionFileNotWritten with the full path, the write's own failure
+    // as its cause; Ok when the file was written.
+    Status Written;
+};
 
-// "確認": hides the output panel and enables the push button again.
+// Saving the predictions: shows the output panel (SaveFolderLabel the folder
+// with its trailing separator, SaveNameLabel the name), disables the push
+// button until it is confirmed, and writes the file whole into folder,
+// replacing one of the same name. A failed write leaves any earlier file as
+// it was. The caller tells the user of LeftOut, then of Written.
+SaveOutcome SavePredictions(SimuState& s, const SeasonData& data,
+                            const std::filesystem::path& folder, const FileStamp& stamp,
+                            const WriteFault* fault = nullptr);
+
+// Confirming the saved name: hides the output panel and enables the push
+// button again.
 void ConfirmSavedName(SimuState& s);
 
 }  // namespace kicktab

@@ -72,8 +72,7 @@ bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view
     return false;
 }
 
-PredictionLoad LoadPredictionText(GridModel& grid, const SeasonData& data, std::string_view text,
-                                  MessageSink* messages) {
+Status LoadPredictionText(GridModel& grid, const SeasonData& data, std::string_view text) {
     std::string year;
     std::size_t pos = 0;
     while (pos < text.size()) {
@@ -89,29 +88,23 @@ PredictionLoad LoadPredictionText(GridModel& grid, const SeasonData& data, std::
             year.assign(line.substr(5));
         } else if (StartsWithNoCase(line, "L=")) {
             const std::string_view division = line.substr(2);
-            if (division != data.Category || year != data.Season) {
-                if (messages) {
-                    const std::string msg = "年度（" + year + "）またはカテゴリー（" +
-                                            std::string(division) + "）が違います";
-                    messages->ShowMessage(msg, "ファイルの誤り");
-                }
-                return PredictionLoad::Refused;
-            }
+            if (division != data.Category || year != data.Season)
+                return Status::Failure(StatusCode::PredictionSeasonMismatch)
+                    .WithDetail(year)
+                    .WithName(std::string(division));
         } else {
             ApplyGameLine(grid, line);
         }
     }
-    return PredictionLoad::Loaded;
+    return Status();
 }
 
-PredictionLoad LoadPredictionFile(GridModel& grid, const SeasonData& data,
-                                  const std::filesystem::path& path, MessageSink* messages) {
+Status LoadPredictionFile(GridModel& grid, const SeasonData& data,
+                          const std::filesystem::path& path) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes, kMaxPredictionFileBytes).Ok()) {
-        if (messages) messages->ShowMessage("DATA-FL  OPEN不可", path.string());
-        return PredictionLoad::OpenFailed;
-    }
-    return LoadPredictionText(grid, data, TextFileToUtf8(bytes), messages);
+    if (const Status read = ReadWholeFile(path, bytes, kMaxPredictionFileBytes); !read.Ok())
+        return read.Within(StatusCode::PredictionFileUnreadable, path.string());
+    return LoadPredictionText(grid, data, TextFileToUtf8(bytes));
 }
 
 }  // namespace kicktab

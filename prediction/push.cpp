@@ -26,10 +26,12 @@ void Recompute(SeasonData& data) {
 }  // namespace
 
 bool ApplyPrediction(SeasonData& data, std::string_view nameUtf8, int32_t m, int32_t points,
-                     int32_t goalsFor, int32_t goalsAgainst, MessageSink* messages) {
+                     int32_t goalsFor, int32_t goalsAgainst, std::vector<Status>* problems) {
     TeamRec* team = FindTeamByCell(data, nameUtf8);
     if (!team) {
-        if (messages) messages->ShowMessage("List内　見つからない", nameUtf8);
+        if (problems)
+            problems->push_back(Status::Failure(StatusCode::PredictionClubNotFound)
+                                    .WithName(std::string(nameUtf8)));
         return false;
     }
     // A matchday outside the club's slots (a hand-edited table) is no game of it.
@@ -42,8 +44,8 @@ bool ApplyPrediction(SeasonData& data, std::string_view nameUtf8, int32_t m, int
     return true;
 }
 
-int PushPredictions(const GridModel& grid, SeasonData& data, MessageSink* messages) {
-    int written = 0;
+PushOutcome PushPredictions(const GridModel& grid, SeasonData& data) {
+    PushOutcome outcome;
     for (int r = 1; r < grid.RowCount(); ++r) {
         if (!IsPredictedRow(grid, r)) continue;
         const int32_t m = ReadNumber(grid.Cell(kSimuColMatchdayNo, r));
@@ -51,7 +53,8 @@ int PushPredictions(const GridModel& grid, SeasonData& data, MessageSink* messag
         int32_t a = 0;
         if (!ReadScore(grid.Cell(kSimuColHomeGoals, r), &h) ||
             !ReadScore(grid.Cell(kSimuColAwayGoals, r), &a)) {
-            if (messages) messages->ShowMessage("予想得点が範囲外です", "入力エラー");
+            outcome.Problems.push_back(
+                Status::Failure(StatusCode::PredictionScoreOutOfRange).WithLine(r));
             continue;
         }
         int32_t homePoints = 1;
@@ -63,11 +66,13 @@ int PushPredictions(const GridModel& grid, SeasonData& data, MessageSink* messag
             homePoints = 0;
             awayPoints = 3;
         }
-        written += ApplyPrediction(data, grid.Cell(kSimuColHome, r), m, homePoints, h, a, messages);
-        written += ApplyPrediction(data, grid.Cell(kSimuColAway, r), m, awayPoints, a, h, messages);
+        outcome.Written += ApplyPrediction(data, grid.Cell(kSimuColHome, r), m, homePoints, h, a,
+                                           &outcome.Problems);
+        outcome.Written += ApplyPrediction(data, grid.Cell(kSimuColAway, r), m, awayPoints, a, h,
+                                           &outcome.Problems);
     }
     Recompute(data);
-    return written;
+    return outcome;
 }
 
 int CancelPredictions(SeasonData& data) {

@@ -1,6 +1,7 @@
 #include "prediction/simu_paint.h"
 
 #include "data/numbers.h"
+#include "prediction/simu_odds.h"
 #include "prediction/simu_table.h"
 
 namespace kicktab {
@@ -23,7 +24,11 @@ SimuCellPaint DecideSimuCellPaint(const GridModel& g, int col, int row) {
             p.Background = kSimuHigherRankBackground;
             p.Place = SimuTextPlace::Left4;
         }
-        if (col == kSimuColHomeGoals || col == kSimuColAwayGoals) p.Place = SimuTextPlace::Centred;
+        if (col == kSimuColHomeGoals || col == kSimuColAwayGoals) {
+            p.Place = SimuTextPlace::Centred;
+            if (IsFilledRow(g, row)) p.Background = kSimuFilledBackground;
+        }
+        if (col >= kSimuColHomeWinOdds) p.Place = SimuTextPlace::Centred;
     }
     if (col == kSimuColAway || col == kSimuColWinner) p.RightLine = true;
     if (col == kSimuColWinner) {

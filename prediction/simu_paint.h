@@ -14,6 +14,8 @@ inline constexpr Colour kSimuHigherRankBackground = RgbColour(255, 230, 210);
 inline constexpr Colour kSimuMatchdayLine = RgbColour(0, 0, 128);
 inline constexpr Colour kSimuWinnerLine = RgbColour(0, 255, 0);
 inline constexpr Colour kSimuWinnerText = RgbColour(0, 0, 255);
+// The scores of a row "予想スコアで埋める" filled, until they are edited.
+inline constexpr Colour kSimuFilledBackground = RgbColour(255, 255, 140);
 
 // Where the cell's text goes, from the cell's top left corner.
 enum class SimuTextPlace {

@@ -1,42 +1,16 @@
 #include "prediction/simu_table.h"
 
-#include <cstdio>
-
 namespace kicktab {
-
-const char* const kSimuHelpLines[14] = {
-    "\u3000 \u3000＜勝敗予想の入力方法＞",
-    "「H.得点」または「A.得点」をダブルクリック",
-    "数字入力も可能",
-    "文字入力する場合",
-    "\u3000'H'入力：Homeが1-0で勝つ",
-    "\u3000'A'入力：Awayが0-1で勝つ",
-    "\u3000'D'入力：0-0の引分け",
-    "",
-    "「基準チームを勝にする」は、",
-    "\u3000基準チームを変更しMenuから実行",
-    "\u3000複数回可",
-    "",
-    "Helpの消し方",
-    "\u3000\u3000メニュー[Help]",
-};
 
 namespace {
 
-const char* const kHeaders[kSimuDataCols] = {"節",     "日付",   "Home",   "Away", "勝者", "H.得点",
-                                             "A.得点", "Home順", "Away順", "節",   "Seq"};
-
 std::string Decimal(int32_t n) { return std::to_string(n); }
 
-std::string MatchdayText(int32_t m) {
-    char buf[24];
-    std::snprintf(buf, sizeof buf, "%02d", static_cast<int>(m));
-    return std::string(buf) + "節";
+std::string MatchdayText(const SimuWords& words, int32_t m) {
+    return words.Matchday ? words.Matchday(m) : Decimal(m);
 }
 
 }  // namespace
-
-std::string BaseTeamLabel(const std::string& baseTeam) { return "基準チーム： " + baseTeam; }
 
 void SetUpSimuGrid(SimuState& s, int unit) {
     GridModel& g = s.Grid;
@@ -52,7 +26,7 @@ void SetUpSimuGrid(SimuState& s, int unit) {
     g.SetColWidth(4, 8 * unit);
     g.SetColWidth(5, 7 * unit);
     g.SetColWidth(6, 7 * unit);
-    for (int c = 0; c < kSimuDataCols; ++c) g.SetCell(c, 0, kHeaders[c]);
+    for (int c = 0; c < kSimuDataCols; ++c) g.SetCell(c, 0, s.Words.Headers[c]);
     int32_t width = 0;
     for (int c = 0; c < kSimuShownCols; ++c) width += g.ColWidth(c) + 1;
     s.SimuWidth = width + g.ColWidth(kSimuShownCols - 1);
@@ -75,7 +49,7 @@ void FillSimuGrid(SimuState& s) {
             for (int c = 0; c < kSimuDataCols; ++c) g.SetCell(c, k, "");
         }
         if (r.HomeAway == 'H') {
-            g.SetCell(kSimuColMatchday, k, MatchdayText(r.Matchday));
+            g.SetCell(kSimuColMatchday, k, MatchdayText(s.Words, r.Matchday));
             g.SetCell(kSimuColDate, k, r.Date);
             g.SetCell(kSimuColHome, k, r.Name);
             g.SetCell(kSimuColWinner, k, kSimuUnpredicted);
@@ -95,7 +69,7 @@ void FillSimuGrid(SimuState& s) {
 }
 
 void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeam, int unit) {
-    s.BaseTeamLabel = BaseTeamLabel(baseTeam);
+    s.BaseTeam = baseTeam;
     s.SaveNamePanelVisible = false;
     s.PushEnabled = true;
     SetUpSimuGrid(s, unit);
@@ -103,7 +77,9 @@ void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& base
     SortSimuList(s.SimuL);
     FillSimuGrid(s);
     s.Grid.SetColCount(kSimuShownCols);
-    s.Caption = "Simulation  <" + data.Category + ">  " + data.Season + "年";
+    s.Filled = true;
+    s.Division = data.Category;
+    s.Season = data.Season;
 }
 
 void CloseSimuWindow(SimuState& s) {

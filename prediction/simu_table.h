@@ -1,10 +1,13 @@
 // The prediction window's table as plain data: the list of unplayed games,
 // the grid of eleven columns (seven shown, four hidden carriers), the current
-// cell and the texts of the window's labels. The Qt window shows these
-// fields after each handler has run.
+// cell and what the window's labels show. The Qt window shows these fields
+// after each handler has run, in words of its own choosing: the words of
+// the table itself (headers, matchdays) come from the window too.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "data/tables.h"
@@ -15,7 +18,7 @@ namespace kicktab {
 
 // Columns of the prediction grid. 7 to 10 are hidden but keep their texts.
 enum SimuCol : int {
-    kSimuColMatchday = 0,   // "%02d節"
+    kSimuColMatchday = 0,   // SimuWords::Matchday
     kSimuColDate = 1,       // home side's Date
     kSimuColHome = 2,       // home club's name
     kSimuColAway = 3,       // away club's name
@@ -26,14 +29,34 @@ enum SimuCol : int {
     kSimuColAwayRank = 8,
     kSimuColMatchdayNo = 9,  // matchday, plain decimal
     kSimuColSeq = 10,        // GameNo
+    // The match model's odds beside the classic columns (simu_odds.h), and
+    // two hidden carriers after them.
+    kSimuColHomeWinOdds = 11,  // "勝%"
+    kSimuColDrawOdds = 12,     // "分%"
+    kSimuColAwayWinOdds = 13,  // "負%"
+    kSimuColLikelyScore = 14,  // the most likely score, "h-a"
+    kSimuColFilledScore = 15,  // the score a fill wrote; "" when the row was not filled
 };
-inline constexpr int kSimuDataCols = 11;
-inline constexpr int kSimuShownCols = 7;
+inline constexpr int kSimuDataCols = 11;   // the classic columns and carriers
+inline constexpr int kSimuShownCols = 7;   // the classic columns shown; copies take these
+inline constexpr int kSimuOddsCols = 16;   // every column, the odds' included
+inline constexpr int kSimuTableCols = 14;  // shown with the odds; 7 to 10 then have width 0
 inline constexpr int kSimuFixedCols = 5;
 
-// Cell texts (UTF-8) with a meaning of their own.
+// Cell texts (UTF-8) with a meaning of their own. The draw's word is the
+// prediction file's (prediction_file.h): data, read back and compared.
 inline constexpr char kSimuUnpredicted[] = "-";
 inline constexpr char kSimuDraw[] = "引分け";
+
+// The words of the table, given by the layer that shows it.
+struct SimuWords {
+    std::array<std::string, kSimuDataCols> Headers;  // row 0, UTF-8
+    // A game's matchday as its cell shows it; empty: the number alone.
+    std::function<std::string(int32_t matchday)> Matchday;
+};
+
+// What the window's information line says.
+enum class SimuInfo { TopClubsColoured, PictureCopied };
 
 struct SimuState {
     SimuList SimuL;
@@ -43,24 +66,22 @@ struct SimuState {
     int Row = 1;
     int Col = kSimuColHomeGoals;
 
-    // Window texts (UTF-8) and control states.
-    std::string Caption;
-    std::string InfoLine = "色付きチーム：上位チーム";
-    std::string BaseTeamLabel;  // "基準チーム： " + BaseTeam
+    SimuWords Words;
+
+    // What the window shows (UTF-8) and control states.
+    bool Filled = false;   // ShowSimuTable has run: the caption names the season
+    std::string Division;  // of the season shown, for the caption
+    std::string Season;
+    SimuInfo Info = SimuInfo::TopClubsColoured;
+    std::string BaseTeam;  // the base team's name, or the settings' word for none
     bool SaveNamePanelVisible = false;
     std::string SaveFolderLabel;  // folder of the last saved prediction file
     std::string SaveNameLabel;    // its name
     bool PushEnabled = true;
 };
 
-// The help text of the window's memo, line by line.
-extern const char* const kSimuHelpLines[14];
-
-// "基準チーム： " followed by the base team.
-std::string BaseTeamLabel(const std::string& baseTeam);
-
-// Header row, counts, fixed columns and widths; unit is the pixel width of
-// "0" in the grid's font. Sets SimuWidth.
+// Header row (from Words), counts, fixed columns and widths; unit is the
+// pixel width of "0" in the grid's font. Sets SimuWidth.
 void SetUpSimuGrid(SimuState& s, int unit);
 
 // Writes one row per game of the sorted SimuL, every game unpredicted, sets
@@ -68,7 +89,7 @@ void SetUpSimuGrid(SimuState& s, int unit);
 void FillSimuGrid(SimuState& s);
 
 // What showing the window does: labels, set-up, list, sort, fill, seven
-// shown columns, caption "Simulation  <division>  season年".
+// shown columns, the caption's division and season.
 void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeam, int unit);
 
 // "閉じる": frees SimuL (the window then hides itself).

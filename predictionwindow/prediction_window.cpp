@@ -8,6 +8,9 @@
 #include <QShowEvent>
 #include <QStringList>
 
+#include "prediction/simu_odds.h"
+#include "session/simu_words.h"
+#include "texts/texts.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
 #include "ui/string_grid.h"
@@ -45,6 +48,7 @@ PredictionWindow::PredictionWindow(MainState& mainState, std::filesystem::path p
     c_ = BuildSimuControls(this);
     menu_ = BuildSimuMenu(this);
     resize(481, 584 + menuBar()->sizeHint().height());
+    simu_.Words = SimuTableWords();
     c_.grid->setModel(&simu_.Grid);
     c_.grid->installEventFilter(this);
     ConnectShowHandlers();
@@ -70,11 +74,14 @@ void PredictionWindow::OpenOrRaise() {
 }
 
 void PredictionWindow::ShowState() {
-    setWindowTitle(QString::fromUtf8(simu_.Caption));
-    c_.infoLine->setText(QString::fromUtf8(simu_.InfoLine));
+    ForgetEditedFills(simu_);
+    setWindowTitle(simu_.Filled ? QString::fromStdString(
+                                      Format<TextId::SimuCaption>(simu_.Division, simu_.Season))
+                                : QString());
+    c_.infoLine->setText(QtText(simu_.Info == SimuInfo::PictureCopied ? TextId::SimuPictureCopied
+                                                                      : TextId::SimuInfoTopClubs));
     c_.infoLine->adjustSize();
-    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.BaseTeamLabel));
-    c_.baseTeamLabel->adjustSize();
+    ShowBaseTeam();
     c_.saveNameLine1->setText(QString::fromUtf8(simu_.SaveFolderLabel));
     c_.saveNameLine2->setText(QString::fromUtf8(simu_.SaveNameLabel));
     c_.saveNamePanel->setVisible(simu_.SaveNamePanelVisible);
@@ -85,6 +92,12 @@ void PredictionWindow::ShowState() {
     if (grid.row() != simu_.Row || grid.col() != simu_.Col)
         grid.setCurrentCell(simu_.Col, simu_.Row);
     grid.viewport()->update();
+}
+
+void PredictionWindow::ShowBaseTeam() {
+    c_.baseTeamLabel->setText(
+        QString::fromStdString(Format<TextId::BaseTeamLabel>(simu_.BaseTeam)));
+    c_.baseTeamLabel->adjustSize();
 }
 
 void PredictionWindow::TakeCurrentCell() {

@@ -21,12 +21,14 @@
 #include "prediction/simu_table.h"
 #include "predictionwindow/simu_controls.h"
 #include "session/main_state.h"
+#include "texts/status_text.h"
+#include "ui/qt_text.h"
 
 class QKeyEvent;
 
 namespace kicktab {
 
-// What "前回予想FLを開く" asks of the open-file dialog. Filter is in Qt's
+// What opening the last prediction file asks of the open-file dialog. Filter is in Qt's
 // form ("name (*.ext);;..."), SelectedFilter its first choice.
 struct OpenFileRequest {
     QString Folder;
@@ -88,6 +90,7 @@ class PredictionWindow : public QMainWindow {
     // Returns true when the key was handled or refused and must go no further.
     bool GridKeyPress(QKeyEvent* event);
     void BaseTeamWins();
+    void FillLikelyScores();  // "予想スコアで埋める"
     void Push();
 
     // Prediction files and copies.
@@ -109,6 +112,7 @@ class PredictionWindow : public QMainWindow {
     void DrawCell(Canvas& canvas, int col, int row, const CellRect& rect);
     // The grid's current cell into SimuState, before a handler reads it.
     void TakeCurrentCell();
+    void ShowBaseTeam();
     int GridUnit() const;
     MessageSink* Messages() const { return messages_; }
 

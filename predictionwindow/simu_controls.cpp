@@ -12,9 +12,11 @@
 #include <QVBoxLayout>
 
 #include "grid/colour.h"
+#include "prediction/simu_odds_texts.h"
 #include "prediction/simu_table.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -51,18 +53,18 @@ void BuildTopPanel(SimuControls& c) {
     c.topPanel = Named(new QFrame(c.client), "Panel1");
     c.topPanel->setFixedHeight(65);
     Colour(c.topPanel, kGradientInactiveCaption);
-    c.baseTeamLabel = AddLabel(c.topPanel, "Label2", QStringLiteral("基準チーム： "),
-                               DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 13), 8, 6);
+    c.baseTeamLabel =
+        AddLabel(c.topPanel, "Label2", QString::fromStdString(Format<TextId::BaseTeamLabel>("")),
+                 DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 13), 8, 6);
     c.baseTeamLabel->setMinimumWidth(200);
     const QFont legend = DesignedFont(QStringLiteral("ＭＳ ゴシック"), 15);
     c.homeWinLegend =
-        AddLabel(c.topPanel, "Label6", QStringLiteral("H: Homeの勝 (1-0)"), legend, 224, 4);
+        AddLabel(c.topPanel, "Label6", QtText(TextId::SimuHomeWinsKey), legend, 224, 4);
     c.awayWinLegend =
-        AddLabel(c.topPanel, "Label7", QStringLiteral("A: Awayの勝 (0-1)"), legend, 224, 23);
-    c.drawLegend =
-        AddLabel(c.topPanel, "Label8", QStringLiteral("D: ドロー   (0-0)"), legend, 224, 42);
+        AddLabel(c.topPanel, "Label7", QtText(TextId::SimuAwayWinsKey), legend, 224, 23);
+    c.drawLegend = AddLabel(c.topPanel, "Label8", QtText(TextId::SimuDrawKey), legend, 224, 42);
 
-    c.pushButton = Named(new QPushButton(QStringLiteral("元画面に反映"), c.topPanel), "Button1");
+    c.pushButton = Named(new QPushButton(QtText(TextId::SimuPush), c.topPanel), "Button1");
     c.pushButton->setFont(DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 13, true));
     // Red while it can be pressed; the disabled group keeps the style's
     // greyed text so that a disabled button looks disabled.
@@ -71,8 +73,12 @@ void BuildTopPanel(SimuControls& c) {
     red.setColor(QPalette::Inactive, QPalette::ButtonText, ResolveColour(clRed));
     c.pushButton->setPalette(red);
     c.pushButton->setGeometry(8, 28, 120, 30);
-    c.closeButton = Named(new QPushButton(QStringLiteral("閉じる"), c.topPanel), "Button2");
+    c.closeButton = Named(new QPushButton(QtText(TextId::SimuClose), c.topPanel), "Button2");
     c.closeButton->setGeometry(136, 28, 72, 30);
+    // Right of the entry legend: every open game at the model's most likely score.
+    c.fillButton = Named(
+        new QPushButton(QString::fromUtf8(simu_odds_text::kFillButton), c.topPanel), "FillButton");
+    c.fillButton->setGeometry(392, 28, 150, 30);
 }
 
 void BuildSaveNamePanel(SimuControls& c) {
@@ -82,12 +88,13 @@ void BuildSaveNamePanel(SimuControls& c) {
     Colour(c.saveNamePanel, ResolveColour(clMoneyGreen));
     const QFont font = c.client->font();
     c.saveNameCaption =
-        AddLabel(c.saveNamePanel, "Label3", QStringLiteral("出力File名"), font, 8, 6);
+        AddLabel(c.saveNamePanel, "Label3", QtText(TextId::SimuSaveNameCaption), font, 8, 6);
     c.saveNameLine1 = AddLabel(c.saveNamePanel, "Label4", QString(), font, 8, 26);
     c.saveNameLine2 = AddLabel(c.saveNamePanel, "Label5", QString(), font, 8, 46);
     c.saveNameLine1->setFixedWidth(210);
     c.saveNameLine2->setFixedWidth(210);
-    c.confirmButton = Named(new QPushButton(QStringLiteral("確認"), c.saveNamePanel), "Button3");
+    c.confirmButton =
+        Named(new QPushButton(QtText(TextId::SimuConfirm), c.saveNamePanel), "Button3");
     c.confirmButton->setGeometry(224, 38, 68, 26);
     c.saveNamePanel->hide();
 }
@@ -97,9 +104,7 @@ void BuildHelpMemo(SimuControls& c) {
     c.helpMemo->setFont(DesignedFont(QStringLiteral("メイリオ"), 15));
     c.helpMemo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     c.helpMemo->resize(369, 194);
-    QStringList lines;
-    for (const char* line : kSimuHelpLines) lines << QString::fromUtf8(line);
-    c.helpMemo->setPlainText(lines.join(QLatin1Char('\n')));
+    c.helpMemo->setPlainText(QtText(TextId::SimuHelp));
     c.helpMemo->hide();
 }
 
@@ -134,7 +139,7 @@ SimuControls BuildSimuControls(QMainWindow* window) {
     c.grid->setEditingEnabled(true);
     column->addWidget(c.grid, 1);
 
-    c.infoLine = Named(new QLabel(QStringLiteral("色付きチーム：上位チーム"), c.client), "Label1");
+    c.infoLine = Named(new QLabel(QtText(TextId::SimuInfoTopClubs), c.client), "Label1");
     c.infoLine->setFont(DesignedFont(QStringLiteral("ＭＳ Ｐゴシック"), 16));
     column->addWidget(c.infoLine);
 
@@ -146,21 +151,21 @@ SimuControls BuildSimuControls(QMainWindow* window) {
 SimuMenu BuildSimuMenu(QMainWindow* window) {
     SimuMenu m;
     QMenuBar* bar = window->menuBar();
-    m.processMenu = bar->addMenu(QStringLiteral("処理"));
-    m.openLastPredictions = AddItem(m.processMenu, "N3", QStringLiteral("前回予想FLを開く"));
-    m.savePredictions = AddItem(m.processMenu, "N6", QStringLiteral("予想を保管"));
+    m.processMenu = bar->addMenu(QtText(TextId::SimuMenuProcess));
+    m.openLastPredictions = AddItem(m.processMenu, "N3", QtText(TextId::SimuMenuOpenLast));
+    m.savePredictions = AddItem(m.processMenu, "N6", QtText(TextId::SimuMenuSave));
     AddSeparator(m.processMenu, "N4");
-    m.push = AddItem(m.processMenu, "N5", QStringLiteral("元画面に反映"));
-    m.operateMenu = bar->addMenu(QStringLiteral("操作"));
-    m.baseTeamWins = AddItem(m.operateMenu, "N9", QStringLiteral("基準チームを勝にする"));
+    m.push = AddItem(m.processMenu, "N5", QtText(TextId::SimuPush));
+    m.operateMenu = bar->addMenu(QtText(TextId::SimuMenuOperate));
+    m.baseTeamWins = AddItem(m.operateMenu, "N9", QtText(TextId::SimuMenuBaseTeamWins));
     AddSeparator(m.operateMenu, "N8");
-    m.copyCells = AddItem(m.operateMenu, "extCopy1", QStringLiteral("コピー(&C)"),
+    m.copyCells = AddItem(m.operateMenu, "extCopy1", QtText(TextId::SimuMenuCopyCells),
                           QKeySequence(Qt::CTRL | Qt::Key_C));
-    m.copyPicture = AddItem(m.operateMenu, "Copy1", QStringLiteral("画像コピー(&G)"),
+    m.copyPicture = AddItem(m.operateMenu, "Copy1", QtText(TextId::SimuMenuCopyPicture),
                             QKeySequence(Qt::CTRL | Qt::Key_G));
-    m.help = bar->addAction(QStringLiteral("Help"));
+    m.help = bar->addAction(QtText(TextId::SimuMenuHelp));
     m.help->setObjectName(QStringLiteral("Help1"));
-    m.version = bar->addAction(QStringLiteral("Ver"));
+    m.version = bar->addAction(QtText(TextId::SimuMenuVersion));
     m.version->setObjectName(QStringLiteral("Ver1"));
     return m;
 }

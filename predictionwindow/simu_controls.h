@@ -26,6 +26,7 @@ struct SimuControls {
     QLabel* drawLegend = nullptr;
     QPushButton* pushButton = nullptr;   // "元画面に反映"
     QPushButton* closeButton = nullptr;  // "閉じる"
+    QPushButton* fillButton = nullptr;   // "予想スコアで埋める"
     StringGrid* grid = nullptr;
     QLabel* infoLine = nullptr;
     QPlainTextEdit* helpMemo = nullptr;  // help text, over the grid's bottom

@@ -8,6 +8,7 @@
 
 #include "prediction/entry.h"
 #include "prediction/push.h"
+#include "prediction/simu_odds.h"
 #include "predictionwindow/prediction_window.h"
 #include "session/view_commands.h"
 #include "ui/menu_shortcuts.h"
@@ -29,6 +30,16 @@ void PredictionWindow::ConnectEntryHandlers() {
     editor->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\x{0}-9]*")), editor));
     connect(menu_.baseTeamWins, &QAction::triggered, this, [this] { BaseTeamWins(); });
+    connect(c_.fillButton, &QPushButton::clicked, this, [this] { FillLikelyScores(); });
+    // The odds beside the scores are for reading: the current cell stays on a score.
+    connect(&grid, &StringGrid::currentCellChanged, this, [this](int col, int row) {
+        if (col > kSimuColAwayGoals) c_.grid->setCurrentCell(kSimuColAwayGoals, row);
+    });
+    // Digits typed over a filled score end its mark at once.
+    connect(&grid, &StringGrid::cellEdited, this, [this](int, int) {
+        ForgetEditedFills(simu_);
+        c_.grid->viewport()->update();
+    });
     connect(menu_.push, &QAction::triggered, this, [this] { Push(); });
     connect(c_.pushButton, &QPushButton::clicked, this, [this] { Push(); });
 }
@@ -59,8 +70,10 @@ bool PredictionWindow::GridKeyPress(QKeyEvent* event) {
         simu_.Row = grid.row();
         simu_.Col = grid.col();
     }
-    const SimuKeyAction action = SimuKeyPress(simu_, key, Messages());
+    const SimuKeyAction action = SimuKeyPress(simu_, key);
     if (action == SimuKeyAction::Edit) return false;
+    if (action == SimuKeyAction::Rejected)
+        Report(Messages(), Status::Failure(StatusCode::PredictionNotANumber));
     if (action == SimuKeyAction::Handled) ShowState();
     grid.viewport()->update();
     return true;
@@ -68,13 +81,20 @@ bool PredictionWindow::GridKeyPress(QKeyEvent* event) {
 
 void PredictionWindow::BaseTeamWins() {
     TakeCurrentCell();
-    MakeBaseTeamWin(simu_, main_.BaseTeam, Messages());
+    Report(Messages(), MakeBaseTeamWin(simu_, main_.BaseTeam));
+    ShowState();
+}
+
+void PredictionWindow::FillLikelyScores() {
+    TakeCurrentCell();
+    kicktab::FillLikelyScores(simu_);
     ShowState();
 }
 
 void PredictionWindow::Push() {
     TakeCurrentCell();
-    PushPredictions(simu_.Grid, main_.Data, Messages());
+    for (const Status& problem : PushPredictions(simu_.Grid, main_.Data).Problems)
+        Report(Messages(), problem);
     kicktab::Redisplay(main_);
     if (mainShowState_) mainShowState_();
     ShowState();

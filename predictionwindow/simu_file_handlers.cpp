@@ -43,7 +43,10 @@ void PredictionWindow::ConnectFileHandlers() {
 void PredictionWindow::SavePredictions() {
     TakeCurrentCell();
     c_.saveNamePanel->move(c_.grid->pos());
-    kicktab::SavePredictions(simu_, main_.Data, folder_, services_.Clock(), Messages());
+    const SaveOutcome saved =
+        kicktab::SavePredictions(simu_, main_.Data, folder_, services_.Clock());
+    Report(Messages(), saved.LeftOut);
+    Report(Messages(), saved.Written);
     ShowState();
 }
 
@@ -56,14 +59,14 @@ void PredictionWindow::OpenLastPredictions() {
     TakeCurrentCell();
     OpenFileRequest request;
     request.Folder = FolderText(folder_);
-    request.Title = QString::fromUtf8(kPredictionDialogTitle);
-    request.Filter = QtFileFilter(QString::fromUtf8(kPredictionDialogFilter));
+    request.Title = QtText(TextId::SimuOpenTitle);
+    request.Filter = QtFileFilter(QtText(TextId::SimuOpenFilter));
     request.SelectedFilter = request.Filter.section(QStringLiteral(";;"), 0, 0);
     const QString chosen =
         services_.OpenFile ? services_.OpenFile(request) : AskWithDialog(this, request);
     if (chosen.isEmpty()) return;
     const std::filesystem::path path(QFile::encodeName(chosen).toStdString());
-    LoadPredictionFile(simu_.Grid, main_.Data, path, Messages());
+    Report(Messages(), LoadPredictionFile(simu_.Grid, main_.Data, path));
     ShowState();
 }
 
@@ -83,7 +86,7 @@ void PredictionWindow::CopyPicture() {
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setPixmap(picture);
-    simu_.InfoLine = "画面画像をクリップボードにCOPYしました";
+    simu_.Info = SimuInfo::PictureCopied;
     ShowState();
 }
 

@@ -6,8 +6,10 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include "prediction/simu_odds.h"
 #include "prediction/simu_paint.h"
 #include "predictionwindow/prediction_window.h"
+#include "session/prediction_odds.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
 
@@ -30,6 +32,7 @@ void PredictionWindow::ConnectShowHandlers() {
 
 void PredictionWindow::FillOnShow() {
     ShowSimuTable(simu_, main_.Data, main_.BaseTeam, GridUnit());
+    ShowSimuOdds(simu_, PredictionTableOdds(main_), GridUnit());
     QPalette memo = c_.helpMemo->palette();
     memo.setColor(QPalette::Base, ResolveColour(kMemoColour));
     c_.helpMemo->setPalette(memo);
@@ -40,9 +43,8 @@ void PredictionWindow::FillOnShow() {
 
 void PredictionWindow::Activated() {
     // A base team chosen in the main window meanwhile shows at once.
-    simu_.BaseTeamLabel = BaseTeamLabel(main_.BaseTeam);
-    c_.baseTeamLabel->setText(QString::fromUtf8(simu_.BaseTeamLabel));
-    c_.baseTeamLabel->adjustSize();
+    simu_.BaseTeam = main_.BaseTeam;
+    ShowBaseTeam();
 }
 
 void PredictionWindow::Resized() {

@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "data/program_folder.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 #include "views/grid_text.h"
 
 namespace kicktab {
@@ -28,10 +30,7 @@ std::string CaptureStamp(const std::tm& now) {
 }
 
 std::string CaptureMessage(const std::tm& now) {
-    char message[80];
-    std::snprintf(message, sizeof message, "出力File名   FormYYYYMMDD_%d%s",
-                  SecondsSinceMidnight(now), ".JPG");
-    return message;
+    return Format<TextId::CaptureFileMessage>(SecondsSinceMidnight(now));
 }
 
 std::filesystem::path CapturePath(const std::filesystem::path& folder, std::string_view stamp) {
@@ -42,8 +41,7 @@ bool SaveCapture(MainState& s, const std::filesystem::path& path, std::string_vi
                  const WriteFault* fault) {
     const Status written = WriteWholeFile(path, jpeg, fault);
     if (written.Ok()) return true;
-    return Report(s.Messages,
-                  Status::Failure("書込み出来ません\n" + written.Text(), path.string()));
+    return Report(s.Messages, written.Within(StatusCode::FileNotWritten, path.string()));
 }
 
 }  // namespace kicktab

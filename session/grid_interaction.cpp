@@ -20,10 +20,8 @@ void ActivateGrid(MainState& s, int n) {
 
 std::string LineColorCaption(ViewId view, int row) {
     const ViewDef* def = FindView(view);
-    if (def != nullptr && !def->OffersLineMarks) return kNoLineMarkCaption;
-    char caption[64];
-    std::snprintf(caption, sizeof caption, "%d行に色を付ける", row);
-    return caption;
+    if (def != nullptr && !def->OffersLineMarks) return NoLineMarkCaption();
+    return Format<TextId::MarkRow>(row);
 }
 
 std::string GridClick(MainState& s, int n, int row) {
@@ -48,13 +46,10 @@ bool GridDblClick(MainState& s, int n, int row) {
     if (name.empty()) return false;
 
     s.BaseTeam = name;
-    s.BaseTeamLabel = "基準チーム： " + name;
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(name);
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
-    char message[96];
-    std::snprintf(message, sizeof message, " %d %d行目　基準チーム　選択完了", ViewNumber(view),
-                  row);
-    s.MessageLine.Text = message;
+    s.MessageLine.Text = Format<TextId::BaseTeamPicked>(ViewNumber(view), row);
 
     // A view built around the base team is rebuilt at once, in a grid that
     // the double click makes the active one.
@@ -71,7 +66,7 @@ bool GridDblClick(MainState& s, int n, int row) {
 }
 
 bool MarkLine(MainState& s, int n, const std::string& caption, int row) {
-    if (caption == kNoLineMarkCaption) return false;
+    if (caption == NoLineMarkCaption()) return false;
     GridModel& g = s.Pane(n).Grid;
     if (!IsDataRow(g, row)) return false;
     g.SetCell(1, row, kLineMarkText);

@@ -7,15 +7,16 @@
 #include <string>
 
 #include "session/main_state.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
 // Caption of the pop-up item in the views that offer no marking.
-inline constexpr const char* kNoLineMarkCaption = "***";
+inline std::string NoLineMarkCaption() { return std::string(Text(TextId::NoLineMark)); }
 // Caption before the first click on a grid.
-inline constexpr const char* kLineColorStartCaption = "この行に色を付ける";
+inline std::string LineColorStartCaption() { return std::string(Text(TextId::MarkRowStart)); }
 
-// "%d行に色を付ける" with row, or "***" where the view offers no marking.
+// TextId::MarkRow with row, or NoLineMarkCaption where the view offers no marking.
 std::string LineColorCaption(ViewId view, int row);
 
 // A click on a data cell of grid n whose current row is row: grid n becomes
@@ -35,7 +36,7 @@ std::string GridFixedCellClick(MainState& s, int n, int row);
 bool GridDblClick(MainState& s, int n, int row);
 
 // The pop-up item "この行に色を付ける" with its current caption: marks row
-// `row` of grid n, unless the caption is "***" or the row is not a data row.
+// `row` of grid n, unless the caption is NoLineMarkCaption or the row is not a data row.
 // Returns true when a row was marked. The window passes the active grid, the
 // one whose click made the caption.
 bool MarkLine(MainState& s, int n, const std::string& caption, int row);

@@ -4,16 +4,14 @@
 #include <cstdio>
 
 #include "session/view_commands.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
 namespace {
 
-std::string Format(const char* format, int value) {
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
-}
+// A font step as the message line shows it: "+1", "-2", "+0".
+std::string SignedStep(int step) { return (step < 0 ? "" : "+") + std::to_string(step); }
 
 }  // namespace
 
@@ -28,10 +26,7 @@ void ApplyLayoutState(MainState& s) {
     }
     s.LayoutNo = index;
     MarkActiveGrid(s);
-    char buffer[160];
-    std::snprintf(buffer, sizeof buffer, " アクティブSG=%d  レイアウト番号：%d", s.ActiveGrid,
-                  s.LayoutNo);
-    s.MessageLine.Text = buffer;
+    s.MessageLine.Text = Format<TextId::LayoutMessage>(s.ActiveGrid, s.LayoutNo);
 }
 
 std::pair<int, int> MeasureGrid(const MainState& s, int n) {
@@ -84,27 +79,24 @@ void SetStartView(MainState& s) {
     // Only a view can be a start view: an empty grid <2> has none.
     const ViewId shown = s.Pane(s.ActiveGrid).View;
     if (shown == ViewId::None) {
-        s.MessageLine.Text = "表示中の画面がないため、初期画面は変わりません";
+        s.MessageLine.Text = Text(TextId::NoViewForStartView);
         return;
     }
     if (s.Messages)
-        s.Messages->ShowMessage(s.ActiveGrid == 2 ? "画面<2>を初期画面としてセットしました"
-                                                  : "画面<1>を初期画面としてセットしました",
-                                "初期画面の設定");
+        s.Messages->ShowMessage(Format<TextId::StartViewSet>(s.ActiveGrid == 2 ? 2 : 1),
+                                Text(TextId::StartViewCaption));
     s.StartView = shown;
-    s.MessageLine.Text = "次回起動時に、初期画面として表示されます";
+    s.MessageLine.Text = Text(TextId::StartViewNextTime);
 }
 
 void EnlargeFont(MainState& s) {
     ++s.FontAdjust;
-    s.MessageLine.Text =
-        Format(" ◎Fontサイズを%+d調整します。再起動すると有効になります。", s.FontAdjust);
+    s.MessageLine.Text = Format<TextId::FontEnlarged>(SignedStep(s.FontAdjust));
 }
 
 void ReduceFont(MainState& s) {
     --s.FontAdjust;
-    s.MessageLine.Text =
-        Format(" ◆Fontサイズを%+d調整します。再起動すると有効になります。", s.FontAdjust);
+    s.MessageLine.Text = Format<TextId::FontReduced>(SignedStep(s.FontAdjust));
 }
 
 }  // namespace kicktab

@@ -17,6 +17,8 @@
 #include "data/zones.h"
 #include "grid/colour.h"
 #include "grid/grid_model.h"
+#include "outlook/season_prior.h"
+#include "texts/texts.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
 #include "views/view_def.h"
@@ -36,17 +38,24 @@ struct MainState {
     // Settings (Kicktab.ini) and the choices they keep.
     std::string DataFileName;  // file name without folder
     std::string WebAddress;
+    // The results page of a season, "{year}" and "{division}" to fill in;
+    // empty for the program's own.
+    std::string WebTemplate;
+    bool FetchOnStart = false;
     std::string BaseTeam;  // "Non" when none
     int32_t RunOnPastUnplayed = 0;
     ViewId StartView = ViewId::LatestStandings;  // grid <1>'s view at start
     int32_t FontAdjust = 0;
     int32_t GridFontSize = 9;   // the grids' drawing font, points
-    int32_t LayoutIndex = 0;    // the layout box: 0 "1画面", 1 "横2画面", 2 "縦2画面"
+    int32_t LayoutIndex = 0;    // the layout box: 0 one grid, 1 side by side, 2 stacked
     int32_t DivisionIndex = 0;  // the division box: 0 "J1", 1 "J2", 2 "J3"
     // Kept from start to close for the rank outlook and the clinch view.
     int32_t SimulationRuns = kDefaultSimulationRuns;
     std::array<std::vector<Zone>, 3> DivisionZones;  // by DivisionIndex; empty: defaults
     uint64_t SimulationSeed = kDefaultSimulationSeed;
+    // The season before the one shown, from the program's season files
+    // (previous_season.h): the match model's prior. Found by every import.
+    std::optional<PreviousSeason> Previous;
     // The clinch table and outlook last computed (season_analysis.h).
     std::optional<SeasonAnalysis> Analysis;
 
@@ -60,7 +69,7 @@ struct MainState {
 
     // Controls the set-ups and fills write (texts are UTF-8).
     LabelState MessageLine;
-    std::string BaseTeamLabel = "基準Team：";
+    std::string BaseTeamLabel{Text(TextId::BaseTeamLabelInitial)};
     std::string MatchdayBoxText;  // the matchday box
     std::string SeasonLabel;
     std::string FileLabel;

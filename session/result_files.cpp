@@ -9,6 +9,8 @@
 #include "data/season_files.h"
 #include "data/settings.h"
 #include "session/startup.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -49,7 +51,7 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
     s.BaseTeam = std::string(kNoBaseTeam);
     bool imported = false;
     if (ReadResultFile(s, folder)) imported = ImportAndShow(s, folder, TextSource::ResultFile);
-    s.MessageLine.Text = "  読込ファイル" + name;
+    s.MessageLine.Text = Format<TextId::LoadedFileMessage>(name);
     s.FileLabel = name;
     return imported;
 }
@@ -57,7 +59,7 @@ bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
 bool ChangeDivision(MainState& s, const std::filesystem::path& folder, int index) {
     s.DivisionIndex = index;
     s.BaseTeam = std::string(kNoBaseTeam);
-    s.BaseTeamLabel = "基準チーム： Non";
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(kNoBaseTeam);
     if (!ReadResultFile(s, folder)) return false;
     return ImportAndShow(s, folder, TextSource::ResultFile);
 }
@@ -70,15 +72,15 @@ bool SaveDatedCopy(MainState& s, const std::filesystem::path& folder, std::strin
                    const WriteFault* fault) {
     const std::filesystem::path source = FolderFile(folder, s.DataFileName);
     const std::filesystem::path target = FolderFile(folder, DatedCopyName(s.Data.Season, yyyymmdd));
-    s.MessageLine.Text = "  出力ファイル名： " + target.string();
+    s.MessageLine.Text = Format<TextId::SavedAsMessage>(target.string());
 
     std::string bytes;
     if (!ReadWholeFile(source, bytes, kMaxResultFileBytes).Ok())
-        return Report(s.Messages, Status::Failure("INP-OPEN出来ません", source.string()));
+        return Report(s.Messages,
+                      Status::Failure(StatusCode::ResultFileUnreadable, source.string()));
     const Status written = WriteWholeFile(target, bytes, fault);
     if (written.Ok()) return true;
-    return Report(s.Messages,
-                  Status::Failure("書込み出来ません\n" + written.Text(), target.string()));
+    return Report(s.Messages, written.Within(StatusCode::FileNotWritten, target.string()));
 }
 
 }  // namespace kicktab

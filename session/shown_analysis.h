@@ -19,7 +19,10 @@ struct MainState;
 // The zones of the division shown: the user's choice for it, or the league's.
 std::vector<Zone> ZonesOfDivision(const MainState& s, int32_t clubs);
 
-// The request for the season as it stands, or nothing when no shown pane's
+// The matchday the analysis views stand after: the matchday box's, in range.
+int32_t AnalysisAsOf(const MainState& s);
+
+// The request for the season as it stands after that matchday, or nothing when no shown pane's
 // view needs an analysis or the state already holds the one it needs.
 std::optional<AnalysisRequest> PendingAnalysis(const MainState& s);
 
@@ -31,7 +34,7 @@ bool TakeAnalysis(MainState& s, SeasonAnalysis analysis);
 void CompleteAnalysis(MainState& s);
 
 // The analysis a fill may show: the state's, when it answers the request
-// the season asks now; else nullptr.
-const SeasonAnalysis* CurrentAnalysis(const MainState& s, bool withOutlook);
+// the season asks now with every part `need` names; else nullptr.
+const SeasonAnalysis* CurrentAnalysis(const MainState& s, AnalysisNeed need);
 
 }  // namespace kicktab

@@ -1,10 +1,15 @@
 #include "session/startup.h"
 
 #include "data/import.h"
+#include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
+#include "session/fetch_texts.h"
 #include "session/layout.h"
+#include "session/previous_season.h"
 #include "session/view_commands.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -15,6 +20,8 @@ constexpr const char* kDivisions[] = {"J1", "J2", "J3"};
 void ApplySettings(MainState& s, const Settings& settings) {
     s.DataFileName = settings.DataFileName;
     s.WebAddress = settings.WebAddress;
+    s.WebTemplate = settings.WebTemplate;
+    s.FetchOnStart = settings.FetchOnStart;
     s.LayoutIndex = settings.LayoutIndex;
     s.BaseTeam = settings.BaseTeam;
     s.GridFontSize = settings.FontSize;
@@ -31,6 +38,8 @@ Settings CurrentSettings(const MainState& s) {
     Settings settings;
     settings.DataFileName = s.DataFileName;
     settings.WebAddress = s.WebAddress;
+    settings.WebTemplate = s.WebTemplate;
+    settings.FetchOnStart = s.FetchOnStart;
     settings.LayoutIndex = s.LayoutIndex;
     settings.BaseTeam = s.BaseTeam;
     // The font steps of this run take effect at the next start.
@@ -61,7 +70,11 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     SetStartValues(s);
 
     Settings settings;  // the start values; a key the file lacks keeps its own
-    Report(s.Messages, ReadSettings(folder / kSettingsFileName, settings));
+    // No settings file is a first start, not a fault: nothing to say.
+    const std::filesystem::path settingsFile = folder / kSettingsFileName;
+    std::error_code error;
+    if (std::filesystem::exists(settingsFile, error) || error)
+        Report(s.Messages, ReadSettings(settingsFile, settings));
     ApplySettings(s, settings);
     if (openFile && *openFile != s.DataFileName) {
         s.DataFileName = *openFile;
@@ -79,13 +92,21 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     s.ActiveGrid = 1;
     ApplyLayoutState(s);
 
+    // No season yet, or the one named has gone: the window shows its guide,
+    // and a named file is mentioned once in the message line, not in a box.
+    if (s.DataFileName.empty()) return false;
+    const std::filesystem::path file = FolderFile(folder, s.DataFileName);
+    if (!std::filesystem::exists(file, error) && !error) {
+        s.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kMissingSeasonFile, file.string());
+        return false;
+    }
     if (!ReadResultFile(s, folder)) return false;
     ImportAndShow(s, folder, TextSource::ResultFile);
     return true;
 }
 
 void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
-    s.MessageLine.Text = "データフォルダーを作成しました：" + folder.string();
+    s.MessageLine.Text = Format<TextId::ProgramFolderCreated>(folder.string());
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
 }
@@ -99,10 +120,11 @@ bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
 bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource source) {
     if (!Report(s.Messages, ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Busy)))
         return false;
+    s.Previous = FindPreviousSeason(folder, s.Data.Season, DivisionText(s.DivisionIndex));
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     Redisplay(s);
-    s.SeasonLabel = s.Data.Season + "年";
+    s.SeasonLabel = Format<TextId::SeasonLabel>(s.Data.Season);
     if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }

@@ -20,7 +20,10 @@ void SetStartValues(MainState& s);
 // measure CellUnit and set both grids' default row height), the start view,
 // one grid whatever the settings said, then the result file named by the
 // settings and its import. Returns true when the result file was read (the
-// top bar then takes FileReadBarColour), false when it could not be opened.
+// top bar then takes FileReadBarColour), false when there is none to read:
+// a first start (no settings file, no result file) says nothing, a result
+// file named but gone says so in the message line; only a file that is
+// there and cannot be read is a message box.
 // folder: the program's folder, where the settings and result files lie.
 // openFile: a result file of that folder named on the command line (code
 // page 932), read in place of the settings' one; a file other than the

@@ -4,16 +4,12 @@
 #include <string_view>
 
 #include "session/shown_analysis.h"
+#include "texts/texts.h"
 #include "views/pane_setup.h"
 
 namespace kicktab {
 
 namespace {
-
-// The views that say so name themselves in the message line by their
-// number ("  SW:10"), the number of the settings' "SW=" and of
-// kicktab-table --view.
-constexpr std::string_view kViewNumberLabel = "  SW:";
 
 // Grid numbers other than 2 mean grid <1>, as MainState::Pane reads them.
 int GridNumber(int grid) { return grid == 2 ? 2 : 1; }
@@ -52,6 +48,7 @@ ViewOptions OptionsOf(const MainState& s) {
     o.SimulationRuns = s.SimulationRuns;
     o.SimulationSeed = s.SimulationSeed;
     o.Zones = ZonesOfDivision(s, static_cast<int32_t>(s.Data.TeamL.size()));
+    o.Previous = s.Previous ? &*s.Previous : nullptr;
     return o;
 }
 
@@ -60,7 +57,7 @@ ViewFill FillOf(MainState& s, int grid, ViewId view, ViewOptions& options) {
     const ViewDef* def = FindView(view);
     const SeasonAnalysis* analysis = nullptr;
     if (def != nullptr && def->Analysis != AnalysisNeed::None)
-        analysis = CurrentAnalysis(s, def->Analysis == AnalysisNeed::ClinchAndOutlook);
+        analysis = CurrentAnalysis(s, def->Analysis);
     const int n = GridNumber(grid);
     return ViewFill{view, s.Data,  options, s.Pane(n), s.MessageLine, s.MatchdayBoxText,
                     n,    analysis};
@@ -70,7 +67,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.HomeOnlyItemVisible = false;
     MarkActiveGrid(s);
     s.MatchdayBoxVisible = false;
-    s.BaseTeamLabel = "基準チーム： " + s.BaseTeam;
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(s.BaseTeam);
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);
@@ -78,8 +75,10 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     if (def == nullptr) return;
     if (def->ShowsMatchdayBox) s.MatchdayBoxVisible = true;
     if (def->HasHomeOnlyItem) s.HomeOnlyItemVisible = true;
+    // The views that say so name themselves in the message line by their
+    // number, the number of the settings' "SW=" and of kicktab-table --view.
     if (def->ShowsViewNumber)
-        s.MessageLine.Text = std::string(kViewNumberLabel) + std::to_string(ViewNumber(def->Id));
+        s.MessageLine.Text = Format<TextId::ViewNumberMessage>(ViewNumber(def->Id));
 }
 
 void FillGrid(MainState& s, int grid, ViewId view) {

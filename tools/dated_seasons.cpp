@@ -51,7 +51,7 @@ Status ReadDatedSeasons(const std::filesystem::path& file, std::vector<DatedSeas
         seasons.push_back(std::move(s));
         found = true;
     }
-    if (!found) return Status::Failure("no game of J1, J2 or J3", file.string());
+    if (!found) return Status::Failure(StatusCode::NoGameOfAnyDivision, file.string());
     return {};
 }
 

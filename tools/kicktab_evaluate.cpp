@@ -11,6 +11,10 @@
 //
 // Exit status: 0 done; 1 a file cannot be read or the picture cannot be
 // written; 2 usage error.
+//
+// A developer's tool, not a part of the program a user reads: its report
+// and messages are English and stay out of the catalogue (its failures'
+// words come from the Status they report).
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <iostream>
@@ -18,6 +22,7 @@
 #include <vector>
 
 #include "kicktab_version.h"
+#include "texts/status_text.h"
 #include "tools/evaluation_report.h"
 #include "tools/reliability_picture.h"
 
@@ -80,7 +85,7 @@ int Run(const Options& o) {
     for (const std::string& file : o.Files) {
         const Status read = ReadDatedSeasons(file, seasons);
         if (!read.Ok()) {
-            std::cerr << "kicktab-evaluate: " << file << ": " << read.Text() << "\n";
+            std::cerr << "kicktab-evaluate: " << file << ": " << StatusMessage(read).Text << "\n";
             return 1;
         }
     }
@@ -117,7 +122,7 @@ int Run(const Options& o) {
     if (!o.Png.empty()) {
         const Status drawn = WriteReliabilityPicture(bins, o.Png);
         if (!drawn.Ok()) {
-            std::cerr << "kicktab-evaluate: " << o.Png << ": " << drawn.Text() << "\n";
+            std::cerr << "kicktab-evaluate: " << o.Png << ": " << StatusMessage(drawn).Text << "\n";
             return 1;
         }
     }

@@ -1,11 +1,13 @@
 // Pictures of the windows for the documentation: builds the real main
 // window on a program folder (the demo season), shows every view in one
 // grid, the two-grid layouts, and the prediction window with a few
-// predictions before and after they are pushed, and saves each as a PNG;
+// predictions before and after they are pushed and with the rest filled by
+// the most likely scores, and saves each as a PNG;
 // besides them, view 90 saved whole as a picture file (GridPicture), as a
 // user's saved picture looks. The analysis views (110, 111) are computed on
 // the spot with 100000 runs from seed 1, so their pictures stay the same.
-// Message boxes go to the standard error instead of blocking.
+// Then the first start on an empty folder (the guide) and the season
+// dialog of 「シーズンを選んで取得…」. Message boxes go to the standard error instead of blocking.
 // Usage: kicktab-screenshots PROGRAM_FOLDER OUTPUT_FOLDER
 #include <QAction>
 #include <QApplication>
@@ -14,14 +16,18 @@
 #include <QKeyEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <string>
 
 #include "data/settings.h"
 #include "mainwindow/main_window.h"
+#include "mainwindow/season_dialog.h"
 #include "predictionwindow/prediction_window.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
+#include "session/web_results.h"
+#include "texts/status_text.h"
 #include "ui/picture_export.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
@@ -77,7 +83,7 @@ bool SaveGridPicture(kicktab::MainWindow& form, const QString& folder, const QSt
     }
     const kicktab::Status saved = kicktab::SavePicture(path.toStdString(), bytes);
     if (!saved.Ok()) {
-        std::fprintf(stderr, "%s\n", saved.Text().c_str());
+        std::fprintf(stderr, "%s\n", kicktab::StatusMessage(saved).Text.c_str());
         return false;
     }
     std::printf("%s\n", qPrintable(path));
@@ -156,9 +162,32 @@ int main(int argc, char* argv[]) {
     ok = SaveScreenshot(simu, output, QStringLiteral("predictions.png")) && ok;
     simu.Controls().pushButton->click();
     ok = SaveScreenshot(form, output, QStringLiteral("view10-predicted.png")) && ok;
+    // Every other open game at its most likely score, marked as filled.
+    simu.Controls().fillButton->click();
+    table.setCurrentCell(5, 1);
+    ok = SaveScreenshot(simu, output, QStringLiteral("predictions-filled.png")) && ok;
 
     // The settings the window would write at close are not wanted here.
     simu.hide();
     form.hide();
+
+    // The first start of a new user: an empty folder, no settings, no season.
+    QTemporaryDir fresh;
+    kicktab::MainWindow first(std::filesystem::path(fresh.path().toStdString()),
+                              kicktab::FormServices{&messages});
+    first.resize(1000, 760);
+    first.SayFolderCreated();
+    first.show();
+    ok = SaveScreenshot(first, output, QStringLiteral("first-start.png")) && ok;
+
+    // The season dialog over it, at J1 2025, with the address it fetches.
+    kicktab::SeasonDialog dialog({2025, 0}, [&first](kicktab::SeasonChoice c) {
+        return QString::fromStdString(
+            kicktab::SeasonResultsAddress(first.State(), c.Year, c.DivisionIndex));
+    });
+    dialog.show();
+    ok = SaveScreenshot(dialog, output, QStringLiteral("season-dialog.png")) && ok;
+    dialog.hide();
+    first.hide();
     return ok ? 0 : 1;
 }

@@ -111,7 +111,7 @@ Status WriteReliabilityPicture(const Reliability& bins, const std::string& file)
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!image.save(&buffer, "PNG")) return Status::Failure("the picture cannot be encoded", file);
+    if (!image.save(&buffer, "PNG")) return Status::Failure(StatusCode::PictureNotEncoded, file);
     return SavePicture(file,
                        std::string(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }

@@ -3,7 +3,7 @@
 namespace kicktab {
 
 Status WriteReliabilityPicture(const Reliability&, const std::string& file) {
-    return Status::Failure("this build draws no pictures (built without Qt)", file);
+    return Status::Failure(StatusCode::PicturesNotBuilt, file);
 }
 
 PicturePoint ReliabilityPixel(double, double) { return {}; }

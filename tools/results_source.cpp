@@ -1,13 +1,44 @@
 #include "tools/results_source.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <system_error>
+#include <utility>
+
 #include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/import.h"
+#include "texts/status_text.h"
+#include "texts/texts.h"
+#include "tools/table_messages.h"
 #include "web/results_page.h"
 #include "web/web_address.h"
 
 namespace kicktab {
 namespace {
+
+// The text ends at its first zero byte, as a result file read by the window does.
+void LoadText(SeasonData& data, std::string_view bytes) {
+    SetResultText(data, bytes);
+    data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
+}
+
+// All of standard input, held to the bound of a result file.
+bool ReadStandardInput(std::string& out) {
+    out.clear();
+    char chunk[65536];
+    while (const std::size_t n = std::fread(chunk, 1, sizeof chunk, stdin)) {
+        out.append(chunk, n);
+        if (out.size() > kMaxResultFileBytes) return false;
+    }
+    return std::ferror(stdin) == 0;
+}
 
 bool ReportWebFailure(const WebStatus& status, const std::string& file, MessageSink& messages) {
     messages.ShowMessage(DescribeWebFailure(status),
@@ -15,53 +46,75 @@ bool ReportWebFailure(const WebStatus& status, const std::string& file, MessageS
     return false;
 }
 
+// Why a file named as FILE cannot be read, in the tool's words: a folder,
+// something else than a file, too large, or the system's reason.
+std::string WhyUnreadable(const std::string& file) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (error == std::errc::no_such_file_or_directory)
+        return FormatMessage(kFileMissing, error.message());
+    if (error) return FormatMessage(kFileUnreadable, error.message());
+    if (std::filesystem::is_directory(status)) return std::string(kFileIsFolder);
+    if (!std::filesystem::is_regular_file(status)) return std::string(kFileNotRegular);
+    if (std::filesystem::file_size(file, error) > kMaxResultFileBytes)
+        return FormatMessage(kFileTooLarge, std::to_string(kMaxResultFileBytes >> 20));
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return FormatMessage(kFileUnreadable, std::strerror(errno));
+    ::close(fd);
+    return FormatMessage(kFileUnreadable, std::strerror(EIO));
+}
+
 }  // namespace
 
 std::string DescribeWebFailure(const WebStatus& status) {
-    const std::string reason = status.Reason.empty() ? "" : " (" + status.Reason + ")";
+    const std::string reason =
+        status.Reason.empty() ? "" : Format<TextId::WebReason>(status.Reason);
     switch (status.Code) {
         case WebCode::Ok:
-            return "read";
+            return std::string(Text(TextId::WebRead));
         case WebCode::Unchanged:
-            return "the page has not changed since the last fetch";
+            return std::string(Text(TextId::WebUnchanged));
         case WebCode::Cancelled:
-            return "the fetch was cancelled";
+            return std::string(Text(TextId::WebCancelled));
         case WebCode::BadAddress:
-            return "not an http:// or https:// address";
+            return std::string(Text(TextId::WebBadAddress));
         case WebCode::Busy:
-            return "another fetch is running";
+            return std::string(Text(TextId::WebBusy));
         case WebCode::NoNetwork:
-            return "no network" + reason;
+            return std::string(Text(TextId::WebNoNetwork)) + reason;
         case WebCode::HostNotFound:
-            return "the host name does not resolve" + reason;
+            return std::string(Text(TextId::WebHostNotFound)) + reason;
         case WebCode::ConnectionFailed:
-            return "the server refused or dropped the connection" + reason;
+            return std::string(Text(TextId::WebConnectionFailed)) + reason;
         case WebCode::TlsFailure:
-            return "the secure connection failed" + reason;
+            return std::string(Text(TextId::WebTlsFailure)) + reason;
         case WebCode::HttpError:
-            return "the server answered " + status.Reason;
+            // The reason is the server's own status line.
+            return Format<TextId::WebHttpError>(status.Reason);
         case WebCode::TooManyRedirects:
-            return "too many redirects (a redirect loop?)";
+            return std::string(Text(TextId::WebTooManyRedirects));
         case WebCode::InsecureRedirect:
-            return "a redirect from https to http, not followed";
+            return std::string(Text(TextId::WebInsecureRedirect));
         case WebCode::Timeout:
-            return "no complete answer in time";
+            return std::string(Text(TextId::WebTimeout));
         case WebCode::CutOff:
-            return "the page was cut off" + reason;
+            return std::string(Text(TextId::WebCutOff)) + reason;
         case WebCode::TooLarge:
-            return "the page is larger than 32 MiB";
+            return Format<TextId::WebTooLarge>(kMaxPageBytes >> 20);
         case WebCode::NotHtml:
-            return "not an HTML page" + reason;
+            return std::string(Text(TextId::WebNotHtml)) + reason;
+        case WebCode::TooDeep:
+            return std::string(Text(TextId::WebTooDeep));
         case WebCode::NoResultsTable:
-            return "no results table on the page";
+            return std::string(Text(TextId::WebNoResultsTable));
         case WebCode::MissingColumns:
-            return "the results table has no column " + status.Reason;
+            return Format<TextId::WebMissingColumns>(status.Reason);
         case WebCode::TooManyPages:
-            return "the results run over more than 50 page links";
+            return Format<TextId::WebTooManyPages>(kMaxFollowedPages);
         case WebCode::FetchFailed:
-            return "the page could not be fetched" + reason;
+            return std::string(Text(TextId::WebFetchFailed)) + reason;
     }
-    return "the page could not be read";
+    return std::string(Text(TextId::WebNotReadable));
 }
 
 bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::milliseconds timeout,
@@ -76,19 +129,46 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
     }
 
     std::string bytes;
-    if (ReadWholeFile(file, bytes, kMaxResultFileBytes).Ok() && LooksLikeHtml(bytes)) {
+    if (file == kStandardInput) {
+        if (!ReadStandardInput(bytes)) {
+            messages.ShowMessage(FormatMessage(kInputUnreadable, std::strerror(errno)), file);
+            return false;
+        }
+    } else if (!ReadWholeFile(file, bytes, kMaxResultFileBytes).Ok()) {
+        messages.ShowMessage(WhyUnreadable(file), file);
+        return false;
+    }
+    if (LooksLikeHtml(bytes)) {
         ResultsPage page;
         const WebStatus read = ReadResultsPage(bytes, "", "", page);
         if (read.Failed()) return ReportWebFailure(read, file, messages);
         SetResultText(data, PastedTextToCp932(page.Text()));
         return true;
     }
-    // Result text, read as the program reads result files: its folder
-    // followed by the name.
-    const auto slash = file.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? "" : file.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? file : file.substr(slash + 1);
-    return Report(&messages, ReadResultFile(data, folder, name));
+    LoadText(data, bytes);
+    return true;
+}
+
+std::string DivisionsInText(std::string_view text) {
+    std::set<std::string> found;
+    bool header = true;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        // The first line names the columns; a game's division is its second field.
+        if (std::exchange(header, false)) continue;
+        const std::size_t tab = line.find('\t');
+        if (tab == std::string_view::npos) continue;
+        const std::size_t next = line.find('\t', tab + 1);
+        if (next == std::string_view::npos) continue;
+        const std::string_view division = line.substr(tab + 1, next - tab - 1);
+        if (!division.empty()) found.emplace(division);
+    }
+    std::string list;
+    for (const std::string& division : found) list += (list.empty() ? "" : ", ") + division;
+    return list;
 }
 
 }  // namespace kicktab

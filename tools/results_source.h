@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 
 #include "data/platform.h"
 #include "data/tables.h"
@@ -14,11 +15,18 @@
 
 namespace kicktab {
 
-// Empties the tables and fills data.TextBuf from file (a path or an
-// http:// or https:// address). A failure is reported on messages (its
+// The FILE that stands for standard input.
+inline constexpr std::string_view kStandardInput = "-";
+
+// Empties the tables and fills data.TextBuf from file (a path, an http://
+// or https:// address, or kStandardInput). A failure is reported on messages (its
 // caption: the page concerned when that is not file) and gives false.
 bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::milliseconds timeout,
                     MessageSink& messages);
+
+// The divisions the games of result text belong to, as "J2, J3", for
+// saying which a file holds when it holds none of the one asked for.
+std::string DivisionsInText(std::string_view text);
 
 // What went wrong in a line for the command line, naming the cause; the
 // address is told beside it.

@@ -7,8 +7,11 @@
 #include <iostream>
 #include <vector>
 
+#include "data/import.h"
 #include "kicktab_version.h"
 #include "session/view_commands.h"
+#include "texts/texts.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -40,18 +43,18 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
 struct OptionSpec {
     const char* Name;
     const char* ValueName;  // nullptr for a flag
-    const char* Help;
+    TextId Help;
     std::function<bool(TableOptions&, const std::string&)> Apply;
 };
 
 const std::vector<OptionSpec>& OptionTable() {
     static const std::vector<OptionSpec> table = {
-        {"--division", "J1|J2|J3", "The division (default J1)",
+        {"--division", "J1|J2|J3", TextId::TableDivisionHelp,
          [](TableOptions& o, const std::string& v) {
              o.Division = v;
              return v == "J1" || v == "J2" || v == "J3";
          }},
-        {"--view", "N", "The view, numbered as in the window (default 10)",
+        {"--view", "N", TextId::TableViewHelp,
          [](TableOptions& o, const std::string& v) {
              o.ViewGiven = true;
              int number = 0;
@@ -60,40 +63,46 @@ const std::vector<OptionSpec>& OptionTable() {
              if (view) o.View = *view;
              return view.has_value();
          }},
-        {"--base", "NAME", "The base club of views 40, 120 and 121 (UTF-8)",
+        {"--base", "NAME", TextId::TableBaseHelp,
          [](TableOptions& o, const std::string& v) {
              o.Base = v;
              return !v.empty();
          }},
-        {"--matchday", "N", "The matchday box (default: the last one played)",
+        {"--matchday", "N", TextId::TableMatchdayHelp,
          [](TableOptions& o, const std::string& v) {
+             int matchday = 0;
              o.Matchday = v;
-             return true;
+             return ParseInt(v, matchday, 1, kMaxMatchdayNumber);
          }},
-        {"--home-only", nullptr, "View 20 with home games only",
+        {"--home-only", nullptr, TextId::TableHomeOnlyHelp,
          [](TableOptions& o, const std::string&) {
              o.HomeOnly = true;
              return true;
          }},
-        {"--rui-disp", "N", "Views 12-16: not 0 runs on past the last result",
+        {"--rui-disp", "N", TextId::TableRuiDispHelp,
          [](TableOptions& o, const std::string& v) { return ParseInt(v, o.RuiDisp); }},
-        {"--cell-unit", "N", "Pixels per half-width character (default 7)",
+        {"--cell-unit", "N", TextId::TableCellUnitHelp,
          [](TableOptions& o, const std::string& v) {
              o.CellUnitGiven = true;
              return ParseInt(v, o.CellUnit) && o.CellUnit > 0;
          }},
-        {"--encoding", "utf-8|cp932", "The encoding of the output (default utf-8)",
+        {"--encoding", "utf-8|cp932", TextId::TableEncodingHelp,
          [](TableOptions& o, const std::string& v) {
              o.EncodingGiven = true;
              o.Encoding = v == "cp932" ? TextEncoding::Cp932 : TextEncoding::Utf8;
              return v == "utf-8" || v == "cp932";
          }},
-        {"--predictions", "FILE", "Count a prediction file's games (*.jsm) first",
+        {"--predictions", "FILE", TextId::TablePredictionsHelp,
          [](TableOptions& o, const std::string& v) {
              o.Predictions = v;
              return !v.empty();
          }},
-        {"--timeout", "S", "Seconds a fetched page may take, 0.1-600 (default 30)",
+        {"--previous", "FILE", TextId::TablePreviousHelp,
+         [](TableOptions& o, const std::string& v) {
+             o.Previous = v;
+             return !v.empty();
+         }},
+        {"--timeout", "S", TextId::TableTimeoutHelp,
          [](TableOptions& o, const std::string& v) {
              char* end = nullptr;
              const double seconds = std::strtod(v.c_str(), &end);
@@ -101,33 +110,38 @@ const std::vector<OptionSpec>& OptionTable() {
              o.Timeout = std::chrono::milliseconds(static_cast<long>(seconds * 1000));
              return true;
          }},
-        {"--runs", "N", "View 110: runs, 1-100000000 (default 100000)",
+        {"--runs", "N", TextId::TableRunsHelp,
          [](TableOptions& o, const std::string& v) {
              return ParseInt(v, o.Runs, kMinSimulationRuns, kMaxSimulationRuns);
          }},
-        {"--seed", "S", "View 110: the simulation's seed, 0-2^64-1 (default 1)",
+        {"--seed", "S", TextId::TableSeedHelp,
          [](TableOptions& o, const std::string& v) { return ParseSeed(v, o.Seed); }},
-        {"--zones", "TEXT", "Zones of views 110, 111, 120, 121, as T1,T3,B3",
+        {"--zones", "TEXT", TextId::TableZonesHelp,
          [](TableOptions& o, const std::string& v) {
              o.Zones = ParseZones(v);
              return o.Zones.has_value();
          }},
-        {"--png", "FILE", "Draw the view as a PNG picture instead of text",
+        {"--verbose", nullptr, TextId::TableVerboseHelp,
+         [](TableOptions& o, const std::string&) {
+             o.Verbose = true;
+             return true;
+         }},
+        {"--png", "FILE", TextId::TablePngHelp,
          [](TableOptions& o, const std::string& v) {
              o.Png = v;
              return !v.empty();
          }},
-        {"--svg", "FILE", "Draw the view as an SVG picture instead of text",
+        {"--svg", "FILE", TextId::TableSvgHelp,
          [](TableOptions& o, const std::string& v) {
              o.Svg = v;
              return !v.empty();
          }},
-        {"--width", "N", "A chart's picture width, 200-8000 (default 1200)",
+        {"--width", "N", TextId::TableWidthHelp,
          [](TableOptions& o, const std::string& v) {
              o.SizeGiven = true;
              return ParseInt(v, o.Width, kMinPictureSide, kMaxPictureSide);
          }},
-        {"--height", "N", "A chart's picture height, 200-8000 (default 800)",
+        {"--height", "N", TextId::TableHeightHelp,
          [](TableOptions& o, const std::string& v) {
              o.SizeGiven = true;
              return ParseInt(v, o.Height, kMinPictureSide, kMaxPictureSide);
@@ -143,10 +157,23 @@ ViewId HomeOnlyView() {
     return ViewId::LatestStandings;
 }
 
+// Every view as a line: its number for --view, its menu item and the
+// submenu of "結果表示" that holds it, TAB-separated.
+void PrintViewList() {
+    for (const ViewDef& v : AllViews())
+        std::cout << ViewNumber(v.Id) << '\t' << Text(v.MenuCaption) << '\t'
+                  << MenuGroupCaption(v.Group) << '\n';
+}
+
+// Thrown by --list-views, which answers without a FILE, as --help does.
+struct CallForViewList : CLI::Success {};
+
 int UsageError(const std::string& problem) {
-    std::cerr << "kicktab-table: " << problem << " (try --help)\n";
+    std::cerr << "kicktab-table: " << Format<TextId::TableUsageError>(problem) << "\n";
     return 2;
 }
+
+int UsageError(TextId problem) { return UsageError(std::string(Text(problem))); }
 
 // The option a CLI11 error names: its messages start with it, with or
 // without the dashes.
@@ -165,30 +192,27 @@ bool IsFlag(const std::string& name) {
 // The options that belong to text output or to a chart's picture only.
 int CheckPictureOptions(const TableOptions& o) {
     if (!o.DrawsPicture()) {
-        if (o.SizeGiven) return UsageError("--width and --height need --png or --svg");
+        if (o.SizeGiven) return UsageError(TextId::TableSizeNeedsPicture);
         return 0;
     }
-    if (o.CellUnitGiven || o.EncodingGiven)
-        return UsageError("--cell-unit and --encoding are for text, not --png or --svg");
+    if (o.CellUnitGiven || o.EncodingGiven) return UsageError(TextId::TableTextOptionsOnly);
     if (o.SizeGiven && FindView(o.View)->DrawChart == nullptr)
-        return UsageError("--width and --height are for a chart view; a grid is drawn whole");
+        return UsageError(TextId::TableSizeForCharts);
     return 0;
 }
 
 }  // namespace
 
 int ParseTableOptions(int argc, char** argv, TableOptions& o) {
-    CLI::App app(
-        "Prints one view of a result file as tab-separated text, as the main window's\n"
-        "\"全セルをコピー(&C)\" copies it, or draws it into a PNG or SVG picture.",
-        "kicktab-table");
+    CLI::App app(std::string(Text(TextId::TableDescription)), "kicktab-table");
     app.get_formatter()->label("Usage", "usage");
     app.get_formatter()->column_width(26);
-    app.footer(
-        "Exit status: 0 done; 1 the result or prediction file cannot be used, the\n"
-        "page cannot be fetched or read, or a picture cannot be written; 2 usage error.");
+    app.footer(std::string(Text(TextId::TableFooter)));
     app.set_version_flag("--version", std::string("kicktab-table ") + kVersion,
-                         "Print the version and exit");
+                         std::string(Text(TextId::TableVersionHelp)));
+    app.add_flag_callback(
+        "--list-views", [] { throw CallForViewList(); },
+        std::string(Text(TextId::TableListViewsHelp)));
     // An option given twice takes its last value; unknown options are reported below.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     app.allow_extras();
@@ -197,14 +221,14 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     std::vector<CLI::Option*> given;
     for (std::size_t i = 0; i < OptionTable().size(); ++i) {
         const OptionSpec& spec = OptionTable()[i];
-        given.push_back(
-            spec.ValueName
-                ? app.add_option(spec.Name, values[i], spec.Help)->type_name(spec.ValueName)
-                : app.add_flag(spec.Name, spec.Help)->disable_flag_override());
+        given.push_back(spec.ValueName
+                            ? app.add_option(spec.Name, values[i], std::string(Text(spec.Help)))
+                                  ->type_name(spec.ValueName)
+                            : app.add_flag(spec.Name)
+                                  ->description(std::string(Text(spec.Help)))
+                                  ->disable_flag_override());
     }
-    app.add_option("FILE", o.File,
-                   "The result file (code page 932 or UTF-8), a saved results page,\n"
-                   "or the http:// or https:// address of the results page")
+    app.add_option("FILE", o.File, std::string(Text(TextId::TableFileHelp)))
         ->required()
         ->type_name("");
 
@@ -216,28 +240,32 @@ int ParseTableOptions(int argc, char** argv, TableOptions& o) {
     } catch (const CLI::CallForVersion& version) {
         std::cout << version.what() << "\n";
         return -1;
+    } catch (const CallForViewList&) {
+        PrintViewList();
+        return -1;
     } catch (const CLI::RequiredError&) {
-        return UsageError("give exactly one result file");
+        return UsageError(TextId::TableOneFile);
     } catch (const CLI::ArgumentMismatch& error) {
         // A value missing after an option, or one given to a flag.
         const std::string name = NamedOption(error);
-        return UsageError(name + (IsFlag(name) ? " takes no value" : " needs a value"));
+        return UsageError(IsFlag(name) ? Format<TextId::TableTakesNoValue>(name)
+                                       : Format<TextId::TableNeedsValue>(name));
     } catch (const CLI::ParseError& error) {
         return UsageError(error.what());
     }
     for (const std::string& extra : app.remaining()) {
         if (extra.size() > 1 && extra.front() == '-')
-            return UsageError("unknown option " + extra.substr(0, extra.find('=')));
+            return UsageError(Format<TextId::TableUnknownOption>(extra.substr(0, extra.find('='))));
     }
-    if (!app.remaining().empty()) return UsageError("give exactly one result file");
+    if (!app.remaining().empty()) return UsageError(TextId::TableOneFile);
 
     for (std::size_t i = 0; i < OptionTable().size(); ++i) {
         if (given[i]->count() == 0) continue;
         if (!OptionTable()[i].Apply(o, values[i]))
-            return UsageError(std::string("bad value for ") + OptionTable()[i].Name);
+            return UsageError(Format<TextId::TableBadValue>(OptionTable()[i].Name));
     }
     if (o.HomeOnly && o.ViewGiven && !FindView(o.View)->HasHomeOnlyItem)
-        return UsageError("--home-only is for view 20");
+        return UsageError(TextId::TableHomeOnlyView);
     if (o.HomeOnly && !o.ViewGiven) o.View = HomeOnlyView();
     return CheckPictureOptions(o);
 }

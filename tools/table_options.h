@@ -29,9 +29,13 @@ struct TableOptions {
     int CellUnit = 7;
     TextEncoding Encoding = TextEncoding::Utf8;
     std::optional<std::string> Predictions;
+    // A result file of the season before: the match model's prior.
+    std::optional<std::string> Previous;
     // The time a fetch of FILE as an address may take.
     std::chrono::milliseconds Timeout{30'000};
     bool CellUnitGiven = false;
+    // The run's settings on standard error before the table.
+    bool Verbose = false;
     bool EncodingGiven = false;
 
     // View 110's runs and seed, and zones that stand in for the division's
@@ -55,8 +59,8 @@ inline constexpr int kMinPictureSide = 200;
 inline constexpr int kMaxPictureSide = 8000;
 
 // Reads the command line into options. Returns 0 when the tool goes on,
-// 2 after a usage error (its message on standard error), -1 after --help or
-// --version (printed on standard output; the tool then ends with 0).
+// 2 after a usage error (its message on standard error), -1 after --help,
+// --list-views or --version (printed on standard output; the tool then ends with 0).
 int ParseTableOptions(int argc, char** argv, TableOptions& options);
 
 }  // namespace kicktab

@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "texts/status_text.h"
+#include "texts/texts.h"
 #include "ui/fonts.h"
 #include "ui/picture_export.h"
 #include "ui/qt_text_measure.h"
@@ -54,9 +56,9 @@ int WritePictures(const MainState& s, const TableOptions& o) {
     if (o.Svg) wanted.emplace_back(*o.Svg, PictureFormat::Svg);
     for (const auto& [path, format] : wanted) {
         const std::string bytes = PictureOf(s, o, format);
-        if (bytes.empty()) return Failed(path + ": the view leaves nothing to draw");
+        if (bytes.empty()) return Failed(Format<TextId::TableNothingToDraw>(path));
         const Status saved = SavePicture(path, bytes);
-        if (!saved.Ok()) return Failed(saved.Text());
+        if (!saved.Ok()) return Failed(StatusMessage(saved).Text);
     }
     return 0;
 }

@@ -187,6 +187,25 @@ void QtPageFetcher::Finished() {
     if (listener) listener->FetchDone(outcome, std::move(page));
 }
 
+ThreadedPageReader::ThreadedPageReader() = default;
+
+ThreadedPageReader::~ThreadedPageReader() {
+    if (worker_.joinable()) worker_.join();
+}
+
+void ThreadedPageReader::Read(FetchedPage page, Done done) {
+    if (worker_.joinable()) worker_.join();  // the last read has told its result already
+    worker_ = std::thread([this, page = std::move(page), done = std::move(done)]() mutable {
+        auto read = std::make_shared<ResultsPage>();
+        auto status = std::make_shared<WebStatus>(
+            ReadResultsPage(page.Body, page.ContentType, page.Address, *read));
+        // Queued to the asking thread; dropped there if context_ has gone.
+        QMetaObject::invokeMethod(
+            &context_, [done = std::move(done), read, status] { done(*status, *read); },
+            Qt::QueuedConnection);
+    });
+}
+
 DownloadResult DownloadResultsNow(const PageRequest& request) {
     std::unique_ptr<QCoreApplication> app;
     static int argc = 1;

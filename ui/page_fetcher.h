@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "web/body_decoder.h"
 #include "web/page_fetcher.h"
@@ -47,6 +48,21 @@ class QtPageFetcher : public PageFetcher {
     std::string address_;
     std::optional<BodyDecoder> decoder_;  // made once the answer's headers are in
     std::optional<WebCode> abortedAs_;
+};
+
+// Reads fetched pages on a thread of its own, one at a time, and tells the
+// result back on the thread that asked, through its event loop: the window
+// stays responsive while a season's page is read.
+class ThreadedPageReader : public PageReader {
+  public:
+    ThreadedPageReader();
+    ~ThreadedPageReader() override;  // waits for a read still running; its result is dropped
+
+    void Read(FetchedPage page, Done done) override;
+
+  private:
+    QObject context_;  // the asking thread's receiver of the results
+    std::thread worker_;
 };
 
 // A whole download of the results (ResultsDownload with a QtPageFetcher)

@@ -52,6 +52,8 @@ class StringGrid : public QAbstractScrollArea {
     // returns true when it has handled (or rejected) the key, which then goes
     // no further: it neither moves the current cell nor reaches the editor.
     using KeyHookFn = std::function<bool(QKeyEvent* event)>;
+    // The tool tip of a cell; an empty text shows none.
+    using ToolTipFn = std::function<QString(int col, int row)>;
 
     explicit StringGrid(QWidget* parent = nullptr);
     ~StringGrid() override;
@@ -114,6 +116,11 @@ class StringGrid : public QAbstractScrollArea {
     // right click does not move the current cell. Not owned.
     void setContextMenu(QMenu* menu) { contextMenu_ = menu; }
 
+    // Tool tips of cells, asked when the mouse rests over one.
+    void setCellToolTip(ToolTipFn fn) { toolTip_ = std::move(fn); }
+    // The tool tip of the cell under a viewport point; empty when none.
+    QString toolTipAt(QPoint viewportPos) const;
+
     // Paints the whole grid (as the screen shows it) on a painter's device,
     // without scroll bars; used for pictures of the window and for tests.
     void paintCells(QPainter& painter, const QRect& area);
@@ -146,6 +153,7 @@ class StringGrid : public QAbstractScrollArea {
     void keyPressEvent(QKeyEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     void syncIfChanged();
@@ -164,6 +172,7 @@ class StringGrid : public QAbstractScrollArea {
     std::unique_ptr<TextCache> textCache_;
     DrawCellFn drawCell_;
     KeyHookFn keyHook_;
+    ToolTipFn toolTip_;
     bool defaultDrawing_ = true;
     bool rangeSelect_ = true;
     bool columnSizing_ = true;

@@ -1,9 +1,11 @@
-// StringGrid: mouse, keyboard and the in-place editor.
+// StringGrid: mouse, keyboard, tool tips and the in-place editor.
 #include <QApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QToolTip>
 
 #include "ui/grid_geometry.h"
 #include "ui/string_grid.h"
@@ -187,6 +189,24 @@ bool StringGrid::eventFilter(QObject* watched, QEvent* event) {
         default:
             return false;
     }
+}
+
+QString StringGrid::toolTipAt(QPoint pos) const {
+    int col = 0;
+    int row = 0;
+    if (!toolTip_ || !cellAt(pos, &col, &row)) return {};
+    return toolTip_(col, row);
+}
+
+bool StringGrid::viewportEvent(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QAbstractScrollArea::viewportEvent(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    const QString text = toolTipAt(help->pos());
+    if (text.isEmpty())
+        QToolTip::hideText();
+    else
+        QToolTip::showText(help->globalPos(), text, viewport());
+    return true;
 }
 
 void StringGrid::setEditingEnabled(bool on) {

@@ -4,8 +4,24 @@
 
 #include "data/season_results.h"
 #include "data/settings.h"
+#include "views/view_support.h"
 
 namespace kicktab {
+
+int32_t FollowedMatchday(const ViewFill& f) {
+    const int32_t m = AsOfMatchdayInRange(f.Data, f.MatchdayBox);
+    f.Data.ShownMatchday = m;
+    f.MatchdayBox = std::to_string(m);
+    return m;
+}
+
+SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
+    SeasonGames games = CollectSeasonGames(data);
+    ForgetResultsAfter(games, matchday);
+    return games;
+}
+
+std::string AsOfText(int32_t matchday) { return "第" + std::to_string(matchday) + "節終了時点"; }
 
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
     const OfficialOrder order = RankCurrentTable(games);
@@ -25,17 +41,11 @@ std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
     return rows;
 }
 
-std::string ZoneTitle(const Zone& zone) {
-    if (zone.Kind == ZoneKind::Bottom) return "残留";
-    if (zone.Places == 1) return "優勝";
-    return std::to_string(zone.Places) + "位以内";
-}
-
 void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
-                             const std::vector<AnalysisRow>& rows) {
+                             const std::vector<AnalysisRow>& rows, int32_t asOfMatchday) {
     GridModel& g = f.Grid();
     g.SetRowCount(static_cast<int>(rows.size()) + 1);
-    g.SetCell(0, 0, "順位　チーム");
+    g.SetCell(0, 0, AsOfText(asOfMatchday));
     f.Pane.BaseRow = 0;
     f.Pane.RowClubs.assign(rows.size() + 1, std::string());
     for (std::size_t i = 0; i < rows.size(); ++i) {

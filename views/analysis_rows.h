@@ -10,14 +10,9 @@
 #include "data/season_games.h"
 #include "data/zones.h"
 #include "views/view_def.h"
+#include "views/zone_words.h"
 
 namespace kicktab {
-
-// The message line while the analysis is being computed, and the clinch view's legend.
-inline constexpr const char* kAnalysisWaitText = " 計算中です…";
-inline constexpr const char* kClinchLegend =
-    " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
-    "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、勝点のみで判定）";
 
 struct AnalysisRow {
     int32_t Club = 0;    // index into SeasonGames::Clubs
@@ -27,16 +22,24 @@ struct AnalysisRow {
     int32_t Played = 0;
 };
 
+// The matchday the analysis views stand after (AsOfMatchdayInRange); the
+// box and the season's shown matchday take it, as view 30's do.
+int32_t FollowedMatchday(const ViewFill& f);
+
+// The season's games as they stood after that matchday (the analysis's own).
+SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday);
+
+// 「第34節終了時点」
+std::string AsOfText(int32_t matchday);
+
 // Rows in the official order of the current table (results and pushed predictions).
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games);
 
-// "優勝", "3位以内" for a top zone; "残留" for a bottom one.
-std::string ZoneTitle(const Zone& zone);
-
 // Column 0 "%02d name" of every row (a level rank marked "="), column 1 left
-// for line marks, row count and the header of column 0; the base team's row
-// is the pane's base row.
+// for line marks, row count and the header of column 0, which names the
+// as-of matchday (so that a copy of the grid says when it stood); the base
+// team's row is the pane's base row.
 void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
-                             const std::vector<AnalysisRow>& rows);
+                             const std::vector<AnalysisRow>& rows, int32_t asOfMatchday);
 
 }  // namespace kicktab

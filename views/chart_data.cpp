@@ -13,12 +13,11 @@ namespace {
 
 bool IsPredicted(const TeamRec& t, int32_t m) { return t.ResultSource[m] > 0; }
 
-// The latest standings: every club's rank after the season's last matchday,
-// which ComputeRanks leaves for every matchday, played or not.
-std::vector<TeamRec*> InStandingsOrder(const SeasonData& data) {
+// The standings after matchday `last` (the season's last: the latest
+// standings), which ComputeRanks leaves for every matchday, played or not.
+std::vector<TeamRec*> InStandingsOrder(const SeasonData& data, int32_t last) {
     std::vector<TeamRec*> teams;
     for (const auto& t : data.TeamL) teams.push_back(t.get());
-    const int32_t last = data.MaxMatchday;
     const bool ranked = last >= 1 && std::all_of(teams.begin(), teams.end(), [&](const TeamRec* t) {
                             return HasMatchday(*t, last) && t->Rank[last] > 0;
                         });
@@ -48,9 +47,10 @@ int32_t FirstPredictedMatchday(const SeasonData& data, int32_t lastMatchday) {
 // View 12's running total: the club's games in play order, each adding its
 // points; a game without result ends the series unless the setting is on.
 void FillPoints(const SeasonData& data, const TeamRec& team, bool runOnPastUnplayed,
-                ChartClub& club) {
+                int32_t lastMatchday, ChartClub& club) {
     int32_t total = 0;
     for (const PlayOrderRec& game : BuildPlayOrder(data, team)) {
+        if (game.Matchday > lastMatchday) continue;  // after the matchday drawn up to
         const bool hasResult = game.Points != -1;
         if (!hasResult && !runOnPastUnplayed) break;
         if (hasResult) total += game.Points;
@@ -63,23 +63,25 @@ void FillPoints(const SeasonData& data, const TeamRec& team, bool runOnPastUnpla
 }  // namespace
 
 ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::string_view baseTeam,
-                         std::vector<Zone> zones) {
+                         std::vector<Zone> zones, int32_t lastMatchday) {
     ChartData chart;
     chart.Zones = std::move(zones);
-    chart.LastMatchday = LastMatchdayWithResult(data);
+    const int32_t last =
+        lastMatchday > 0 ? std::min(lastMatchday, data.MaxMatchday) : data.MaxMatchday;
+    chart.LastMatchday = std::min(LastMatchdayWithResult(data), last);
     chart.RanksPredictedFrom = FirstPredictedMatchday(data, chart.LastMatchday);
     chart.Caption = data.Season;
     if (!chart.Caption.empty() && !data.Category.empty()) chart.Caption += ' ';
     chart.Caption += data.Category;
     const bool hasBase = !IsNoBaseTeam(baseTeam);
 
-    for (TeamRec* team : InStandingsOrder(data)) {
+    for (TeamRec* team : InStandingsOrder(data, last)) {
         ChartClub club;
         club.Name = team->Name;
         club.LatestRank = static_cast<int32_t>(chart.Clubs.size()) + 1;
         for (int32_t k = 1; k <= chart.LastMatchday && HasMatchday(*team, k); ++k)
             club.Ranks.push_back(team->Rank[k]);
-        FillPoints(data, *team, runOnPastUnplayed, club);
+        FillPoints(data, *team, runOnPastUnplayed, last, club);
         chart.MostGames = std::max(chart.MostGames, static_cast<int32_t>(club.Points.size()));
         if (hasBase && team->Name == baseTeam)
             chart.BaseClub = static_cast<int32_t>(chart.Clubs.size());

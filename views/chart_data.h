@@ -48,9 +48,11 @@ struct ChartData {
 
 // Builds the chart data from the standings as ComputeRanks left them (any
 // order of TeamL). runOnPastUnplayed is the running-total setting. baseTeam
-// is the base club's name in code page 932 (see IsNoBaseTeam). zones are the
-// places to mark, usually the division's zones.
+// is the base club's name (see IsNoBaseTeam). zones are the
+// places to mark, usually the division's zones. A lastMatchday above 0
+// draws the season as it stood after it: later matchdays' results are left
+// out and the clubs are in the standings after it.
 ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::string_view baseTeam,
-                         std::vector<Zone> zones);
+                         std::vector<Zone> zones, int32_t lastMatchday = 0);
 
 }  // namespace kicktab

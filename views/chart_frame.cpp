@@ -139,6 +139,7 @@ void DrawTitle(Canvas& canvas, const CellRect& area, int pad, std::string_view t
     canvas.TextAligned(x, y, TextAlign::Left, title);
     const int titleWidth = canvas.TextWidth(title);
     canvas.SetBold(false);
+    // One ideographic space's width apart: a gap, not a word.
     canvas.TextAligned(x + titleWidth + canvas.TextWidth("　"), y, TextAlign::Left, caption);
     canvas.SetFontColour(kChartAxisTextColour);
     canvas.TextAligned(area.Right - pad, y, TextAlign::Right, note);

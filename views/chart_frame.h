@@ -53,8 +53,7 @@ void DrawBandFrame(Canvas& canvas, const ChartFrame& frame);
 // note at the top right (empty: none).
 void DrawTitle(Canvas& canvas, const CellRect& area, int pad, std::string_view title,
                std::string_view caption, std::string_view note);
-
-// The note a chart shows when part of it rests on pushed predictions.
-inline constexpr std::string_view kPredictedNote = "破線：予想を含む";
+// A chart whose part rests on pushed predictions says so in the note
+// (TextId::ChartPredictedNote).
 
 }  // namespace kicktab

@@ -88,7 +88,7 @@ void FillHeadToHead(const ViewFill& f) {
         g.SetCell(8, r, std::to_string(counts.worse));
     }
 
-    f.Message.Text = "　41  「上昇」「下降」は、2試合目が1試合目と比べ良かったか悪かったか、を示す";
+    f.Message.Text = Text(TextId::LegendHeadToHead);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);
 }

@@ -73,7 +73,8 @@ void FillAttendance(const ViewFill& f) {
         g.SetCell(k + 4, 0, head);
     }
     g.SetColCount(widest + 5);
-    f.Message.Text = withOpponent ? "  101 入場観客数" : "  100 入場観客数";
+    f.Message.Text =
+        Text(withOpponent ? TextId::LegendAttendanceByOpponent : TextId::LegendAttendance);
 }
 
 }  // namespace kicktab

@@ -16,22 +16,18 @@ namespace kicktab {
 
 namespace {
 
-constexpr const char* kNoBaseTeamMessage =
-    " エラー！　＜基準チーム：選択なし＞チームの行をダブルクリックし、再度メニューで指定";
-
 std::string ResultText(const PlayOrderRec& e) {
     const std::string_view mark = ResultMarkOrEmpty(e.Points);
-    if (mark.empty()) return "未試合";
+    if (mark.empty()) return std::string(Text(TextId::NotPlayedYet));
     return std::string(mark) + " " + std::to_string(e.GoalsFor) + "-" +
            std::to_string(e.GoalsAgainst);
 }
 
 // "07節H\n04/12": matchday, side, and "mm/dd" out of the "yy/mm/dd" date.
 std::string GameHeader(const PlayOrderRec& e) {
-    char head[32];
-    std::snprintf(head, sizeof head, "%02d節%c\n", static_cast<int>(e.Matchday), e.HomeAway);
     const std::string monthDay = e.Date.size() > 3 ? e.Date.substr(3, 5) : std::string();
-    return head + monthDay;
+    return Format<TextId::BaseTeamGameHeader>(TwoDigits(static_cast<int>(e.Matchday)),
+                                              std::string(1, e.HomeAway), monthDay);
 }
 
 }  // namespace
@@ -52,7 +48,7 @@ void FillBaseTeamResults(const ViewFill& f) {
     // is treated as no base team, and nothing is added to TeamL for it.
     const int32_t found = IsNoBaseTeam(f.Options.BaseTeam) ? -1 : FindTeam(d, f.Options.BaseTeam);
     if (found < 0) {
-        f.Message.Text = kNoBaseTeamMessage;
+        f.Message.Text = Text(TextId::NoBaseTeamChosen);
         f.Message.FontColour = clRed;
         f.Message.FontSize = 18;
         return;
@@ -87,8 +83,8 @@ void FillBaseTeamResults(const ViewFill& f) {
     g.SetRowHeight(b, tall);
     g.SetRowHeight(0, tall);
     g.SetColCount(entries + 4);
-    g.SetCell(3, b, "Home\nAway");
-    f.Message.Text = " 40  基準チームの結果 " + std::to_string(f.PaneNumber);
+    g.SetCell(3, b, Text(TextId::HeaderHomeAway));
+    f.Message.Text = Format<TextId::LegendBaseTeamResults>(f.PaneNumber);
     f.Pane.BaseRow = b;
 }
 

@@ -1,11 +1,11 @@
-// View 111 "優勝・残留の条件": for every club in official order, its games
+// View 111, the clinch table: for every club in official order, its games
 // left, its highest possible points, the best and worst rank it can still
 // reach, and for every zone whether it is clinched, in its own hands, in
 // others' hands or out of reach, with its magic number.
 #include <cstdio>
 
-#include "clinch/status_words.h"
 #include "views/analysis_rows.h"
+#include "views/condition_words.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/view_paint.h"
@@ -34,18 +34,21 @@ Colour StatusColour(ClinchStatus status) {
 
 void FillClinchTable(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<AnalysisRow> rows = OfficialRows(games);
     const std::vector<Zone>& zones = f.Options.Zones;
     g.SetColCount(kFirstZoneCol + 2 * static_cast<int>(zones.size()));
     g.SetFixedCols(2);
-    WriteAnalysisRowHeaders(f, games, rows);
-    const char* headers[] = {"", "", "試合", "勝点", "残り", "最大勝点", "最高-最低"};
-    for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, headers[c]);
+    WriteAnalysisRowHeaders(f, games, rows, asOf);
+    f.Pane.Title = std::string(Text(TextId::ViewTitleClinchTable)) + "　" + AsOfText(asOf);
+    const TextId headers[] = {TextId::HeaderPlayed, TextId::HeaderPoints, TextId::HeaderGamesLeft,
+                              TextId::HeaderMaxPoints, TextId::HeaderBestWorst};
+    for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, Text(headers[c - 2]));
     for (std::size_t z = 0; z < zones.size(); ++z) {
         const int col = kFirstZoneCol + 2 * static_cast<int>(z);
         g.SetCell(col, 0, ZoneTitle(zones[z]));
-        g.SetCell(col + 1, 0, "M");
+        g.SetCell(col + 1, 0, Text(TextId::HeaderMagic));
     }
 
     const SeasonAnalysis* a = f.Analysis;
@@ -67,16 +70,21 @@ void FillClinchTable(const ViewFill& f) {
             g.SetCell(col, r,
                       std::string(ZoneStatusWord(zone.Status, zones[z].Kind == ZoneKind::Bottom)));
             g.SetCell(col + 1, r,
-                      zone.Magic < 0
-                          ? ""
-                          : std::to_string(zone.Magic) + (zone.NeedsEveryWin ? " 全勝" : ""));
+                      zone.Magic < 0       ? ""
+                      : zone.NeedsEveryWin ? Format<TextId::MagicNeedsEveryWin>(zone.Magic)
+                                           : std::to_string(zone.Magic));
             f.Pane.SetShade(col, r, StatusColour(zone.Status));
             f.Pane.SetShade(col + 1, r, StatusColour(zone.Status));
         }
     }
+    // The base team's conditions for the coming matchday, once worked out.
+    f.Pane.BaseRowTip.clear();
+    if (a != nullptr && a->Conditions && f.Pane.BaseRow > 0)
+        f.Pane.BaseRowTip = ClubConditionsTip(games, *a->Conditions, a->Request.Zones,
+                                              rows[f.Pane.BaseRow - 1].Club);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);  // the line marks' column stays hidden
-    f.Message.Text = a == nullptr ? kAnalysisWaitText : kClinchLegend;
+    f.Message.Text = Text(a == nullptr ? TextId::AnalysisWait : TextId::LegendClinchTable);
 }
 
 }  // namespace kicktab

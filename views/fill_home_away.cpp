@@ -103,7 +103,7 @@ void FillHomeAwayMarks(const ViewFill& f) {
     g.SetColCount(9);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);
-    f.Message.Text = "  50  試合実施順";
+    f.Message.Text = Text(TextId::LegendHomeAwayMarks);
 }
 
 void FillHomeAwayGoals(const ViewFill& f) {
@@ -135,7 +135,7 @@ void FillHomeAwayGoals(const ViewFill& f) {
     g.SetColCount(8);
     g.SetColWidth(5, f.Options.CellUnit * (mostHome <= 4 ? 6 : mostHome + 3));
     g.SetColWidth(7, f.Options.CellUnit * (mostAway <= 4 ? 6 : mostAway + 3));
-    f.Message.Text = "  51 得失点表示　（上段：得点　下段：失点）";
+    f.Message.Text = Text(TextId::LegendHomeAwayGoals);
 }
 
 }  // namespace kicktab

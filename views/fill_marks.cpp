@@ -47,12 +47,10 @@ void FillResultMarks(const ViewFill& f) {
         g.SetCell(6, r, std::to_string(f - a));
     }
 
-    char legend[128];
-    std::snprintf(legend, sizeof legend, " 得失点 （%dから%d）　上段：得点　下段：失点", base, top);
-    g.SetCell(5, 0, legend);
-    g.SetCell(4, 0, "得\n失");
+    g.SetCell(5, 0, Format<TextId::HeaderGoalScale>(base, top));
+    g.SetCell(4, 0, Text(TextId::HeaderForAgainstTall));
     g.SetRowCount(static_cast<int>(teams.size()) + 1);
-    f.Message.Text = "　16 得失点マーク   得点：00000     失点：*****";
+    f.Message.Text = Text(TextId::LegendGoalMarks);
     g.SetColWidth(5, std::max(top - base + 7, 47) * f.Options.CellUnit);
 }
 
@@ -84,27 +82,24 @@ void FillWinLossList(const ViewFill& f) {
     const auto& teams = f.Data.TeamL;
     const int32_t maxMatchday = f.Data.MaxMatchday;
     const bool homeOnly = f.Options.HomeOnly;
-    char text[64];
-
     // Rows are matchdays here and clubs columns: no row names a club.
     f.Pane.RowClubs.clear();
-    for (int32_t m = 1; m <= maxMatchday; ++m) {
-        std::snprintf(text, sizeof text, "%02d節", m);
-        g.SetCell(0, m, text);
-    }
+    for (int32_t m = 1; m <= maxMatchday; ++m)
+        g.SetCell(0, m, Format<TextId::HeaderMatchdayNumber>(TwoDigits(m)));
     g.SetRowCount(maxMatchday + 1);
 
     for (std::size_t p = 0; p < teams.size(); ++p) {
         const TeamRec& t = *teams[p];
         const int c = static_cast<int>(p) + 1;
         if (!HasMatchday(t, 0)) continue;
-        std::snprintf(text, sizeof text, "%02d ", t.Rank[0]);
-        g.SetCell(c, 0, text + t.Name + " [" + std::to_string(t.CumPoints[0]) + "]");
+        g.SetCell(
+            c, 0,
+            TwoDigits(t.Rank[0]) + " " + t.Name + " [" + std::to_string(t.CumPoints[0]) + "]");
         for (int32_t m = 1; m <= maxMatchday && HasMatchday(t, m); ++m)
             g.SetCell(c, m, GameText(t, m, homeOnly));
     }
     g.SetColCount(static_cast<int>(teams.size()) + 1);
-    f.Message.Text = " 20  〇：勝　◆：負　△：引き分け";
+    f.Message.Text = Text(TextId::LegendWinLossList);
 }
 
 }  // namespace kicktab

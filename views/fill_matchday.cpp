@@ -18,11 +18,7 @@ namespace {
 // has a result). The view needs matchdays s - 1 and s, so the number is
 // brought into 1..MaxMatchday and the box shows the number actually used.
 int32_t ShownMatchdayInRange(const ViewFill& f) {
-    int32_t m = ReadNumber(f.MatchdayBox);
-    if (f.Data.MaxMatchday >= 1)
-        m = std::clamp(m, 1, f.Data.MaxMatchday);
-    else
-        m = 0;
+    const int32_t m = MatchdayInRange(f.Data.MaxMatchday, f.MatchdayBox);
     f.Data.ShownMatchday = m;
     f.MatchdayBox = std::to_string(m);
     return m;
@@ -75,7 +71,7 @@ void FillMatchdayResults(const ViewFill& f) {
     const int n = static_cast<int>(d.TeamL.size());
     const int h = n / 2;
 
-    // Columns up to the "今節" column are emptied too: with few matchdays and
+    // Columns up to the shown matchday's column are emptied too: with few matchdays and
     // many clubs it lies beyond MaxMatchday + 4, and older texts would stay.
     const int lastCol = std::max(d.MaxMatchday + 4, h + 2);
     for (int c = 0; c <= lastCol; ++c)
@@ -107,16 +103,14 @@ void FillMatchdayResults(const ViewFill& f) {
         }
     }
 
-    g.SetCell(1, 0, "前節");
-    g.SetCell(h + 2, 0, kShownMatchdayHeader);
+    g.SetCell(1, 0, Text(TextId::HeaderPreviousMatchday));
+    g.SetCell(h + 2, 0, Text(TextId::HeaderShownMatchday));
     g.SetColCount(h + 3);
     g.SetRowCount(n + 1);
     for (int c = 2; c <= g.ColCount() - 2; ++c) JoinGameColumn(g, c, g.RowCount());
 
-    f.Message.Text = " 30  指定節の対戦結果";
-    char title[64];
-    std::snprintf(title, sizeof title, "対戦結果　第%d節", shown);
-    f.Pane.Title = title;
+    f.Message.Text = Text(TextId::LegendMatchdayResults);
+    f.Pane.Title = Format<TextId::MatchdayTitle>(shown);
     g.SetColWidth(h + 2, 7 * f.Options.CellUnit);
 }
 

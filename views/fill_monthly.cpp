@@ -118,7 +118,7 @@ void FillMonthlyRecord(const ViewFill& f) {
     g.SetColWidth(2, 3 * f.Options.CellUnit);
     g.SetColWidth(3, 3 * f.Options.CellUnit);
     g.SetFixedCols(4);
-    f.Message.Text = "  90 月別成績  勝敗表示・得点・失点";
+    f.Message.Text = Text(TextId::LegendMonthlyRecord);
 }
 
 }  // namespace kicktab

@@ -1,8 +1,9 @@
-// View 110 "順位予測": for every club in official order, its points and
+// View 110, the rank outlook: for every club in official order, its points and
 // games, its expected final points, the probability of every zone and of
 // every final rank, from the simulated seasons, as a heat map. Where the
-// exact clinch table proves a rank or zone impossible the cell says "—",
-// where it proves it certain "確定"; a simulated 0 or 100 never claims as much.
+// exact clinch table proves a rank or zone impossible the cell says so
+// (TextId::OutlookImpossible), where it proves it certain likewise
+// (TextId::OutlookCertain); a simulated 0 or 100 never claims as much.
 #include <cmath>
 #include <cstdio>
 
@@ -20,8 +21,8 @@ constexpr int kFirstZoneCol = 5;
 enum class Proof { None, Impossible, Certain };
 
 std::string PercentText(double p, Proof proof) {
-    if (proof == Proof::Impossible) return "—";
-    if (proof == Proof::Certain) return "確定";
+    if (proof == Proof::Impossible) return std::string(Text(TextId::OutlookImpossible));
+    if (proof == Proof::Certain) return std::string(Text(TextId::OutlookCertain));
     const double percent = p * 100;
     // Unproven, a simulated 0 or 100 only says "rarely" or "nearly always".
     if (percent < 0.05) return "<0.1";
@@ -54,28 +55,29 @@ bool HasPredictions(const SeasonGames& games) {
 
 void FillRankOutlook(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<AnalysisRow> rows = OfficialRows(games);
     const std::vector<Zone>& zones = f.Options.Zones;
     const int clubs = static_cast<int>(games.Clubs.size());
     const int firstRankCol = kFirstZoneCol + static_cast<int>(zones.size());
     g.SetColCount(firstRankCol + clubs);
     g.SetFixedCols(2);
-    WriteAnalysisRowHeaders(f, games, rows);
-    g.SetCell(2, 0, "勝点");
-    g.SetCell(3, 0, "試合");
-    g.SetCell(4, 0, "期待勝点");
+    WriteAnalysisRowHeaders(f, games, rows, asOf);
+    g.SetCell(2, 0, Text(TextId::HeaderPoints));
+    g.SetCell(3, 0, Text(TextId::HeaderPlayed));
+    g.SetCell(4, 0, Text(TextId::HeaderExpectedPoints));
     for (std::size_t z = 0; z < zones.size(); ++z)
-        g.SetCell(kFirstZoneCol + static_cast<int>(z), 0, ZoneTitle(zones[z]) + "%");
+        g.SetCell(kFirstZoneCol + static_cast<int>(z), 0,
+                  Format<TextId::HeaderZonePercent>(ZoneTitle(zones[z])));
     for (int rank = 1; rank <= clubs; ++rank)
-        g.SetCell(firstRankCol + rank - 1, 0, std::to_string(rank) + "位");
+        g.SetCell(firstRankCol + rank - 1, 0, Format<TextId::HeaderRank>(rank));
 
-    char title[160];
-    std::snprintf(title, sizeof title, "順位予測（%lld回・seed %llu%s）",
-                  static_cast<long long>(f.Options.SimulationRuns),
-                  static_cast<unsigned long long>(f.Options.SimulationSeed),
-                  HasPredictions(games) ? "・予想を反映" : "");
-    f.Pane.Title = title;
+    const int64_t runs = f.Options.SimulationRuns;
+    const uint64_t seed = f.Options.SimulationSeed;
+    f.Pane.Title = HasPredictions(games) ? Format<TextId::OutlookTitleWithPredictions>(runs, seed)
+                                         : Format<TextId::OutlookTitle>(runs, seed);
+    f.Pane.Title += "　" + AsOfText(asOf);
 
     const SeasonAnalysis* a = f.Analysis;
     const bool ready = a != nullptr && a->Outlook && a->Outlook->Status == OutlookStatus::Done &&
@@ -108,8 +110,7 @@ void FillRankOutlook(const ViewFill& f) {
     }
     FitColumnWidths(f);
     g.SetColWidth(1, 0);  // the line marks' column stays hidden
-    f.Message.Text = ready ? " 数字は％。—：起こり得ない　確定：必ずそうなる（勝点のみで判定）"
-                           : kAnalysisWaitText;
+    f.Message.Text = Text(ready ? TextId::LegendRankOutlook : TextId::AnalysisWait);
 }
 
 }  // namespace kicktab

@@ -42,7 +42,7 @@ void FillGoalCounts(const ViewFill& f) {
         g.SetCell(15, r, std::to_string(goalsAgainst));
         g.SetCell(16, r, std::to_string(goalsFor - goalsAgainst));
     }
-    f.Message.Text = "  70 得失点別試合数";
+    f.Message.Text = Text(TextId::LegendGoalCounts);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);
     g.SetFixedCols(4);

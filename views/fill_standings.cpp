@@ -46,16 +46,14 @@ namespace {
 
 struct CumulativeKind {
     ViewId View;
-    const char* Legend;
+    TextId Legend;
 };
 
-// The legends keep their leading ideographic space; only view 12's has a
-// trailing blank, as the message line has always shown it.
 constexpr CumulativeKind kKinds[] = {
-    {ViewId::CumulativePoints, "　12 試合実施順 "},
-    {ViewId::CumulativeGoalsFor, "　13 試合実施順"},
-    {ViewId::CumulativeGoalsAgainst, "　14 試合実施順"},
-    {ViewId::CumulativeGoalDifference, "　15 試合実施順"},
+    {ViewId::CumulativePoints, TextId::LegendCumulativePoints},
+    {ViewId::CumulativeGoalsFor, TextId::LegendCumulativeGoalsFor},
+    {ViewId::CumulativeGoalsAgainst, TextId::LegendCumulativeGoalsAgainst},
+    {ViewId::CumulativeGoalDifference, TextId::LegendCumulativeGoalDifference},
 };
 
 int32_t Quantity(ViewId view, const PlayOrderRec& game) {
@@ -91,7 +89,7 @@ void FillCumulative(const ViewFill& f) {
     });
     g.SetRowCount(static_cast<int>(d.TeamL.size()) + 1);
     for (const auto& kind : kKinds)
-        if (kind.View == view) f.Message.Text = kind.Legend;
+        if (kind.View == view) f.Message.Text = Text(kind.Legend);
 }
 
 }  // namespace kicktab

@@ -76,7 +76,7 @@ void FillPlayOrderPoints(const ViewFill& f) {
         }
     });
     g.SetRowCount(n + 1);
-    f.Message.Text = "　60 試合実施順の獲得勝点";
+    f.Message.Text = Text(TextId::LegendPlayOrderPoints);
 }
 
 void FillStreakCounts(const ViewFill& f) {
@@ -89,7 +89,7 @@ void FillStreakCounts(const ViewFill& f) {
         for (int k = 0; k < 8; ++k)
             g.SetCell(4 + k, r, runs.c[k] == 0 ? std::string() : std::to_string(runs.c[k]));
     });
-    f.Message.Text = " 61 連勝および連敗の回数";
+    f.Message.Text = Text(TextId::LegendStreakCounts);
     FitColumnWidths(f);
     g.SetColWidth(1, 0);
     g.SetFixedCols(4);

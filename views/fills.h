@@ -2,6 +2,7 @@
 // its ViewFill; colours and lines are the renderer's.
 #pragma once
 
+#include "texts/texts.h"
 #include "views/view_def.h"
 
 namespace kicktab {
@@ -23,12 +24,14 @@ void FillHomeAwayGoals(const ViewFill& f);    // 51
 void FillPlayOrderPoints(const ViewFill& f);  // 60
 void FillStreakCounts(const ViewFill& f);     // 61
 // Score counts, months, attendance.
-void FillGoalCounts(const ViewFill& f);     // 70
-void FillMonthlyRecord(const ViewFill& f);  // 90
-void FillAttendance(const ViewFill& f);     // 100, 101 (by the view)
-void FillRankOutlook(const ViewFill& f);    // 110
-void FillClinchTable(const ViewFill& f);    // 111
-void FillRankChart(const ViewFill& f);      // 120
-void FillPointsChart(const ViewFill& f);    // 121
+void FillGoalCounts(const ViewFill& f);        // 70
+void FillMonthlyRecord(const ViewFill& f);     // 90
+void FillAttendance(const ViewFill& f);        // 100, 101 (by the view)
+void FillRankOutlook(const ViewFill& f);       // 110
+void FillGameOdds(const ViewFill& f);          // 112
+void FillClinchTable(const ViewFill& f);       // 111
+void FillComingConditions(const ViewFill& f);  // 113
+void FillRankChart(const ViewFill& f);         // 120
+void FillPointsChart(const ViewFill& f);       // 121
 
 }  // namespace kicktab

@@ -18,8 +18,9 @@ namespace kicktab {
 struct GridPane {
     GridModel Grid;
     ViewId View = ViewId::None;
-    int32_t BaseRow = 0;  // view 40: the base team's row (painted apart)
-    std::string Title;    // UTF-8, the header strip's label
+    int32_t BaseRow = 0;     // view 40: the base team's row (painted apart)
+    std::string BaseRowTip;  // UTF-8, shown over the base team's row; empty: none
+    std::string Title;       // UTF-8, the header strip's label
     Colour HeaderColour = clBtnHighlight;
     // A chart view's drawing data; the pane then shows the chart, not the grid.
     std::optional<ChartData> Chart;
@@ -51,9 +52,9 @@ struct GridPane {
 };
 
 // The view texts the fills write and the renderer recognises.
-inline constexpr std::string_view kLineMarkText = "1";            // column 1 of a marked row
-inline constexpr std::string_view kWinStreakText = "3 ";          // view 60: a win next to a win
-inline constexpr std::string_view kLossStreakText = "0 ";         // view 60: a loss next to a loss
-inline constexpr std::string_view kShownMatchdayHeader = "今節";  // view 30's last column
+inline constexpr std::string_view kLineMarkText = "1";     // column 1 of a marked row
+inline constexpr std::string_view kWinStreakText = "3 ";   // view 60: a win next to a win
+inline constexpr std::string_view kLossStreakText = "0 ";  // view 60: a loss next to a loss
+// View 30's last column is recognised by its header, TextId::HeaderShownMatchday.
 
 }  // namespace kicktab

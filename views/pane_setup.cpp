@@ -1,7 +1,6 @@
 #include "views/pane_setup.h"
 
-#include <cstdio>
-
+#include "texts/texts.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -10,11 +9,12 @@ namespace {
 
 void WriteMatchdayHeaders(GridModel& g, int32_t maxMatchday, MatchdayHeaders kind) {
     if (kind == MatchdayHeaders::None) return;
-    const char* format = kind == MatchdayHeaders::TwoDigitsSetsu ? "%02d節" : "%02d";
-    char text[32];
     for (int k = 1; k <= maxMatchday; ++k) {
-        std::snprintf(text, sizeof text, format, k);
-        g.SetCell(3 + k, 0, text);
+        const std::string number = TwoDigits(k);
+        g.SetCell(3 + k, 0,
+                  kind == MatchdayHeaders::TwoDigitsSetsu
+                      ? Format<TextId::HeaderMatchdayNumber>(number)
+                      : number);
     }
 }
 
@@ -26,14 +26,15 @@ void SetUpPane(GridPane& pane, ViewId view, const ViewOptions& options, int32_t 
     const ViewDef* def = FindView(view);
     if (def == nullptr) return;
     const ViewDef& v = *def;
-    pane.Title.assign(v.Title);
+    pane.Title.assign(Text(v.Title));
     pane.Chart.reset();
     pane.Shades.clear();
     pane.RowClubs.clear();
+    pane.BaseRowTip.clear();
     if (v.DefaultColWidth >= 0) g.SetDefaultColWidth(Units(options, v.DefaultColWidth));
     for (const auto& w : v.ColWidths) g.SetColWidth(w.Col, Units(options, w.Units));
     if (v.FixedCols >= 0) g.SetFixedCols(v.FixedCols);
-    for (const auto& h : v.Headers) g.SetCell(h.Col, 0, h.Text);
+    for (const auto& h : v.Headers) g.SetCell(h.Col, 0, Text(h.Text));
     WriteMatchdayHeaders(g, maxMatchday, v.PerMatchday);
     if (v.TallRows) g.SetDefaultRowHeight(Units(options, options.TallRowFactor));
     if (v.TallHeaderRow) g.SetRowHeight(0, Units(options, options.TallRowFactor));

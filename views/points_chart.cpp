@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "texts/texts.h"
 #include "views/chart_style.h"
 
 namespace kicktab {
@@ -64,7 +65,7 @@ void DrawPointsAxis(Canvas& canvas, const ChartFrame& frame, int32_t step, const
                            std::to_string(v));
     }
     canvas.TextRotated(band.Left - kGap - room.numbers - kGap - room.text / 2,
-                       (band.Top + band.Bottom) / 2, 90, "勝点");
+                       (band.Top + band.Bottom) / 2, 90, Text(TextId::ChartPointsAxis));
 }
 
 std::vector<CanvasPoint> LinePoints(const ChartFrame& frame, const ChartClub& club) {
@@ -152,10 +153,11 @@ void DrawPointsChart(Canvas& canvas, const ChartData& chart, const CellRect& are
     canvas.SetBrush(kChartBackground);
     canvas.Fill(area);
     canvas.SetAntialiasing(true);
-    DrawTitle(canvas, area, room.pad, kPointsChartTitle, chart.Caption,
-              predicted ? kPredictedNote : "");
+    DrawTitle(canvas, area, room.pad, Text(TextId::ChartPointsTitle), chart.Caption,
+              predicted ? Text(TextId::ChartPredictedNote) : "");
     const int minGap = canvas.TextWidth("00") + kGap;
-    DrawXAxis(canvas, frame, TickStep(frame.LastX, frame.Plot.Width(), minGap), "試合（実施順）");
+    DrawXAxis(canvas, frame, TickStep(frame.LastX, frame.Plot.Width(), minGap),
+              Text(TextId::ChartGamesAxis));
     DrawPointsAxis(canvas, frame, step, room);
     DrawBandFrame(canvas, frame);
     DrawLines(canvas, chart, frame);

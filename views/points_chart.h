@@ -1,4 +1,4 @@
-// View 121 "勝点推移グラフ": the points race. Each club's running points
+// View 121, the points chart: the points race. Each club's running points
 // total game by game in the order it played them (the numbers of view 12)
 // runs left to right from its first game, the totals from 0 at the bottom
 // up; the club's name and latest total stand at the right end, moved apart
@@ -15,8 +15,6 @@
 #include "views/chart_frame.h"
 
 namespace kicktab {
-
-inline constexpr std::string_view kPointsChartTitle = "勝点推移グラフ";
 
 // Where the points chart lies in area, measured in the canvas's font. The
 // points axis runs from 0 to the highest total rounded up to a tick.

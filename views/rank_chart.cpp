@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "texts/texts.h"
 #include "views/chart_style.h"
 
 namespace kicktab {
@@ -73,7 +74,8 @@ void DrawRankAxes(Canvas& canvas, const ChartData& chart, const ChartFrame& fram
         canvas.TextAligned(band.Right - 1 + kGap + room.numbers, y - room.text / 2,
                            TextAlign::Right, number);
     }
-    canvas.TextAligned(band.Left - kGap, band.Top - room.text - 2, TextAlign::Right, "順位");
+    canvas.TextAligned(band.Left - kGap, band.Top - room.text - 2, TextAlign::Right,
+                       Text(TextId::ChartRankAxis));
     DrawBandFrame(canvas, frame);
 }
 
@@ -140,11 +142,12 @@ void DrawRankChart(Canvas& canvas, const ChartData& chart, const CellRect& area)
     canvas.SetBrush(kChartBackground);
     canvas.Fill(area);
     canvas.SetAntialiasing(true);
-    DrawTitle(canvas, area, room.pad, kRankChartTitle, chart.Caption,
-              chart.RanksPredictedFrom > 0 ? kPredictedNote : "");
+    DrawTitle(canvas, area, room.pad, Text(TextId::ChartRankTitle), chart.Caption,
+              chart.RanksPredictedFrom > 0 ? Text(TextId::ChartPredictedNote) : "");
     const int minGap = canvas.TextWidth("00") + kGap;
     DrawZones(canvas, chart, frame);
-    DrawXAxis(canvas, frame, TickStep(frame.LastX, frame.Plot.Width(), minGap), "節");
+    DrawXAxis(canvas, frame, TickStep(frame.LastX, frame.Plot.Width(), minGap),
+              Text(TextId::ChartMatchdayAxis));
     DrawRankAxes(canvas, chart, frame, room);
     DrawLines(canvas, chart, frame);
     DrawNames(canvas, chart, frame, room);

@@ -1,4 +1,4 @@
-// View 120 "順位推移グラフ": the bump chart of the season. Matchdays run
+// View 120, the rank chart: the bump chart of the season. Matchdays run
 // left to right up to the last with a result, ranks from 1 at the top down
 // to the last place; one line per club, named at both ends (at its first
 // and at its latest rank); the zones as light stripes behind; the base
@@ -13,8 +13,6 @@
 #include "views/chart_frame.h"
 
 namespace kicktab {
-
-inline constexpr std::string_view kRankChartTitle = "順位推移グラフ";
 
 // Where the rank chart lies in area; the names and numbers beside it are
 // measured in the canvas's font. Needs an area of some 300 x 200 pixels

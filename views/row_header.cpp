@@ -7,8 +7,10 @@
 
 namespace kicktab {
 
-void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
-    const int32_t m = data.MaxMatchday;
+namespace {
+
+// Totals and rank after matchday m copied into slot 0.
+void CopyMatchdayToSlot0(TeamRec& t, int32_t m) {
     if (!HasMatchday(t, m)) return;
     t.Rank[0] = t.Rank[m];
     t.CumPoints[0] = t.CumPoints[m];
@@ -17,9 +19,24 @@ void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
     t.CumGoalDiff[0] = t.CumGoalDiff[m];
 }
 
-void WriteRowHeader(const ViewFill& f) {
+// Games with a result up to matchday m.
+int32_t PlayedBy(const TeamRec& t, int32_t m) {
+    int32_t played = 0;
+    for (int32_t k = 1; k <= m && HasMatchday(t, k); ++k)
+        if (t.Points[k] != -1) ++played;
+    return played;
+}
+
+}  // namespace
+
+void CopyLatestToSlot0(const SeasonData& data, TeamRec& t) {
+    CopyMatchdayToSlot0(t, data.MaxMatchday);
+}
+
+void WriteRowHeader(const ViewFill& f, int32_t asOf) {
     SeasonData& d = f.Data;
-    for (auto& t : d.TeamL) CopyLatestToSlot0(d, *t);
+    const bool latest = asOf <= 0 || asOf >= d.MaxMatchday;
+    for (auto& t : d.TeamL) CopyMatchdayToSlot0(*t, latest ? d.MaxMatchday : asOf);
     SortTeams(d, CompareStandings);
 
     GridModel& g = f.Grid();
@@ -31,7 +48,7 @@ void WriteRowHeader(const ViewFill& f) {
         g.SetCell(0, r, RowHeaderName(r, t.Name));
         f.Pane.RowClubs[static_cast<std::size_t>(r)] = t.Name;
         g.SetCell(1, r, "");
-        g.SetCell(2, r, std::to_string(t.Played));
+        g.SetCell(2, r, std::to_string(latest ? t.Played : PlayedBy(t, asOf)));
         g.SetCell(3, r, t.CumPoints.empty() ? "" : std::to_string(t.CumPoints[0]));
         for (int c = 4; c <= d.MaxMatchday + 3; ++c) g.SetCell(c, r, "");
     }

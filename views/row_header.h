@@ -10,11 +10,11 @@
 
 namespace kicktab {
 
-// Sorts TeamL into the latest standings and writes rank, name, games and
-// points of every club into columns 0 to 3, emptying the columns up to
-// MaxMatchday + 3 (so also any line mark); the pane's RowClubs name the
-// club of every row.
-void WriteRowHeader(const ViewFill& f);
+// Sorts TeamL into the latest standings (those after matchday asOf when it
+// is above 0) and writes rank, name, games and points of every club into
+// columns 0 to 3, emptying the columns up to MaxMatchday + 3 (so also any
+// line mark); the pane's RowClubs name the club of every row.
+void WriteRowHeader(const ViewFill& f, int32_t asOf = 0);
 // The latest matchday's totals and rank copied into slot 0, where the
 // standings order reads them.
 void CopyLatestToSlot0(const SeasonData& data, TeamRec& team);

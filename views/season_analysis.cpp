@@ -4,8 +4,15 @@
 
 namespace kicktab {
 
+AnalysisNeed PartsOf(const AnalysisRequest& request) {
+    AnalysisNeed parts =
+        request.WithOutlook ? AnalysisNeed::ClinchAndOutlook : AnalysisNeed::Clinch;
+    if (request.WithConditions) parts = parts | AnalysisNeed::Conditions;
+    return parts;
+}
+
 SeasonAnalysis RunAnalysis(const AnalysisRequest& request, const std::atomic<bool>* cancel,
-                           std::atomic<int64_t>* runsDone) {
+                           std::atomic<int64_t>* runsDone, const PartialAnalysisFn& partial) {
     SeasonAnalysis a;
     a.Request = request;
     const int32_t clubs = static_cast<int32_t>(request.Games.Clubs.size());
@@ -19,9 +26,17 @@ SeasonAnalysis RunAnalysis(const AnalysisRequest& request, const std::atomic<boo
         options.Runs = request.Runs;
         options.Cancel = cancel;
         options.RunsDone = runsDone;
-        a.Outlook = ComputeRankOutlook(request.Games, request.Zones, options);
+        a.Outlook = ComputeRankOutlook(request.Games, request.Zones, options, request.Prior);
         a.Cancelled = a.Outlook->Status == OutlookStatus::Cancelled;
     }
+    if (!request.WithConditions || a.Cancelled) return a;
+    if (partial) {
+        SeasonAnalysis first = a;
+        first.Request.WithConditions = false;
+        partial(first);
+    }
+    a.Conditions = ComputeMatchdayConditions(request.Games, request.AsOfMatchday, maxRanks, cancel);
+    a.Cancelled = a.Conditions->Cancelled;
     return a;
 }
 

@@ -13,6 +13,8 @@
 #include "data/platform.h"
 #include "data/tables.h"
 #include "grid/canvas.h"
+#include "outlook/season_prior.h"
+#include "texts/text_id.h"
 #include "views/cell_paint.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
@@ -29,10 +31,13 @@ struct ViewOptions {
     TextMeasure* Measure = nullptr;  // null: every text measures 0
     bool RunOnPastUnplayed = false;  // running totals go on past games without result
     bool HomeOnly = false;           // view 20 with home games only
-    std::string BaseTeam;            // code page 932; see IsNoBaseTeam
+    std::string BaseTeam;            // see IsNoBaseTeam
     int64_t SimulationRuns = 0;      // the outlook's runs and seed, for its header
     uint64_t SimulationSeed = 0;
     std::vector<Zone> Zones;  // the division's zones, for its clubs
+    // What is known of the season before, for the match model's prior;
+    // null when nothing is.
+    const PreviousSeason* Previous = nullptr;
 };
 
 // One fill: the view, the season (the fill may sort TeamL), the options, the
@@ -57,7 +62,7 @@ using FillFn = void (*)(const ViewFill&);
 // The grid's set-up before a fill: widths in CellUnit steps, header texts.
 struct HeaderText {
     int Col;
-    std::string_view Text;  // UTF-8
+    TextId Text;
 };
 struct ColumnWidth {
     int Col;
@@ -81,26 +86,25 @@ struct Separator {
 };
 inline constexpr int kEveryLaterCol = std::numeric_limits<int>::max();
 
-// What a view reads besides the season (season_analysis.h), ordered by
-// how much it asks.
-enum class AnalysisNeed : uint8_t { None, Clinch, ClinchAndOutlook };
-
 // A chart view draws its pane's chart data instead of showing the grid.
 using ChartDrawFn = void (*)(Canvas& canvas, const ChartData& chart, const CellRect& area);
 
-// Where the view's item sits in the menu "結果表示".
+// Where the view's item sits in the menu of views (TextId::MenuViews).
 enum class MenuGroup { TopLevel, Standings, Teams, HomeAway, Streaks, Attendance };
+
+// The caption of a group's submenu; "結果表示" itself for TopLevel.
+std::string_view MenuGroupCaption(MenuGroup group);
 
 struct ViewDef {
     ViewId Id;
     // The menu item: object name (kept for the tests and tools that find it),
     // caption and group.
     std::string_view MenuName;
-    std::string_view MenuCaption;
+    TextId MenuCaption;
     MenuGroup Group = MenuGroup::TopLevel;
 
     // Set-up.
-    std::string_view Title;
+    TextId Title;
     double DefaultColWidth = kLeaveWidth;
     std::span<const ColumnWidth> ColWidths = {};
     int FixedCols = kLeaveFixedCols;
@@ -108,7 +112,7 @@ struct ViewDef {
     int ColCount = 0;
     std::span<const HeaderText> Headers = {};
     MatchdayHeaders PerMatchday = MatchdayHeaders::None;
-    bool ShowsViewNumber = false;  // "  SW:<view>" in the message line
+    bool ShowsViewNumber = false;  // TextId::ViewNumberMessage in the message line
     bool TallRows = false;         // every row TallRowFactor x CellUnit high
     bool TallHeaderRow = false;    // row 0 TallRowFactor x CellUnit high
 
@@ -116,12 +120,13 @@ struct ViewDef {
     PaintFn Paint = nullptr;
     std::span<const Separator> Separators = {};
     ChartDrawFn DrawChart = nullptr;
-    AnalysisNeed Analysis = AnalysisNeed::None;
+    AnalysisNeed Analysis = AnalysisNeed::None;   // waited for: the view fills without it
+    AnalysisNeed AlsoReads = AnalysisNeed::None;  // asked too, shown when there (a tool tip)
 
     // Flags.
     bool ShowsMatchdayBox = false;        // the box and its keys act on this view
-    bool HasHomeOnlyItem = false;         // the pop-up item "Homeのみ"
-    bool OffersLineMarks = true;          // the pop-up item "%d行に色を付ける"
+    bool HasHomeOnlyItem = false;         // the pop-up item TextId::MenuHomeOnly
+    bool OffersLineMarks = true;          // the pop-up item TextId::MarkRow
     bool PaintsLineMarks = true;          // column 1 holds marks, not data
     bool PaintsFixedEdge = true;          // the pink line left of the first scrolling column
     bool PicksBaseTeam = true;            // a double click on a row chooses the base team

@@ -30,6 +30,8 @@ enum class ViewId : int32_t {
     AttendanceByOpponent = 101,
     RankOutlook = 110,
     ClinchTable = 111,
+    GameOdds = 112,
+    ComingConditions = 113,
     RankChart = 120,
     PointsChart = 121,
 };

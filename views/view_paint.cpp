@@ -1,5 +1,6 @@
 #include "views/view_paint.h"
 
+#include "texts/texts.h"
 #include "views/grid_pane.h"
 
 namespace kicktab {
@@ -58,7 +59,7 @@ CellPaint PaintMatchdayResults(const CellPaintInput& c) {
         p.Add(Step(K::FillAndLines));
     } else if (c.Col >= 2 && c.Row >= 1) {
         // The column of the shown matchday itself stays plain and unruled.
-        if (c.Grid.Cell(c.Col, 0) == kShownMatchdayHeader) return p.Add(Step(K::Stop));
+        if (c.Grid.Cell(c.Col, 0) == Text(TextId::HeaderShownMatchday)) return p.Add(Step(K::Stop));
         // A game's band in the colour of its column, from one club to the other.
         if (!c.Text.empty())
             p.Add(Brush(c.Col % 2 == 0 ? GameEvenColour : GameOddColour))
@@ -133,6 +134,27 @@ CellPaint PaintShadedCentred(const CellPaintInput& c) {
     if (c.Col == 0 && baseRow) p.Add(Step(K::TextAt, 2, 2));
     if (c.Col >= 2) p.Add(Step(K::Centred));
     return p;
+}
+
+// Names and dates where the other cells put them (the fixed column 0 two
+// pixels in), figures centred; a cell the fill shaded (odds, the base
+// team's game, a prediction) on its colour.
+CellPaint PaintGameOdds(const CellPaintInput& c) {
+    CellPaint p;
+    if (c.Shade) p.Add(Brush(*c.Shade));
+    if (c.Col >= 4)
+        p.Add(Step(K::Centred));
+    else if (c.Shade)
+        p.Add(Step(K::TextAt, c.Col == 0 ? 2 : 0, 2));
+    return p;
+}
+
+CellPaint PaintShaded(const CellPaintInput& c) {
+    CellPaint p;
+    if (!c.Shade) return p;
+    // The text again on the shade, where the plain drawing puts it.
+    return p.Add({.What = K::SetBrush, .Brush = *c.Shade})
+        .Add(Step(K::TextAt, c.Col == 0 ? 2 : 0, 2));
 }
 
 }  // namespace kicktab

@@ -21,6 +21,11 @@ inline constexpr Colour SelfReliantColour = 0xFFDCB4;  // RGB 180, 220, 255
 inline constexpr Colour NeedsHelpColour = 0xA0F0FF;    // RGB 255, 240, 160
 inline constexpr Colour EliminatedColour = 0xD2D2D2;   // RGB 210, 210, 210
 
+// Among the games still to play (view 112): a pushed prediction, and a game
+// of the base team.
+inline constexpr Colour PredictedGameColour = 0x8CFFFF;  // RGB 255, 255, 140
+inline constexpr Colour BaseTeamGameColour = 0xFFD2B4;   // RGB 180, 210, 255
+
 // The outlook's heat map: white at 0, this colour at 1.
 inline constexpr Colour HeatColour = 0x3C64F0;  // RGB 240, 100, 60
 // The colour of probability p in [0, 1] on the heat map.
@@ -39,5 +44,7 @@ CellPaint PaintStreakColours(const CellPaintInput& cell);          // 60
 CellPaint PaintCountsCentred(const CellPaintInput& cell);          // 61, 70
 CellPaint PaintMonthlyRecord(const CellPaintInput& cell);          // 90
 CellPaint PaintShadedCentred(const CellPaintInput& cell);          // 110, 111
+CellPaint PaintGameOdds(const CellPaintInput& cell);               // 112
+CellPaint PaintShaded(const CellPaintInput& cell);                 // 113
 
 }  // namespace kicktab

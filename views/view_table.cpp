@@ -1,7 +1,9 @@
 // The table of views: one row per view, in the order of the menu.
 #include <array>
 
+#include "texts/texts.h"
 #include "views/fills.h"
+#include "views/game_odds_texts.h"
 #include "views/points_chart.h"
 #include "views/rank_chart.h"
 #include "views/view_def.h"
@@ -17,6 +19,7 @@ using S = Separator;
 using R = ColCountRule;
 using M = MatchdayHeaders;
 using G = MenuGroup;
+using T = TextId;
 constexpr int kAll = kEveryLaterCol;
 
 // Column widths in CellUnit steps. Column 0 holds rank and club, column 1
@@ -30,33 +33,55 @@ constexpr W kMatchdayResultWidths[] = {{0, 10}, {1, 6}};
 constexpr W kBaseTeamWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 4.5}};
 constexpr W kNameAndMarkWidths[] = {{0, 10}};
 constexpr W kGoalCountWidths[] = {{0, 10}, {1, 0}, {8, 5}, {13, 5}};
+constexpr W kConditionWidths[] = {{0, 13}};
+constexpr W kAnalysisNameWidths[] = {{0, 15}, {1, 0}};
 constexpr W kAttendanceWidths[] = {{0, 10}, {1, 0}, {2, 3}, {3, 3}, {4, 9}};
+constexpr W kGameOddsWidths[] = {{0, 4}};
 
 // Header texts of row 0.
-constexpr H kStandingsHeaders[] = {{0, "順.Team"}, {1, "色"}, {2, "Gm数"}, {3, "勝点"}, {4, "得点"},
-                                   {5, "失点"},    {6, "差"}, {7, "勝"},   {8, "分"},   {9, "敗"}};
-constexpr H kRowHeaderHeaders[] = {{0, "順.Team"}, {1, "色"}, {2, "Gm数"}, {3, "勝点"}};
-constexpr H kGoalMarkHeaders[] = {{0, "順.Team"}, {2, "Gm\n数"}, {3, "勝\n点"}, {6, "差"}};
-constexpr H kWinLossListHeaders[] = {{0, "節"}};
-constexpr H kMatchdayResultHeaders[] = {{0, "順.Team"}, {1, "前節"}};
-constexpr H kBaseTeamHeaders[] = {{2, "勝点"}, {3, "通季"}};
-constexpr H kHeadToHeadHeaders[] = {{0, "順.Team"}, {1, "色"},   {2, "Gm数"},
-                                    {3, "勝点"},    {4, "〇〇"}, {5, "◆◆"},
-                                    {6, "△△"},      {7, "上昇"}, {8, "下降"}};
-constexpr H kHomeAwayMarkHeaders[] = {{0, "順.Team"},  {1, "色"},       {2, "Gm数"},
-                                      {3, "勝点"},     {4, "Home"},     {5, "Away"},
-                                      {6, "勝-分-敗"}, {7, "Home勝敗"}, {8, "Away勝敗"}};
-constexpr H kHomeAwayGoalHeaders[] = {{0, "順.Team"}, {1, "色"},   {2, "Gm\n数"}, {3, "勝\n点"},
-                                      {4, "得\n失"},  {5, "Home"}, {6, "得\n失"}, {7, "Away"}};
-constexpr H kStreakCountHeaders[] = {{0, "順.Team"}, {1, "色"},    {2, "Gm数"},   {3, "勝点"},
-                                     {4, "2連勝"},   {5, "3連勝"}, {6, "4連勝"},  {7, "5以上"},
-                                     {8, "2連敗"},   {9, "3連敗"}, {10, "4連敗"}, {11, "5以上"}};
+constexpr H kStandingsHeaders[] = {{0, T::HeaderRankTeam},       {1, T::HeaderColour},
+                                   {2, T::HeaderGames},          {3, T::HeaderPoints},
+                                   {4, T::HeaderGoalsFor},       {5, T::HeaderGoalsAgainst},
+                                   {6, T::HeaderGoalDifference}, {7, T::HeaderWins},
+                                   {8, T::HeaderDraws},          {9, T::HeaderLosses}};
+constexpr H kRowHeaderHeaders[] = {
+    {0, T::HeaderRankTeam}, {1, T::HeaderColour}, {2, T::HeaderGames}, {3, T::HeaderPoints}};
+constexpr H kGoalMarkHeaders[] = {{0, T::HeaderRankTeam},
+                                  {2, T::HeaderGamesTall},
+                                  {3, T::HeaderPointsTall},
+                                  {6, T::HeaderGoalDifference}};
+constexpr H kWinLossListHeaders[] = {{0, T::HeaderMatchday}};
+constexpr H kMatchdayResultHeaders[] = {{0, T::HeaderRankTeam}, {1, T::HeaderPreviousMatchday}};
+constexpr H kBaseTeamHeaders[] = {{2, T::HeaderPoints}, {3, T::HeaderSeason}};
+constexpr H kHeadToHeadHeaders[] = {
+    {0, T::HeaderRankTeam},  {1, T::HeaderColour},   {2, T::HeaderGames},
+    {3, T::HeaderPoints},    {4, T::HeaderWonTwice}, {5, T::HeaderLostTwice},
+    {6, T::HeaderDrewTwice}, {7, T::HeaderBetter},   {8, T::HeaderWorse}};
+constexpr H kHomeAwayMarkHeaders[] = {
+    {0, T::HeaderRankTeam},    {1, T::HeaderColour},     {2, T::HeaderGames},
+    {3, T::HeaderPoints},      {4, T::HeaderHome},       {5, T::HeaderAway},
+    {6, T::HeaderWinDrawLoss}, {7, T::HeaderHomeRecord}, {8, T::HeaderAwayRecord}};
+constexpr H kHomeAwayGoalHeaders[] = {{0, T::HeaderRankTeam},       {1, T::HeaderColour},
+                                      {2, T::HeaderGamesTall},      {3, T::HeaderPointsTall},
+                                      {4, T::HeaderForAgainstTall}, {5, T::HeaderHome},
+                                      {6, T::HeaderForAgainstTall}, {7, T::HeaderAway}};
+constexpr H kStreakCountHeaders[] = {
+    {0, T::HeaderRankTeam},    {1, T::HeaderColour},       {2, T::HeaderGames},
+    {3, T::HeaderPoints},      {4, T::HeaderWinStreak2},   {5, T::HeaderWinStreak3},
+    {6, T::HeaderWinStreak4},  {7, T::HeaderFivePlus},     {8, T::HeaderLossStreak2},
+    {9, T::HeaderLossStreak3}, {10, T::HeaderLossStreak4}, {11, T::HeaderFivePlus}};
 constexpr H kGoalCountHeaders[] = {
-    {0, "順.Team"}, {1, "色"},     {2, "Gm数"},  {3, "勝点"},  {4, "0得"},  {5, "1得"},
-    {6, "2得"},     {7, "3得"},    {8, "4以上"}, {9, "0失"},   {10, "1失"}, {11, "2失"},
-    {12, "3失"},    {13, "4以上"}, {14, "得点"}, {15, "失点"}, {16, "差"}};
-constexpr H kAttendanceHeaders[] = {
-    {0, "順.Team"}, {1, "色"}, {2, "Gm数"}, {3, "勝点"}, {4, "平均人数"}};
+    {0, T::HeaderRankTeam},      {1, T::HeaderColour},         {2, T::HeaderGames},
+    {3, T::HeaderPoints},        {4, T::HeaderScored0},        {5, T::HeaderScored1},
+    {6, T::HeaderScored2},       {7, T::HeaderScored3},        {8, T::HeaderFourPlus},
+    {9, T::HeaderConceded0},     {10, T::HeaderConceded1},     {11, T::HeaderConceded2},
+    {12, T::HeaderConceded3},    {13, T::HeaderFourPlus},      {14, T::HeaderGoalsFor},
+    {15, T::HeaderGoalsAgainst}, {16, T::HeaderGoalDifference}};
+constexpr H kAttendanceHeaders[] = {{0, T::HeaderRankTeam},
+                                    {1, T::HeaderColour},
+                                    {2, T::HeaderGames},
+                                    {3, T::HeaderPoints},
+                                    {4, T::HeaderAverageAttendance}};
 
 // Blue lines right of the columns that close a group; 0 keeps the pen's width.
 constexpr S kStandingsLines[] = {{3, 3, 3}, {6, 6, 3}};
@@ -71,8 +96,8 @@ constexpr S kMonthlyLines[] = {{4, kAll, 0}};
 constexpr S kAttendanceLines[] = {{4, 4, 0, clRed}, {5, kAll, 0}};
 
 // A running-total view: per-matchday columns after the row header.
-constexpr ViewDef Cumulative(ViewId id, std::string_view name, std::string_view caption,
-                             std::string_view title, double width, ColumnWidth const (&widths)[2]) {
+constexpr ViewDef Cumulative(ViewId id, std::string_view name, TextId caption, TextId title,
+                             double width, ColumnWidth const (&widths)[2]) {
     return ViewDef{.Id = id,
                    .MenuName = name,
                    .MenuCaption = caption,
@@ -91,26 +116,27 @@ constexpr ViewDef Cumulative(ViewId id, std::string_view name, std::string_view 
 
 // A view of the season analysis: its own columns, shaded cells, and the
 // base team's row marked wherever it is shown.
-constexpr ViewDef AnalysisView(ViewId id, std::string_view name, std::string_view caption,
+constexpr ViewDef AnalysisView(ViewId id, std::string_view name, TextId caption, TextId title,
                                FillFn fill, AnalysisNeed need) {
     return ViewDef{.Id = id,
                    .MenuName = name,
                    .MenuCaption = caption,
-                   .Title = caption,
+                   .Title = title,
                    .DefaultColWidth = 6,
-                   .ColWidths = kWideNameWidths,
+                   .ColWidths = kAnalysisNameWidths,
                    .Fill = fill,
                    .Paint = PaintShadedCentred,
                    .Analysis = need,
+                   .ShowsMatchdayBox = true,
                    .FollowsBaseTeam = true};
 }
 
 const std::array kViews = {
     ViewDef{.Id = ViewId::LatestStandings,
             .MenuName = "S10",
-            .MenuCaption = "最新順位",
+            .MenuCaption = T::ViewMenuLatestStandings,
             .Group = G::Standings,
-            .Title = "最新順位",
+            .Title = T::ViewTitleLatestStandings,
             .DefaultColWidth = 6,
             .ColWidths = kWideNameWidths,
             .FixedCols = 2,
@@ -123,9 +149,9 @@ const std::array kViews = {
             .Separators = kStandingsLines},
     ViewDef{.Id = ViewId::RankHistory,
             .MenuName = "S11",
-            .MenuCaption = "順位推移",
+            .MenuCaption = T::ViewMenuRankHistory,
             .Group = G::Standings,
-            .Title = "順位推移",
+            .Title = T::ViewTitleRankHistory,
             .DefaultColWidth = 4,
             .ColWidths = kWideNameWidths,
             .FixedCols = 4,
@@ -135,20 +161,24 @@ const std::array kViews = {
             .ShowsViewNumber = true,
             .Fill = FillRankHistory,
             .Paint = PaintNumbersCentred},
-    Cumulative(ViewId::CumulativePoints, "S12", "勝点累計", "勝点累計", 3, kNameWidths),
-    Cumulative(ViewId::CumulativeGoalsFor, "S13", "得点累計", "得点累計", 3, kNameWidths),
-    Cumulative(ViewId::CumulativeGoalsAgainst, "S14", "失点累計", "失点累計", 3, kNameWidths),
+    Cumulative(ViewId::CumulativePoints, "S12", T::ViewMenuCumulativePoints,
+               T::ViewTitleCumulativePoints, 3, kNameWidths),
+    Cumulative(ViewId::CumulativeGoalsFor, "S13", T::ViewMenuCumulativeGoalsFor,
+               T::ViewTitleCumulativeGoalsFor, 3, kNameWidths),
+    Cumulative(ViewId::CumulativeGoalsAgainst, "S14", T::ViewMenuCumulativeGoalsAgainst,
+               T::ViewTitleCumulativeGoalsAgainst, 3, kNameWidths),
     [] {
-        ViewDef v = Cumulative(ViewId::CumulativeGoalDifference, "S15", "得失点差累計",
-                               "得失点差累計", 4, kNameWidths);
+        ViewDef v =
+            Cumulative(ViewId::CumulativeGoalDifference, "S15", T::ViewMenuCumulativeGoalDifference,
+                       T::ViewTitleCumulativeGoalDifference, 4, kNameWidths);
         v.Paint = PaintGoalDifferences;
         return v;
     }(),
     ViewDef{.Id = ViewId::GoalMarks,
             .MenuName = "S16",
-            .MenuCaption = "得失点マーク",
+            .MenuCaption = T::ViewMenuGoalMarks,
             .Group = G::Standings,
-            .Title = "得失点マーク",
+            .Title = T::ViewTitleGoalMarks,
             .DefaultColWidth = 3,
             .ColWidths = kGoalMarkWidths,
             .FixedCols = 2,
@@ -161,8 +191,8 @@ const std::array kViews = {
             .Separators = kGoalMarkLines},
     ViewDef{.Id = ViewId::WinLossList,
             .MenuName = "N020",
-            .MenuCaption = "勝敗一覧",
-            .Title = "勝敗一覧",
+            .MenuCaption = T::ViewMenuWinLossList,
+            .Title = T::ViewTitleWinLossList,
             .DefaultColWidth = 15,
             .ColWidths = kWinLossListWidths,
             .FixedCols = 1,
@@ -175,8 +205,8 @@ const std::array kViews = {
             .PicksBaseTeam = false},
     ViewDef{.Id = ViewId::MatchdayResults,
             .MenuName = "N30",
-            .MenuCaption = "対戦結果",
-            .Title = "対戦結果",
+            .MenuCaption = T::ViewMenuMatchdayResults,
+            .Title = T::ViewTitleMatchdayResults,
             .DefaultColWidth = 6,
             .ColWidths = kMatchdayResultWidths,
             .FixedCols = 2,
@@ -192,9 +222,9 @@ const std::array kViews = {
             .PicksBaseTeam = false},
     ViewDef{.Id = ViewId::BaseTeamResults,
             .MenuName = "S40",
-            .MenuCaption = "基準チーム勝敗",
+            .MenuCaption = T::ViewMenuBaseTeamResults,
             .Group = G::Teams,
-            .Title = "基準チーム　勝敗",
+            .Title = T::ViewTitleBaseTeamResults,
             .DefaultColWidth = 6.5,
             .ColWidths = kBaseTeamWidths,
             .FixedCols = 4,
@@ -205,9 +235,9 @@ const std::array kViews = {
             .RebuildsOnBaseTeamPick = true},
     ViewDef{.Id = ViewId::HeadToHead,
             .MenuName = "S41",
-            .MenuCaption = "全チーム対戦表",
+            .MenuCaption = T::ViewMenuHeadToHead,
             .Group = G::Teams,
-            .Title = "全チーム対戦表",
+            .Title = T::ViewTitleHeadToHead,
             .ColWidths = kNameAndMarkWidths,
             .FixedCols = 4,
             .Headers = kHeadToHeadHeaders,
@@ -215,9 +245,9 @@ const std::array kViews = {
             .Paint = PaintHeadToHead},
     ViewDef{.Id = ViewId::HomeAwayMarks,
             .MenuName = "S50",
-            .MenuCaption = "マーク表示",
+            .MenuCaption = T::ViewMenuHomeAwayMarks,
             .Group = G::HomeAway,
-            .Title = "Home.Awayマーク",
+            .Title = T::ViewTitleHomeAwayMarks,
             .DefaultColWidth = 7,
             .ColWidths = kNameWidths,
             .FixedCols = 2,
@@ -227,9 +257,9 @@ const std::array kViews = {
             .Separators = kHomeAwayMarkLines},
     ViewDef{.Id = ViewId::HomeAwayGoals,
             .MenuName = "S51",
-            .MenuCaption = "得失点表示",
+            .MenuCaption = T::ViewMenuHomeAwayGoals,
             .Group = G::HomeAway,
-            .Title = "Home.Away得失点",
+            .Title = T::ViewTitleHomeAwayGoals,
             .DefaultColWidth = 3,
             .ColWidths = kNameWidths,
             .FixedCols = 2,
@@ -240,9 +270,9 @@ const std::array kViews = {
             .Separators = kHomeAwayGoalLines},
     ViewDef{.Id = ViewId::PlayOrderPoints,
             .MenuName = "S60",
-            .MenuCaption = "色表示",
+            .MenuCaption = T::ViewMenuPlayOrderPoints,
             .Group = G::Streaks,
-            .Title = "連勝連敗色表示",
+            .Title = T::ViewTitlePlayOrderPoints,
             .DefaultColWidth = 2.5,
             .ColWidths = kPlayOrderWidths,
             .FixedCols = 4,
@@ -254,9 +284,9 @@ const std::array kViews = {
             .Paint = PaintStreakColours},
     ViewDef{.Id = ViewId::StreakCounts,
             .MenuName = "S61",
-            .MenuCaption = "回数表示",
+            .MenuCaption = T::ViewMenuStreakCounts,
             .Group = G::Streaks,
-            .Title = "連勝連敗回数",
+            .Title = T::ViewTitleStreakCounts,
             .DefaultColWidth = 5,
             .ColWidths = kNameAndMarkWidths,
             .CountRule = R::Fixed,
@@ -267,8 +297,8 @@ const std::array kViews = {
             .Separators = kStreakCountLines},
     ViewDef{.Id = ViewId::GoalCounts,
             .MenuName = "N80",
-            .MenuCaption = "得失点別試合数",
-            .Title = "得失点別試合数",
+            .MenuCaption = T::ViewMenuGoalCounts,
+            .Title = T::ViewTitleGoalCounts,
             .DefaultColWidth = 4,
             .ColWidths = kGoalCountWidths,
             .CountRule = R::Fixed,
@@ -279,17 +309,17 @@ const std::array kViews = {
             .Separators = kGoalCountLines},
     ViewDef{.Id = ViewId::MonthlyRecord,
             .MenuName = "N90",
-            .MenuCaption = "月別成績",
-            .Title = "月別成績",
+            .MenuCaption = T::ViewMenuMonthlyRecord,
+            .Title = T::ViewTitleMonthlyRecord,
             .FixedCols = 2,
             .Fill = FillMonthlyRecord,
             .Paint = PaintMonthlyRecord,
             .Separators = kMonthlyLines},
     ViewDef{.Id = ViewId::Attendance,
             .MenuName = "S100",
-            .MenuCaption = "入場者数",
+            .MenuCaption = T::ViewMenuAttendance,
             .Group = G::Attendance,
-            .Title = "入場観客数",
+            .Title = T::ViewTitleAttendance,
             .DefaultColWidth = 8,
             .ColWidths = kAttendanceWidths,
             .FixedCols = 5,
@@ -301,9 +331,9 @@ const std::array kViews = {
             .Separators = kAttendanceLines},
     ViewDef{.Id = ViewId::AttendanceByOpponent,
             .MenuName = "S101",
-            .MenuCaption = "相手表示",
+            .MenuCaption = T::ViewMenuAttendanceByOpponent,
             .Group = G::Attendance,
-            .Title = "入場観客数",
+            .Title = T::ViewTitleAttendanceByOpponent,
             .DefaultColWidth = 13,
             .ColWidths = kAttendanceWidths,
             .FixedCols = 5,
@@ -313,14 +343,45 @@ const std::array kViews = {
             .Fill = FillAttendance,
             .Paint = PaintGamesAndPointsCentred,
             .Separators = kAttendanceLines},
-    AnalysisView(ViewId::RankOutlook, "S110", "順位予測", FillRankOutlook,
-                 AnalysisNeed::ClinchAndOutlook),
-    AnalysisView(ViewId::ClinchTable, "S111", "優勝・残留の条件", FillClinchTable,
-                 AnalysisNeed::Clinch),
+    AnalysisView(ViewId::RankOutlook, "S110", T::ViewMenuRankOutlook, T::ViewTitleRankOutlook,
+                 FillRankOutlook, AnalysisNeed::ClinchAndOutlook),
+    ViewDef{.Id = ViewId::GameOdds,
+            .MenuName = "S112",
+            .MenuCaption = T::ViewMenuGameOdds,
+            .Title = T::ViewTitleGameOdds,
+            .DefaultColWidth = 6,
+            .ColWidths = kGameOddsWidths,
+            .Fill = FillGameOdds,
+            .Paint = PaintGameOdds,
+            .OffersLineMarks = false,
+            .PaintsLineMarks = false,
+            .PicksBaseTeam = false,
+            .FollowsBaseTeam = true},
+    [] {
+        ViewDef v = AnalysisView(ViewId::ClinchTable, "S111", T::ViewMenuClinchTable,
+                                 T::ViewTitleClinchTable, FillClinchTable, AnalysisNeed::Clinch);
+        v.AlsoReads = AnalysisNeed::Conditions;  // the base team's row's tool tip
+        return v;
+    }(),
+    ViewDef{.Id = ViewId::ComingConditions,
+            .MenuName = "S113",
+            .MenuCaption = T::ViewMenuComingConditions,
+            .Title = T::ViewTitleComingConditions,
+            .DefaultColWidth = 6,
+            .ColWidths = kConditionWidths,
+            .Fill = FillComingConditions,
+            .Paint = PaintShaded,
+            .Analysis = AnalysisNeed::Conditions,
+            .ShowsMatchdayBox = true,
+            .OffersLineMarks = false,
+            .PaintsLineMarks = false,
+            .PaintsFixedEdge = false,
+            .PicksBaseTeam = false,
+            .FollowsBaseTeam = true},
     ViewDef{.Id = ViewId::RankChart,
             .MenuName = "S120",
-            .MenuCaption = "順位推移グラフ",
-            .Title = "順位推移グラフ",
+            .MenuCaption = T::ViewMenuRankChart,
+            .Title = T::ViewTitleRankChart,
             .DefaultColWidth = 4,
             .ColWidths = kWideNameWidths,
             .FixedCols = 4,
@@ -330,15 +391,17 @@ const std::array kViews = {
             .Fill = FillRankChart,
             .Paint = PaintNumbersCentred,
             .DrawChart = DrawRankChart,
+            .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .FollowsBaseTeam = true},
     [] {
-        ViewDef v = Cumulative(ViewId::PointsChart, "S121", "勝点推移グラフ", "勝点推移グラフ", 3,
-                               kNameWidths);
+        ViewDef v = Cumulative(ViewId::PointsChart, "S121", T::ViewMenuPointsChart,
+                               T::ViewTitlePointsChart, 3, kNameWidths);
         v.Group = G::TopLevel;
         v.ShowsViewNumber = false;
         v.Fill = FillPointsChart;
         v.DrawChart = DrawPointsChart;
+        v.ShowsMatchdayBox = true;
         v.OffersLineMarks = false;
         v.FollowsBaseTeam = true;
         return v;
@@ -348,6 +411,24 @@ const std::array kViews = {
 }  // namespace
 
 std::span<const ViewDef> AllViews() { return kViews; }
+
+std::string_view MenuGroupCaption(MenuGroup group) {
+    switch (group) {
+        case G::TopLevel:
+            break;
+        case G::Standings:
+            return Text(TextId::MenuGroupStandings);
+        case G::Teams:
+            return Text(TextId::MenuGroupTeams);
+        case G::HomeAway:
+            return Text(TextId::MenuGroupHomeAway);
+        case G::Streaks:
+            return Text(TextId::MenuGroupStreaks);
+        case G::Attendance:
+            return Text(TextId::MenuGroupAttendance);
+    }
+    return Text(TextId::MenuViews);
+}
 
 const ViewDef* FindView(ViewId view) {
     for (const ViewDef& def : kViews)

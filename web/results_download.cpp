@@ -15,6 +15,7 @@ bool ResultsDownload::Start(const PageRequest& request) {
         return false;
     }
     running_ = true;
+    cancelled_ = false;
     request_ = request;
     visited_ = {request.Address};
     result_ = DownloadResult{};
@@ -24,7 +25,11 @@ bool ResultsDownload::Start(const PageRequest& request) {
 }
 
 void ResultsDownload::Cancel() {
-    if (running_) fetcher_.Cancel();
+    if (!running_) return;
+    if (reading_)
+        cancelled_ = true;  // told when the reader is done
+    else
+        fetcher_.Cancel();
 }
 
 void ResultsDownload::FetchProgress(std::int64_t received, std::int64_t total) {
@@ -33,12 +38,26 @@ void ResultsDownload::FetchProgress(std::int64_t received, std::int64_t total) {
 
 void ResultsDownload::FetchDone(const WebStatus& status, FetchedPage page) {
     if (status.Code != WebCode::Ok) return Finish(status);
-    ResultsPage read;
-    const WebStatus reading = ReadResultsPage(page.Body, page.ContentType, page.Address, read);
+    if (!reader_) {
+        ResultsPage read;
+        const WebStatus reading = ReadResultsPage(page.Body, page.ContentType, page.Address, read);
+        return PageRead(reading, read, page.Validators);
+    }
+    reading_ = true;
+    const PageValidators validators = page.Validators;
+    reader_->Read(std::move(page), [this, validators](WebStatus reading, ResultsPage read) {
+        reading_ = false;
+        if (cancelled_) return Finish(WebFailure(WebCode::Cancelled, request_.Address));
+        PageRead(reading, read, validators);
+    });
+}
+
+void ResultsDownload::PageRead(const WebStatus& reading, const ResultsPage& read,
+                               const PageValidators& validators) {
     if (reading.Failed()) return Finish(reading);
     if (result_.Pages == 0) {
         result_.Text = read.Header;
-        result_.Validators = page.Validators;
+        result_.Validators = validators;
     }
     ++result_.Pages;
     result_.Games += read.Games;

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -44,10 +45,22 @@ class DownloadListener {
     virtual void DownloadDone(const DownloadResult& result) = 0;
 };
 
+// Where a fetched page is read (ReadResultsPage): a window hands the work to
+// another thread, since a season's page takes tens of milliseconds. done
+// runs once, on the thread that called Read, never from inside Read; a
+// reader that goes first drops what it was still reading.
+class PageReader {
+  public:
+    using Done = std::function<void(WebStatus status, ResultsPage page)>;
+    virtual ~PageReader() = default;
+    virtual void Read(FetchedPage page, Done done) = 0;
+};
+
 class ResultsDownload : private FetchListener {
   public:
-    ResultsDownload(PageFetcher& fetcher, DownloadListener& listener)
-        : fetcher_(fetcher), listener_(listener) {}
+    // reader: null reads each page at once, on this thread.
+    ResultsDownload(PageFetcher& fetcher, DownloadListener& listener, PageReader* reader = nullptr)
+        : fetcher_(fetcher), listener_(listener), reader_(reader) {}
 
     // Starts a download of request.Address (request.Cached is sent with the
     // first page only). False, and nothing started, while one runs, or when
@@ -60,11 +73,16 @@ class ResultsDownload : private FetchListener {
   private:
     void FetchProgress(std::int64_t received, std::int64_t total) override;
     void FetchDone(const WebStatus& status, FetchedPage page) override;
+    void PageRead(const WebStatus& reading, const ResultsPage& read,
+                  const PageValidators& validators);
     void Finish(WebStatus status);
 
     PageFetcher& fetcher_;
     DownloadListener& listener_;
+    PageReader* reader_;
     bool running_ = false;
+    bool reading_ = false;    // a page is with the reader
+    bool cancelled_ = false;  // cancelled while the reader had the page
     PageRequest request_;
     std::vector<std::string> visited_;
     DownloadResult result_;

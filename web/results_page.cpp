@@ -11,6 +11,7 @@
 #include "web/html_table.h"
 #include "web/page_charset.h"
 #include "web/page_links.h"
+#include "web/page_nesting.h"
 
 namespace kicktab {
 namespace {
@@ -213,6 +214,9 @@ WebStatus ReadResultsPage(std::string_view page, std::string_view contentType,
     const std::string type = MediaType(contentType);
     if (!IsHtmlMediaType(type) && !(IsVagueMediaType(type) && LooksLikeHtml(page)))
         return WebFailure(WebCode::NotHtml, std::string(address), std::string(contentType));
+
+    if (NestsDeeperThan(page, kMaxPageNesting))
+        return WebFailure(WebCode::TooDeep, std::string(address));
 
     std::size_t mark = 0;
     std::string converter(ByteOrderMark(page, &mark));

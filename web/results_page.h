@@ -59,7 +59,8 @@ struct ResultsPage {
 // The page is decoded by its byte order mark, else the Content-Type's
 // charset, else its <meta> charset, else as UTF-8. Fails with NotHtml when
 // the Content-Type names another kind of content or the body does not start
-// like HTML, NoResultsTable, or MissingColumns when the table lacks
+// like HTML, TooDeep when its elements nest deeper than kMaxPageNesting
+// (page_nesting.h), NoResultsTable, or MissingColumns when the table lacks
 // スコア, ホーム or アウェイ; the status's Address is `address`.
 WebStatus ReadResultsPage(std::string_view page, std::string_view contentType,
                           std::string_view address, ResultsPage& out);

@@ -25,6 +25,7 @@ enum class WebCode {
     CutOff,            // the connection ended before the whole body had come
     TooLarge,          // the body is larger than kMaxPageBytes
     NotHtml,           // the body is not an HTML page
+    TooDeep,           // the page's elements nest deeper than kMaxPageNesting
     NoResultsTable,    // no table of the page has the results' header row
     MissingColumns,  // the results table lacks スコア, ホーム or アウェイ (Reason names them)
     TooManyPages,  // the results run over more than kMaxFollowedPages page links

@@ -6,7 +6,6 @@
 #include <initializer_list>
 
 #include "clinch/clinch.h"
-#include "clinch/status_words.h"
 #include "clinch/testing/brute_force.h"
 #include "tests/clinch/leagues.h"
 
@@ -189,23 +188,6 @@ TEST(ClinchCases, CancelFlagStopsTheWork) {
     const ClinchTable table = ComputeClinch(season, ks, &cancel);
     EXPECT_FALSE(table.Cancelled);
     EXPECT_EQ(table.Clubs.size(), 20u);
-}
-
-TEST(ClinchCases, StatusWords) {
-    const struct {
-        ClinchStatus status;
-        const char* top;
-        const char* bottom;
-    } words[] = {
-        {S::Guaranteed, "確定", "残留確定"},
-        {S::SelfReliant, "自力", "自力残留"},
-        {S::NeedsHelp, "他力", "他力"},
-        {S::Eliminated, "消滅", "降格確定"},
-    };
-    for (const auto& w : words) {
-        EXPECT_EQ(ZoneStatusWord(w.status, false), w.top);
-        EXPECT_EQ(ZoneStatusWord(w.status, true), w.bottom);
-    }
 }
 
 }  // namespace

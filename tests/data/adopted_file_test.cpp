@@ -12,6 +12,7 @@
 
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {
@@ -117,8 +118,9 @@ TEST(AdoptResultFile, FailuresNameThePathAndWriteNothing) {
         AdoptedFile adopted{"before", true};
         const Status status = AdoptResultFile(folder, path, &adopted);
         EXPECT_FALSE(status.Ok()) << path;
-        EXPECT_EQ(status.Caption(), path.string());
-        EXPECT_EQ(status.Text().rfind("結果ファイルを開けません\n", 0), 0u) << status.Text();
+        const MessageText shown = StatusMessage(status);
+        EXPECT_EQ(shown.Caption, path.string());
+        EXPECT_EQ(shown.Text.rfind("結果ファイルを開けません\n", 0), 0u) << shown.Text;
         EXPECT_EQ(adopted.Name, "before");
     }
 
@@ -128,7 +130,9 @@ TEST(AdoptResultFile, FailuresNameThePathAndWriteNothing) {
     const int refused = test::RunUnprivileged([&] {
         AdoptedFile adopted;
         const Status status = AdoptResultFile(folder, source, &adopted);
-        return !status.Ok() && status.Caption() == (folder / "2025KT.KTG").string() ? 1 : 0;
+        return !status.Ok() && StatusMessage(status).Caption == (folder / "2025KT.KTG").string()
+                   ? 1
+                   : 0;
     });
     ::chmod(folder.c_str(), 0755);
     EXPECT_EQ(refused, 1);

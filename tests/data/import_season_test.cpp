@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/data/season_text.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {

@@ -9,6 +9,7 @@
 #include "data/cp932.h"
 #include "data/import.h"
 #include "tests/support/recording.h"
+#include "texts/status_text.h"
 
 namespace kicktab::test {
 

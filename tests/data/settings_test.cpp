@@ -5,6 +5,7 @@
 
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {
@@ -144,9 +145,11 @@ TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
     EXPECT_EQ(messages.shown[0].second, file.string());
 }
 
-// The eight keys of every version first, then the run count and the zones;
-// a first start writes empty zone lists (the league's defaults).
-TEST(WriteSettings, TwelveLinesWithCrLfThatReadBack) {
+// The eight keys of every version first, then the run count, the zones and
+// the results page's template and fetch at start; a first start writes
+// empty zone lists (the league's defaults) and an empty template (the
+// program's own).
+TEST(WriteSettings, LinesInTheirOrderWithCrLfThatReadBack) {
     test::TempFolder dir;
     const auto file = dir.path() / kSettingsFileName;
     Settings s;
@@ -161,7 +164,7 @@ TEST(WriteSettings, TwelveLinesWithCrLfThatReadBack) {
     EXPECT_EQ(text, "FILE=" + std::string(255, 'n') +
                         "\r\nWeb=https://example.com/\r\nCBOX=0\r\nTeam=Non\r\nFont=11\r\n"
                         "Categ=0\r\nRuiDispSW=0\r\nSW=40\r\nRuns=100000\r\nZonesJ1=\r\n"
-                        "ZonesJ2=\r\nZonesJ3=\r\n");
+                        "ZonesJ2=\r\nZonesJ3=\r\nWebTemplate=\r\nFetchOnStart=0\r\n");
     Settings back;
     ASSERT_TRUE(ReadSettings(file, back).Ok());
     EXPECT_EQ(back, s);
@@ -184,6 +187,9 @@ TEST(WriteSettings, EveryKeyReadsBack) {
     s.SimulationRuns = 2'500'000;
     s.DivisionZones[0] = {{ZoneKind::Top, 1}, {ZoneKind::Top, 4}, {ZoneKind::Bottom, 3}};
     s.DivisionZones[2] = {{ZoneKind::Bottom, 1}};
+    // Longer than "Web=" may be: a template is not cut to the address field.
+    s.WebTemplate = "http://127.0.0.1:8080/r?y={year}&d={division}&" + std::string(250, 'q');
+    s.FetchOnStart = true;
     ASSERT_TRUE(WriteSettings(file, s).Ok());
     Settings back;
     back.SimulationRuns = 7;

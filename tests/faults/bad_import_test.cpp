@@ -13,6 +13,7 @@
 #include "session/view_commands.h"
 #include "tests/data/season_text.h"
 #include "tests/support/temp_folder.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {

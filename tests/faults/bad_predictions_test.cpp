@@ -11,6 +11,7 @@
 #include "prediction/push.h"
 #include "prediction/simu_table.h"
 #include "tests/data/season_text.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 
 namespace kicktab {
@@ -76,14 +77,15 @@ TEST(BadPredictions, BadLinesAreSkippedOneByOne) {
         Cp("引分け") + ",1,1";  // good, last line without an end
     test::RecordingMessages m;
     // The file's bytes as the program reads them (TextFileToUtf8).
-    EXPECT_EQ(LoadPredictionText(simu.Grid, d, TextFileToUtf8(text), &m), PredictionLoad::Loaded);
+    EXPECT_EQ(test::LoadTextShown(simu.Grid, d, TextFileToUtf8(text), &m),
+              test::PredictionLoad::Loaded);
     EXPECT_TRUE(m.shown.empty());
     EXPECT_EQ(Prediction(simu.Grid, 2, 1), "A 2-0");
     EXPECT_EQ(Prediction(simu.Grid, 2, 2), "- ---");
     EXPECT_EQ(Prediction(simu.Grid, 3, 1), "- ---");
     EXPECT_EQ(Prediction(simu.Grid, 3, 2), "引分け 1-1");
 
-    EXPECT_EQ(PushPredictions(simu.Grid, d, &m), 4);
+    EXPECT_EQ(test::PushShown(simu.Grid, d, &m), 4);
     EXPECT_TRUE(m.shown.empty());
     EXPECT_EQ(Club(d, "A")->CumPoints[2], 6);
     EXPECT_EQ(Club(d, "A")->CumGoalsFor[2], 3);
@@ -111,7 +113,8 @@ TEST(BadPredictions, FileOfAnotherSeasonChangesNothing) {
         SimuState simu;
         ShowSimuTable(simu, d, "Non", 7);
         test::RecordingMessages m;
-        EXPECT_EQ(LoadPredictionText(simu.Grid, d, c.text, &m), PredictionLoad::Refused) << c.what;
+        EXPECT_EQ(test::LoadTextShown(simu.Grid, d, c.text, &m), test::PredictionLoad::Refused)
+            << c.what;
         ASSERT_EQ(m.shown.size(), 1u) << c.what;
         EXPECT_EQ(m.shown[0].second, "ファイルの誤り") << c.what;
         EXPECT_EQ(Prediction(simu.Grid, 2, 1), "- ---") << c.what;
@@ -129,7 +132,7 @@ TEST(BadPredictions, ScoresTypedOutOfRangeAreNotPushed) {
     simu.Grid.SetCell(kSimuColHomeGoals, r, "2147483647");
     simu.Grid.SetCell(kSimuColAwayGoals, r, "0");
     test::RecordingMessages m;
-    EXPECT_EQ(PushPredictions(simu.Grid, d, &m), 0);
+    EXPECT_EQ(test::PushShown(simu.Grid, d, &m), 0);
     ASSERT_EQ(m.shown.size(), 1u);
     EXPECT_EQ(m.shown[0].second, "入力エラー");
     EXPECT_EQ(Club(d, "A")->Points[2], -1);

@@ -10,6 +10,7 @@
 #include "tests/data/season_text.h"
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {

@@ -10,8 +10,10 @@
 #include "data/import.h"
 #include "data/settings.h"
 #include "prediction/prediction_load.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {
@@ -43,7 +45,7 @@ std::vector<Reader> Readers() {
          [](const fs::path& file, MessageSink* m) {
              GridModel grid;
              SeasonData data;
-             return LoadPredictionFile(grid, data, file, m) == PredictionLoad::Loaded;
+             return test::LoadFileShown(grid, data, file, m) == test::PredictionLoad::Loaded;
          }},
     };
 }

@@ -18,10 +18,12 @@
 #include "session/copy_capture.h"
 #include "session/result_files.h"
 #include "session/startup.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 #include "tests/support/season_save.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {
@@ -87,7 +89,7 @@ std::vector<Writer> Writers() {
              SeasonData data;
              data.Season = "2026";
              data.Category = "J1";
-             return SavePredictions(simu, data, folder, kStamp, m, f) == 0;
+             return test::SaveShown(simu, data, folder, kStamp, m, f) == 0;
          }},
         {"dated copy", DatedCopyName("2026", "20260315"), "書込み出来ません",
          [](const fs::path& folder, const WriteFault* f, MessageSink* m) {

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "texts/texts.h"
 #include "views/view_def.h"
 
 namespace kicktab {
@@ -78,6 +79,20 @@ TEST(ViewLists, ManualPageNamesEveryView) {
         Between(ReadText(kSource / "packaging" / "kicktab-table.1"), "\\-\\-view \" N\"", ".TP");
     ASSERT_FALSE(paragraph.empty()) << "kicktab-table.1: no --view paragraph";
     EXPECT_EQ(NumbersIn(paragraph), TableViews()) << paragraph;
+}
+
+// The VIEWS section: one entry per view with its item and its menu, in the
+// order of the table, so a renamed item or a moved one shows here too.
+TEST(ViewLists, ManualPageListsEveryViewWithItsMenuItem) {
+    const std::string section =
+        Between(ReadText(kSource / "packaging" / "kicktab-table.1"), ".SH VIEWS", ".SH ");
+    ASSERT_FALSE(section.empty()) << "kicktab-table.1: no VIEWS section";
+    std::string expected;
+    for (const ViewDef& v : AllViews())
+        expected += ".TP .B " + std::to_string(ViewNumber(v.Id)) + " " +
+                    std::string(Text(v.MenuCaption)) + " \\(em " +
+                    std::string(MenuGroupCaption(v.Group)) + " ";
+    EXPECT_EQ(section.substr(section.find(".TP")), expected);
 }
 
 TEST(ViewLists, ScreenshotsShowEveryViewAndNoOther) {

@@ -1,21 +1,25 @@
 // The new views in the window: the clinch table and the outlook computed
 // off the window's thread (progress and cancel), a chart in place of the
 // grid, and "画像として保存…" for a grid and a chart.
+#include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 #include <QXmlStreamReader>
 
-#include "clinch/status_words.h"
 #include "mainwindow/analysis_runner.h"
 #include "tests/gui/interaction_fixture.h"
 #include "tests/gui/interaction_test.h"
 #include "ui/chart_widget.h"
 #include "ui/picture_export.h"
 #include "views/cell_renderer.h"
+#include "views/view_paint.h"
+#include "views/zone_words.h"
 
 namespace kicktab::test {
 
@@ -50,7 +54,8 @@ void AnalysisViewsTest::clinchTableArrivesFromTheWorker() {
     QTRY_VERIFY(IsStatusWord(g.Cell(7, 1)));
     for (int r = 1; r < g.RowCount(); ++r)
         QVERIFY2(IsStatusWord(g.Cell(7, r)), g.Cell(7, r).c_str());
-    QVERIFY(!w.form->Analysis().Running());
+    // The base team's conditions may still be on their way.
+    QTRY_VERIFY(!w.form->Analysis().Running());
     QVERIFY(w.S().MessageLine.Text.find("確定") != std::string::npos);
 }
 
@@ -127,6 +132,45 @@ void AnalysisViewsTest::savePictureOfAGridAndAChart() {
     w.desktop.answer = QString::fromStdString((w.folder.path() / "none" / "x.png").string());
     w.M().savePicture->trigger();
     QCOMPARE(w.messages.shown.size(), std::size_t{1});
+}
+
+// The season's last game, デルタ-アルファ, decides the title: アルファ (4
+// points) is sure of it unless it loses, and then it is level with デルタ.
+void AnalysisViewsTest::comingConditionsAndTheBaseTeamsToolTip() {
+    DesktopWindow w;
+    w.StartWithSeason("FILE=2024KT.KTG\nTeam=" + Utf8ToCp932("アルファ"));
+    w.form->ShowView(ViewId::ComingConditions);
+    const GridModel& g = w.S().Panes[0].Grid;
+    QTRY_VERIFY(g.RowCount() > 1);
+    QCOMPARE(w.S().Panes[0].Title, std::string("第3節で決まる条件"));
+    QCOMPARE(g.Cell(0, 1), std::string("アルファ"));
+    // The base team's block is painted in the base row's colour.
+    StringGrid* grid = w.C().Grid(1);
+    const QImage image = grid->viewport()->grab().toImage();
+    const QPoint inside = CellCentre(grid, 1, 1) + QPoint(0, 4);
+    const QColor painted = image.pixelColor(inside * image.devicePixelRatio());
+    QCOMPARE(painted, QColor(BaseRowColour & 0xFF, (BaseRowColour >> 8) & 0xFF,
+                             (BaseRowColour >> 16) & 0xFF));
+    // What the tool tip must say: the title, then アルファ's rows.
+    std::string want = w.S().Panes[0].Title;
+    for (int r = 1; r < g.RowCount() && g.Cell(0, r) == "アルファ"; ++r)
+        want += "\n" + g.Cell(1, r) + " " + g.Cell(2, r) + "：" + g.Cell(3, r);
+    QVERIFY(want.find("\n優勝 確定：アルファ 勝か分") != std::string::npos);
+
+    // View 111: the base team's row tells the same conditions.
+    w.form->ShowView(ViewId::ClinchTable);
+    QTRY_VERIFY(!w.S().Panes[0].BaseRowTip.empty());
+    const int base = w.S().Panes[0].BaseRow;
+    const QString tip = grid->toolTipAt(CellCentre(grid, 0, base));
+    QCOMPARE(tip, QString::fromStdString(want));
+    for (int r = 1; r < g.RowCount(); ++r)
+        if (r != base) QVERIFY(grid->toolTipAt(CellCentre(grid, 2, r)).isEmpty());
+    // Resting the mouse there shows it.
+    const QPoint at = CellCentre(grid, 2, base);
+    QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(grid->viewport(), &help);
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), tip);
 }
 
 }  // namespace kicktab::test

@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <QUrl>
 #include <QtTest>
+#include <functional>
+#include <optional>
 
 #include "mainwindow/desktop_services.h"
 #include "tests/gui/main_window_fixture.h"
@@ -31,6 +33,17 @@ struct RecordingDesktop : DesktopServices {
         return answer;
     }
     QString chosenFilter;  // the save dialog's filter; empty: the first one
+    // The season dialog's answer (nullopt: cancelled), and the address the
+    // dialog showed for it.
+    std::optional<SeasonChoice> season;
+    QString seasonAddress;
+    bool ChooseSeason(QWidget*, SeasonChoice& choice,
+                      const std::function<QString(SeasonChoice)>& addressOf) override {
+        if (!season) return false;
+        choice = *season;
+        seasonAddress = addressOf(choice);
+        return true;
+    }
 };
 
 struct DesktopWindow {

@@ -117,8 +117,8 @@ void InteractionTest::cancelPredictionsRestoresTheData() {
     w.StartWithSeason();
     SeasonData& d = w.S().Data;
     // Matchday 3, デルタ - アルファ, predicted 3-0 and pushed.
-    QVERIFY(ApplyPrediction(d, "デルタ", 3, 3, 3, 0, &w.messages));
-    QVERIFY(ApplyPrediction(d, "アルファ", 3, 0, 0, 3, &w.messages));
+    QVERIFY(ApplyPrediction(d, "デルタ", 3, 3, 3, 0));
+    QVERIFY(ApplyPrediction(d, "アルファ", 3, 0, 0, 3));
     ComputeCumulative(d);
     ComputeRanks(d);
     w.form->Redisplay();

@@ -46,6 +46,7 @@ class AnalysisViewsTest : public QObject {
     void longOutlookShowsProgressAndCancels();
     void chartViewShowsTheChartInsteadOfTheGrid();
     void savePictureOfAGridAndAChart();
+    void comingConditionsAndTheBaseTeamsToolTip();
 };
 
 }  // namespace kicktab::test

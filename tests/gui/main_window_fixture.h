@@ -13,6 +13,7 @@
 #include "mainwindow/main_window.h"
 #include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
+#include "texts/status_text.h"
 
 namespace kicktab::test {
 

@@ -48,11 +48,10 @@ class MainWindowTest : public QObject {
 void MainWindowTest::startWithoutFiles() {
     Window w;
     w.Start();
-    QCOMPARE(w.messages.shown.size(), size_t{2});
-    QCOMPARE(w.messages.shown[0].first, std::string("OPEN不可"));
-    QCOMPARE(w.messages.shown[0].second, (w.Program() / "Kicktab.ini").string());
-    QCOMPARE(w.messages.shown[1], std::make_pair(std::string("INP-OPEN出来ません"), std::string()));
+    // A first start is no fault: no box; the guide stands in for the grids.
+    QVERIFY(w.messages.shown.empty());
     const MainControls& c = w.form->Controls();
+    QVERIFY(c.startGuide->isVisible());
     QVERIFY(c.Panel(2)->isHidden());
     QVERIFY(c.pastePanel->isHidden());
     QCOMPARE(Background(c.topBar), ResolveColour(clBtnHighlight));
@@ -223,7 +222,7 @@ void MainWindowTest::closeWritesSettings() {
     QCOMPARE(ReadBytes(w.Program() / "Kicktab.ini"),
              std::string("FILE=2024KT.KTG\r\nWeb=https://example.jp/\r\nCBOX=1\r\nTeam=Non\r\n"
                          "Font=10\r\nCateg=0\r\nRuiDispSW=0\r\nSW=11\r\nRuns=100000\r\n"
-                         "ZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\n"));
+                         "ZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\nWebTemplate=\r\nFetchOnStart=0\r\n"));
 }
 
 void MainWindowTest::pastedSeasonIsSaved() {
@@ -285,18 +284,27 @@ void MainWindowTest::menus() {
     QCOMPARE(m.fitSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
     QCOMPARE(m.copyAllCells->shortcut(), QKeySequence(QStringLiteral("Ctrl+C")));
     QCOMPARE(m.copyAllCells->text(), QStringLiteral("全セルをコピー(&C)"));
-    QCOMPARE(ActionNames(m.fileMenu), QStringList({"Web1", "F2inp", "F2out", "N11", "N12"}));
+    QCOMPARE(ActionNames(m.fileMenu),
+             QStringList({"WebFetch", "WebFetchSeason", "WebFetchOnStart", "WebFetchEnd", "Web1",
+                          "F2inp", "F2out", "N11", "N12"}));
     QCOMPARE(ActionNames(m.predictionMenu), QStringList({"N14", "N15"}));
     QCOMPARE(ActionNames(m.infoMenu), QStringList({"Path1", "EXEPath1"}));
     // Every view number has its item, by its designer name.
     const std::map<int, QString> names{
-        {10, "S10"},   {11, "S11"},   {12, "S12"},   {13, "S13"},   {14, "S14"},  {15, "S15"},
-        {16, "S16"},   {20, "N020"},  {30, "N30"},   {40, "S40"},   {41, "S41"},  {50, "S50"},
-        {51, "S51"},   {60, "S60"},   {61, "S61"},   {70, "N80"},   {90, "N90"},  {100, "S100"},
-        {101, "S101"}, {110, "S110"}, {111, "S111"}, {120, "S120"}, {121, "S121"}};
+        {10, "S10"},   {11, "S11"},   {12, "S12"},   {13, "S13"},   {14, "S14"},
+        {15, "S15"},   {16, "S16"},   {20, "N020"},  {30, "N30"},   {40, "S40"},
+        {41, "S41"},   {50, "S50"},   {51, "S51"},   {60, "S60"},   {61, "S61"},
+        {70, "N80"},   {90, "N90"},   {100, "S100"}, {101, "S101"}, {110, "S110"},
+        {111, "S111"}, {112, "S112"}, {113, "S113"}, {120, "S120"}, {121, "S121"}};
     QCOMPARE(m.views.size(), names.size());
-    for (const auto& [view, name] : names)
+    for (const auto& [view, name] : names) {
         QCOMPARE(m.views.at(*ViewOfNumber(view))->objectName(), name);
+        // The number kicktab-table --view takes, shown where the item is.
+        QCOMPARE(m.views.at(*ViewOfNumber(view))->toolTip(),
+                 QStringLiteral("表示番号 %1").arg(view));
+        const auto* holder = qobject_cast<QMenu*>(m.views.at(*ViewOfNumber(view))->parent());
+        QVERIFY(holder != nullptr && holder->toolTipsVisible());
+    }
     // The prediction window exists from the start, hidden; "予想画面表示" opens it.
     QVERIFY(w.form->Predictions() != nullptr);
     QVERIFY(!w.form->Predictions()->isVisible());

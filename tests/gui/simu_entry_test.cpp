@@ -27,7 +27,9 @@ void SimuEntryTest::showingBuildsTheTable() {
     QCOMPARE(f.form->windowTitle(), QStringLiteral("Simulation  <J1>  2026年"));
     const GridModel& g = f.form->Simu().Grid;
     QCOMPARE(g.RowCount(), 5);
-    QCOMPARE(g.ColCount(), 7);
+    // The classic seven, the carriers 7 to 10 at width 0, then the odds.
+    QCOMPARE(g.ColCount(), 14);
+    for (int c = 7; c <= 10; ++c) QCOMPARE(g.ColWidth(c), 0);
     // Ranks after matchday 1: Alpha 1, Charlie 2, Delta 3, Bravo 4.
     QCOMPARE(Row(f, 0), std::string("節|日付|Home|Away|勝者|H.得点|A.得点|Home順|Away順|節|Seq"));
     QCOMPARE(Row(f, 1), std::string("02節|26/02/28|Bravo|Charlie|-|-|-|4|2|2|1"));

@@ -24,6 +24,7 @@
 #include "predictionwindow/prediction_window.h"
 #include "session/view_commands.h"
 #include "tests/support/recording.h"
+#include "texts/status_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab::test {

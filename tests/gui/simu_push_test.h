@@ -12,6 +12,7 @@ class SimuPushTest : public QObject {
     void pushChangesTheStandings();
     void secondPushAddsButDoesNotOverwrite();
     void cancelRestoresTheStandings();
+    void fillButtonGivesOpenGamesTheirLikelyScore();
 };
 
 // Prediction files, the text copy and the picture copy.

@@ -1,5 +1,6 @@
 // What the kicktab command line names: how the arguments are read, and what
-// the main window does with a result file or a results page at start. The
+// the main window does with a result file at start (a results page at start
+// is fetched: web_fetch_gui_test.cpp). The
 // windows run on the offscreen platform with recorded message boxes and
 // desktop services.
 #include <QFrame>
@@ -32,7 +33,6 @@ class StartArgumentsTest : public QObject {
     void resultFileAtStart_data();
     void resultFileAtStart();
     void unreadableFileKeepsTheSettingsSeason();
-    void addressAtStartOpensThePage();
     void windowShowsTheProgramIcon();
 };
 
@@ -198,19 +198,6 @@ void StartArgumentsTest::unreadableFileKeepsTheSettingsSeason() {
     QCOMPARE(w.C().seasonLabel->text(), QStringLiteral("2024年"));
     QCOMPARE(w.S().DataFileName, std::string("2024KT.KTG"));
     QCOMPARE(w.S().BaseTeam, std::string("ベータ"));
-}
-
-void StartArgumentsTest::addressAtStartOpensThePage() {
-    DesktopWindow w;
-    WriteSettingsWithBase(w.Program());
-    const QUrl page(QStringLiteral("https://example.org/results?year=2025"));
-    w.form->ReadPageAtStart(page);
-    w.form->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.form.get()));
-    QCOMPARE(w.desktop.opened, QList<QUrl>{page});
-    QVERIFY(w.C().pastePanel->isVisible());
-    // The season in use stays until a paste replaces it.
-    QCOMPARE(w.C().seasonLabel->text(), QStringLiteral("2024年"));
 }
 
 // The icon drawn at task-bar size: the green tile and the white table.

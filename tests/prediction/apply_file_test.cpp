@@ -6,6 +6,7 @@
 
 #include "data/file_io.h"
 #include "tests/prediction/season_builder.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,7 +33,7 @@ TEST(ApplyPredictionFile, LoadsAndPushesWithRecomputation) {
     const fs::path path =
         WriteFile("ok.jsm", "YYYY=2026\r\nL=J1\r\n1,1,Bravo,0,3\r\n3,2,Delta,0,1\r\n");
     test::RecordingMessages msgs;
-    EXPECT_EQ(ApplyPredictionFile(data, path.string(), &msgs), 0);
+    EXPECT_EQ(test::ApplyShown(data, path.string(), &msgs), 0);
     EXPECT_TRUE(msgs.shown.empty());
     const TeamRec& delta = test::Club(data, "Delta");
     EXPECT_EQ(delta.Points[3], 3);
@@ -57,7 +58,7 @@ TEST(ApplyPredictionFile, OtherSeasonAndMissingFileChangeNothing) {
     for (const Case& c : cases) {
         SeasonData data = test::FourClubSeason();
         test::RecordingMessages msgs;
-        EXPECT_EQ(ApplyPredictionFile(data, c.path, &msgs), c.result) << c.path;
+        EXPECT_EQ(test::ApplyShown(data, c.path, &msgs), c.result) << c.path;
         ASSERT_EQ(msgs.shown.size(), 1u) << c.path;
         EXPECT_EQ(msgs.shown[0].first, c.message);
         EXPECT_EQ(test::Club(data, "Delta").Points[3], -1) << c.path;

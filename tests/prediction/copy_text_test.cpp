@@ -4,7 +4,9 @@
 
 #include "prediction/entry.h"
 #include "prediction/simu_table.h"
+#include "session/simu_words.h"
 #include "tests/prediction/season_builder.h"
+#include "tests/support/prediction_shown.h"
 
 namespace kicktab {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 TEST(SimuCopyText, OneCellCopiesTheWholeShownTable) {
     SeasonData data = test::MakeSeason(1, {"Alpha", "Bravo"}, {{1, 1, "Alpha", "Bravo"}});
     SimuState s;
+    s.Words = SimuTableWords();
     ShowSimuTable(s, data, "Non", 8);
     const std::string expected =
         "\"節\"\t\"日付\"\t\"Home\"\t\"Away\"\t\"勝者\"\t\"H.得点\"\t\"A.得点\"\t\r\n"
@@ -26,8 +29,8 @@ TEST(SimuCopyText, SelectionCopiesItsCellsOnly) {
     SimuState s;
     ShowSimuTable(s, data, "Non", 8);
     s.Row = 1;
-    SimuKeyPress(s, U'H', nullptr);
-    SimuKeyPress(s, U'D', nullptr);
+    test::KeyShown(s, U'H', nullptr);
+    test::KeyShown(s, U'D', nullptr);
     s.Grid.SetCell(kSimuColHomeGoals, 3, "say \"3\"");  // quotes are not doubled
     EXPECT_EQ(SimuCopyText(s.Grid, {5, 1, 6, 3}),
               "\"1\"\t\"0\"\t\r\n\"0\"\t\"0\"\t\r\n\"say \"3\"\"\t\"-\"\t\r\n");

@@ -4,6 +4,7 @@
 
 #include "data/cp932.h"
 #include "tests/prediction/season_builder.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 
 namespace kicktab {
@@ -80,7 +81,7 @@ TEST(SimuEntry, LettersSetTheScoreAndMoveToTheNextRow) {
         SimuState s = FourClubTable();
         s.Col = c.col;
         test::RecordingMessages msgs;
-        EXPECT_EQ(SimuKeyPress(s, c.key, &msgs), SimuKeyAction::Handled) << char(c.key);
+        EXPECT_EQ(test::KeyShown(s, c.key, &msgs), SimuKeyAction::Handled) << char(c.key);
         const RowText t = RowOf(s, 1);
         EXPECT_EQ(t.home, c.home) << char(c.key);
         EXPECT_EQ(t.away, c.away) << char(c.key);
@@ -95,7 +96,7 @@ TEST(SimuEntry, LetterOnTheLastRowStaysThere) {
     SimuState s = FourClubTable();
     s.Row = 4;
     s.Col = kSimuColAwayGoals;
-    SimuKeyPress(s, U'D', nullptr);
+    test::KeyShown(s, U'D', nullptr);
     EXPECT_EQ(s.Row, 4);
     EXPECT_EQ(s.Col, kSimuColHomeGoals);
     EXPECT_EQ(RowOf(s, 4).winner, "引分け");
@@ -104,10 +105,10 @@ TEST(SimuEntry, LetterOnTheLastRowStaysThere) {
 TEST(SimuEntry, DigitsThenEnterFillTheOtherScoreAndMoveOn) {
     SimuState s = FourClubTable();
     // The digits go to the cell editor; the window commits its text before Enter.
-    EXPECT_EQ(SimuKeyPress(s, U'3', nullptr), SimuKeyAction::Edit);
+    EXPECT_EQ(test::KeyShown(s, U'3', nullptr), SimuKeyAction::Edit);
     EXPECT_EQ(RowOf(s, 1).winner, "-");
     s.Grid.SetCell(kSimuColHomeGoals, 1, "3");
-    EXPECT_EQ(SimuKeyPress(s, kSimuEnterKey, nullptr), SimuKeyAction::Handled);
+    EXPECT_EQ(test::KeyShown(s, kSimuEnterKey, nullptr), SimuKeyAction::Handled);
     RowText t = RowOf(s, 1);
     EXPECT_EQ(t.home, "3");
     EXPECT_EQ(t.away, "0");
@@ -116,7 +117,7 @@ TEST(SimuEntry, DigitsThenEnterFillTheOtherScoreAndMoveOn) {
     EXPECT_EQ(s.Col, kSimuColAwayGoals);
 
     s.Grid.SetCell(kSimuColAwayGoals, 1, "4");
-    SimuKeyPress(s, kSimuEnterKey, nullptr);
+    test::KeyShown(s, kSimuEnterKey, nullptr);
     t = RowOf(s, 1);
     EXPECT_EQ(t.away, "4");
     EXPECT_EQ(t.winner, "Charlie");
@@ -130,7 +131,7 @@ TEST(SimuEntry, OtherCharactersAreRejectedAndChangeNothing) {
         SimuState s = FourClubTable();
         s.Grid.SetCell(kSimuColHomeGoals, 1, "2");
         test::RecordingMessages msgs;
-        EXPECT_EQ(SimuKeyPress(s, key, &msgs), SimuKeyAction::Rejected) << uint32_t(key);
+        EXPECT_EQ(test::KeyShown(s, key, &msgs), SimuKeyAction::Rejected) << uint32_t(key);
         ASSERT_EQ(msgs.shown.size(), 1u) << uint32_t(key);
         EXPECT_EQ(msgs.shown[0].first, "数値が入力されませんでした");
         EXPECT_EQ(msgs.shown[0].second, "入力エラー");
@@ -142,7 +143,7 @@ TEST(SimuEntry, OtherCharactersAreRejectedAndChangeNothing) {
     for (char32_t key : editing) {
         SimuState s = FourClubTable();
         test::RecordingMessages msgs;
-        EXPECT_EQ(SimuKeyPress(s, key, &msgs), SimuKeyAction::Edit) << uint32_t(key);
+        EXPECT_EQ(test::KeyShown(s, key, &msgs), SimuKeyAction::Edit) << uint32_t(key);
         EXPECT_TRUE(msgs.shown.empty()) << uint32_t(key);
     }
 }
@@ -159,7 +160,7 @@ TEST(SimuEntry, NoGameLeftLeavesTheHeaderAlone) {
         for (const char32_t key : {U'0', U'7', U'-', U'H', U'D', kSimuEnterKey}) {
             s.Row = 0;
             s.Col = col;
-            EXPECT_EQ(SimuKeyPress(s, key, nullptr), SimuKeyAction::Handled)
+            EXPECT_EQ(test::KeyShown(s, key, nullptr), SimuKeyAction::Handled)
                 << "col " << col << " key " << uint32_t(key);
             SimuDblClick(s);
         }
@@ -180,9 +181,9 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
     s.Grid.SetCell(kSimuColHomeGoals, 3, "0");
     s.Grid.SetCell(kSimuColAwayGoals, 3, "0");
     test::RecordingMessages msgs;
-    EXPECT_EQ(MakeBaseTeamWin(s, "Alpha", &msgs), 1);
+    EXPECT_EQ(test::BaseTeamWinShown(s, "Alpha", &msgs), 1);
     EXPECT_TRUE(msgs.shown.empty());
-    EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Alpha");
+    EXPECT_EQ(s.BaseTeam, "Alpha");
     const RowText expected[] = {
         {"-", "-", "-"},       // Bravo - Charlie
         {"Alpha", "0", "1"},   // Delta - Alpha: away win
@@ -196,7 +197,7 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
         EXPECT_EQ(t.away, expected[r - 1].away) << "row " << r;
     }
     // Another base team: its open games are added, Alpha's stay.
-    EXPECT_EQ(MakeBaseTeamWin(s, "Bravo", &msgs), 2);
+    EXPECT_EQ(test::BaseTeamWinShown(s, "Bravo", &msgs), 2);
     EXPECT_EQ(RowOf(s, 1).winner, "Bravo");
     EXPECT_EQ(RowOf(s, 1).home, "1");
     EXPECT_EQ(RowOf(s, 4).winner, "Bravo");
@@ -208,7 +209,7 @@ TEST(SimuEntry, BaseTeamWinsWithoutBaseTeamIsRefused) {
     for (const char* none : {"Non", ""}) {
         SimuState s = FourClubTable();
         test::RecordingMessages msgs;
-        EXPECT_EQ(MakeBaseTeamWin(s, none, &msgs), 0) << '"' << none << '"';
+        EXPECT_EQ(test::BaseTeamWinShown(s, none, &msgs), 0) << '"' << none << '"';
         ASSERT_EQ(msgs.shown.size(), 1u) << '"' << none << '"';
         EXPECT_EQ(msgs.shown[0].first, "基準チームが指定されていません");
         EXPECT_EQ(msgs.shown[0].second, "Non");

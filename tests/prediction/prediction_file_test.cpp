@@ -8,6 +8,7 @@
 #include "prediction/entry.h"
 #include "prediction/prediction_load.h"
 #include "tests/prediction/season_builder.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 #include "tests/support/temp_folder.h"
 
@@ -67,7 +68,7 @@ TEST(PredictionFile, SaveWritesTheFileAndShowsItsName) {
     SeasonData data = test::FourClubSeason();
     SimuState s = PredictedFourClubTable(data);
     test::RecordingMessages msgs;
-    ASSERT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
+    ASSERT_EQ(test::SaveShown(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(s.SaveNameLabel, "J1_2026_0315P35.jsm");
     EXPECT_EQ(s.SaveFolderLabel, (folder / "").string());
@@ -92,7 +93,7 @@ TEST(PredictionFile, SaveLeavesOutScoresThePushRefusesAndSaysSoOnce) {
     Predict(s, 3, "2147483647", "1");
     Predict(s, 4, "1000", "2");
     test::RecordingMessages msgs;
-    ASSERT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
+    ASSERT_EQ(test::SaveShown(s, data, folder, {3, 15, 14, 35}, &msgs), 0);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].first, "予想得点が範囲外です");
     EXPECT_EQ(msgs.shown[0].second, "入力エラー");
@@ -111,7 +112,7 @@ TEST(PredictionFile, FailedSaveIsReportedAndKeepsTheOldFile) {
     const WriteFault faults[] = {{3, false}, {std::size_t(-1), true}};
     for (const WriteFault& fault : faults) {
         test::RecordingMessages msgs;
-        EXPECT_EQ(SavePredictions(s, data, folder, {3, 15, 14, 35}, &msgs, &fault), -1);
+        EXPECT_EQ(test::SaveShown(s, data, folder, {3, 15, 14, 35}, &msgs, &fault), -1);
         ASSERT_EQ(msgs.shown.size(), 1u);
         EXPECT_EQ(msgs.shown[0].first, "予想ファイル　OPEN不可");
         EXPECT_EQ(msgs.shown[0].second, target.string());
@@ -126,7 +127,7 @@ TEST(PredictionFile, SavedFileReturnsIntoANewerStateOfTheSeason) {
     const fs::path folder = temp.path();
     SeasonData before = test::FourClubSeason();
     SimuState saved = PredictedFourClubTable(before);
-    ASSERT_EQ(SavePredictions(saved, before, folder, {4, 1, 20, 0}, nullptr), 0);
+    ASSERT_EQ(test::SaveShown(saved, before, folder, {4, 1, 20, 0}, nullptr), 0);
 
     // Since then Bravo-Charlie was played and matchday 3's games swapped numbers.
     std::vector<test::GameSpec> games = test::FourClubGames();
@@ -141,8 +142,8 @@ TEST(PredictionFile, SavedFileReturnsIntoANewerStateOfTheSeason) {
     Predict(s, 1, "2", "0");                           // by hand, before loading
 
     test::RecordingMessages msgs;
-    EXPECT_EQ(LoadPredictionFile(s.Grid, after, folder / "J1_2026_0401V0.jsm", &msgs),
-              PredictionLoad::Loaded);
+    EXPECT_EQ(test::LoadFileShown(s.Grid, after, folder / "J1_2026_0401V0.jsm", &msgs),
+              test::PredictionLoad::Loaded);
     EXPECT_TRUE(msgs.shown.empty());
     const RowText expected[] = {
         {"Delta", "2", "0"},   // hand-made prediction kept over the file's draw
@@ -157,11 +158,11 @@ TEST(PredictionFile, RoundTripIntoTheSameStateRestoresEveryRow) {
     const fs::path folder = temp.path();
     SeasonData data = test::FourClubSeason();
     SimuState saved = PredictedFourClubTable(data);
-    ASSERT_EQ(SavePredictions(saved, data, folder, {4, 1, 20, 0}, nullptr), 0);
+    ASSERT_EQ(test::SaveShown(saved, data, folder, {4, 1, 20, 0}, nullptr), 0);
     SimuState s;
     ShowSimuTable(s, data, "Non", 8);
-    EXPECT_EQ(LoadPredictionFile(s.Grid, data, folder / "J1_2026_0401V0.jsm", nullptr),
-              PredictionLoad::Loaded);
+    EXPECT_EQ(test::LoadFileShown(s.Grid, data, folder / "J1_2026_0401V0.jsm", nullptr),
+              test::PredictionLoad::Loaded);
     for (int r = 1; r <= 4; ++r) EXPECT_EQ(RowOf(s, r), RowOf(saved, r)) << "row " << r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 
 namespace kicktab {
@@ -49,7 +50,7 @@ TEST(PredictionLoad, GameLinesAreCheckedOneByOne) {
         Fixture f;
         const std::string text = "YYYY=2026\r\nL=J1\r\n" + c.line;
         test::RecordingMessages msgs;
-        EXPECT_EQ(LoadPredictionText(f.s.Grid, f.data, text, &msgs), PredictionLoad::Loaded)
+        EXPECT_EQ(test::LoadTextShown(f.s.Grid, f.data, text, &msgs), test::PredictionLoad::Loaded)
             << c.line;
         EXPECT_TRUE(msgs.shown.empty()) << c.line;
         EXPECT_EQ(f.Row(2), c.row2) << "line [" << c.line << "]";
@@ -59,8 +60,8 @@ TEST(PredictionLoad, GameLinesAreCheckedOneByOne) {
 
 TEST(PredictionLoad, HeaderLettersInEitherCaseAndLfLineEnds) {
     Fixture f;
-    EXPECT_EQ(LoadPredictionText(f.s.Grid, f.data, "yyyy=2026\nl=J1\n3,2,Delta,0,3", nullptr),
-              PredictionLoad::Loaded);
+    EXPECT_EQ(test::LoadTextShown(f.s.Grid, f.data, "yyyy=2026\nl=J1\n3,2,Delta,0,3", nullptr),
+              test::PredictionLoad::Loaded);
     EXPECT_EQ(f.Row(4), "Delta 0-3");
 }
 
@@ -77,7 +78,8 @@ TEST(PredictionLoad, FileOfAnotherSeasonIsRefused) {
     for (const Case& c : cases) {
         Fixture f;
         test::RecordingMessages msgs;
-        EXPECT_EQ(LoadPredictionText(f.s.Grid, f.data, c.text, &msgs), PredictionLoad::Refused)
+        EXPECT_EQ(test::LoadTextShown(f.s.Grid, f.data, c.text, &msgs),
+                  test::PredictionLoad::Refused)
             << c.text;
         ASSERT_EQ(msgs.shown.size(), 1u) << c.text;
         EXPECT_EQ(msgs.shown[0].first, c.message);
@@ -88,8 +90,8 @@ TEST(PredictionLoad, FileOfAnotherSeasonIsRefused) {
 
 TEST(PredictionLoad, FileWithoutHeaderIsReadUnchecked) {
     Fixture f;
-    EXPECT_EQ(LoadPredictionText(f.s.Grid, f.data, "3,1,Charlie,0,1\r\n", nullptr),
-              PredictionLoad::Loaded);
+    EXPECT_EQ(test::LoadTextShown(f.s.Grid, f.data, "3,1,Charlie,0,1\r\n", nullptr),
+              test::PredictionLoad::Loaded);
     EXPECT_EQ(f.Row(3), "Charlie 0-1");
 }
 
@@ -97,7 +99,7 @@ TEST(PredictionLoad, MissingFileIsReported) {
     Fixture f;
     const std::string path = std::string(KICKTAB_TEST_DATA_DIR) + "/no_such_prediction.jsm";
     test::RecordingMessages msgs;
-    EXPECT_EQ(LoadPredictionFile(f.s.Grid, f.data, path, &msgs), PredictionLoad::OpenFailed);
+    EXPECT_EQ(test::LoadFileShown(f.s.Grid, f.data, path, &msgs), test::PredictionLoad::OpenFailed);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].first, "DATA-FL  OPEN不可");
     EXPECT_EQ(msgs.shown[0].second, path);

@@ -6,6 +6,7 @@
 #include "prediction/entry.h"
 #include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
+#include "tests/support/prediction_shown.h"
 #include "tests/support/recording.h"
 
 namespace kicktab {
@@ -44,7 +45,7 @@ TEST(PushPredictions, DrawGivesBothClubsAPointAndMovesTheStandings) {
     ShowSimuTable(s, data, "Non", 8);
     Predict(s, 4, "2", "2");
     test::RecordingMessages msgs;
-    EXPECT_EQ(PushPredictions(s.Grid, data, &msgs), 2);
+    EXPECT_EQ(test::PushShown(s.Grid, data, &msgs), 2);
     EXPECT_TRUE(msgs.shown.empty());
     ExpectSlot(data, "Bravo", 3, {1, 2, 2, 1});
     ExpectSlot(data, "Delta", 3, {1, 2, 2, 1});
@@ -64,10 +65,10 @@ TEST(PushPredictions, SecondPushKeepsThePushedResultAndAddsNewGames) {
     SimuState s;
     ShowSimuTable(s, data, "Non", 8);
     Predict(s, 4, "2", "2");
-    PushPredictions(s.Grid, data, nullptr);
+    test::PushShown(s.Grid, data, nullptr);
     Predict(s, 4, "5", "0");
     Predict(s, 2, "0", "3");  // Delta - Alpha
-    EXPECT_EQ(PushPredictions(s.Grid, data, nullptr), 2);
+    EXPECT_EQ(test::PushShown(s.Grid, data, nullptr), 2);
     ExpectSlot(data, "Bravo", 3, {1, 2, 2, 1});
     ExpectSlot(data, "Delta", 3, {1, 2, 2, 1});
     ExpectSlot(data, "Delta", 2, {0, 0, 3, 1});
@@ -81,7 +82,7 @@ TEST(PushPredictions, ResultsFromTheDataAreNeverWritten) {
     // A row pointing at matchday 1, which was played 2-0.
     s.Grid.SetCell(kSimuColMatchdayNo, 3, "1");
     Predict(s, 3, "0", "4");
-    PushPredictions(s.Grid, data, nullptr);
+    test::PushShown(s.Grid, data, nullptr);
     ExpectSlot(data, "Alpha", 1, {3, 2, 0, 0});
 }
 
@@ -92,7 +93,7 @@ TEST(PushPredictions, UnknownClubIsReportedAndTheOtherSideApplied) {
     s.Grid.SetCell(kSimuColHome, 1, "Zulu");
     Predict(s, 1, "1", "1");
     test::RecordingMessages msgs;
-    EXPECT_EQ(PushPredictions(s.Grid, data, &msgs), 1);
+    EXPECT_EQ(test::PushShown(s.Grid, data, &msgs), 1);
     ASSERT_EQ(msgs.shown.size(), 1u);
     EXPECT_EQ(msgs.shown[0].first, "List内　見つからない");
     EXPECT_EQ(msgs.shown[0].second, "Zulu");
@@ -108,7 +109,7 @@ TEST(PushPredictions, ScoresOutsideTheRangeAreRefused) {
         ShowSimuTable(s, data, "Non", 8);
         Predict(s, 4, sc[0], sc[1]);
         test::RecordingMessages msgs;
-        EXPECT_EQ(PushPredictions(s.Grid, data, &msgs), 0) << sc[0] << "-" << sc[1];
+        EXPECT_EQ(test::PushShown(s.Grid, data, &msgs), 0) << sc[0] << "-" << sc[1];
         ASSERT_EQ(msgs.shown.size(), 1u) << sc[0] << "-" << sc[1];
         EXPECT_EQ(msgs.shown[0].first, "予想得点が範囲外です");
         ExpectSlot(data, "Bravo", 3, {-1, -1, -1, -1});
@@ -126,7 +127,7 @@ TEST(PushPredictions, LongClubNamesArePredictable) {
         ASSERT_EQ(s.Grid.Cell(kSimuColAway, 1), name);
         Predict(s, 1, "0", "2");
         test::RecordingMessages msgs;
-        EXPECT_EQ(PushPredictions(s.Grid, data, &msgs), 2) << name;
+        EXPECT_EQ(test::PushShown(s.Grid, data, &msgs), 2) << name;
         EXPECT_TRUE(msgs.shown.empty()) << name;
         ExpectSlot(data, name, 2, {3, 2, 0, 1});
     }
@@ -138,7 +139,7 @@ TEST(CancelPredictions, PushedSlotsReturnToNoResult) {
     ShowSimuTable(s, data, "Non", 8);
     Predict(s, 4, "2", "2");
     Predict(s, 1, "0", "1");
-    PushPredictions(s.Grid, data, nullptr);
+    test::PushShown(s.Grid, data, nullptr);
     EXPECT_EQ(CancelPredictions(data), 4);
     for (const char* club : {"Bravo", "Delta"}) ExpectSlot(data, club, 3, {-1, -1, -1, -1});
     ExpectSlot(data, "Charlie", 2, {-1, -1, -1, -1});
@@ -147,7 +148,7 @@ TEST(CancelPredictions, PushedSlotsReturnToNoResult) {
     EXPECT_EQ(Club(data, "Delta").CumPoints[3], 1);
     EXPECT_EQ(Club(data, "Bravo").Played, 1);
     // The window's table keeps its predictions and can push them again.
-    EXPECT_EQ(PushPredictions(s.Grid, data, nullptr), 4);
+    EXPECT_EQ(test::PushShown(s.Grid, data, nullptr), 4);
     EXPECT_EQ(CancelPredictions(data), 4);
     EXPECT_EQ(CancelPredictions(data), 0);
 }

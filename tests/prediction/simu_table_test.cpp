@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
+#include "session/simu_words.h"
 #include "tests/prediction/season_builder.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 namespace {
@@ -64,6 +66,7 @@ TEST(SimuList, CompareSimuRecOrdersByMatchdayThenGameNo) {
 TEST(SimuTable, ShowWritesOneUnpredictedRowPerGame) {
     SeasonData data = FourClubSeason();
     SimuState s;
+    s.Words = SimuTableWords();
     ShowSimuTable(s, data, "Alpha", 8);
     ASSERT_EQ(s.Grid.RowCount(), 5);
     EXPECT_EQ(s.Grid.ColCount(), 7);
@@ -79,8 +82,8 @@ TEST(SimuTable, ShowWritesOneUnpredictedRowPerGame) {
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 11; ++c)
             EXPECT_EQ(s.Grid.Cell(c, r), rows[r][c]) << "cell " << c << "," << r;
-    EXPECT_EQ(s.Caption, "Simulation  <J1>  2026年");
-    EXPECT_EQ(s.BaseTeamLabel, "基準チーム： Alpha");
+    EXPECT_EQ(Format<TextId::SimuCaption>(s.Division, s.Season), "Simulation  <J1>  2026年");
+    EXPECT_EQ(s.BaseTeam, "Alpha");
     EXPECT_EQ(s.Row, 1);
     EXPECT_EQ(s.Col, kSimuColHomeGoals);
 }
@@ -117,6 +120,7 @@ TEST(SimuTable, WidthsAreMultiplesOfTheFontUnit) {
 TEST(SimuTable, EverythingPlayedLeavesTheHeaderOnly) {
     SeasonData data = test::MakeSeason(1, {"Alpha", "Bravo"}, {{1, 1, "Alpha", "Bravo", 1, 0}});
     SimuState s;
+    s.Words = SimuTableWords();
     ShowSimuTable(s, data, "Non", 8);
     EXPECT_EQ(s.Grid.RowCount(), 1);
     EXPECT_EQ(s.Grid.Cell(0, 0), "節");

@@ -9,6 +9,7 @@
 #include "session/startup.h"
 #include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {
@@ -32,11 +33,11 @@ struct Started {
     std::filesystem::path Program() const { return folder.Program(); }
 };
 
-TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
+// A first start is no fault: nothing to say, the window's guide follows.
+TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAndQuiet) {
     Started t;
     EXPECT_FALSE(StartUp(t.s, t.Program()));
-    EXPECT_EQ(t.messages.shown, (Shown{{"OPEN不可", (t.Program() / "Kicktab.ini").string()},
-                                       {"INP-OPEN出来ません", ""}}));
+    EXPECT_TRUE(t.messages.shown.empty());
     EXPECT_EQ(t.s.Panes[0].View, ViewId{10});
     EXPECT_EQ(t.s.Panes[1].View, ViewId{0});
     EXPECT_EQ(t.s.ActiveGrid, 1);
@@ -46,6 +47,23 @@ TEST(StartUp, WithoutSettingsOrResultFileStartsEmptyAfterTwoMessages) {
     EXPECT_EQ(t.s.Panes[1].Grid.DefaultRowHeight(), 15);
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(0, 1), "");
     EXPECT_EQ(t.s.MessageLine.Text, " アクティブSG=1  レイアウト番号：0");
+}
+
+// A result file the settings name but that has gone is told in the
+// message line, not a box; one that is there but cannot be read is a box.
+TEST(StartUp, NamedResultFileGoneIsOneLineAndUnreadableIsABox) {
+    Started t;
+    WriteBytes(t.Program() / "Kicktab.ini", "FILE=2023KT.KTG\r\n");
+    EXPECT_FALSE(StartUp(t.s, t.Program()));
+    EXPECT_TRUE(t.messages.shown.empty());
+    EXPECT_NE(t.s.MessageLine.Text.find((t.Program() / "2023KT.KTG").string()), std::string::npos);
+
+    Started folderNamed;
+    WriteBytes(folderNamed.Program() / "Kicktab.ini", "FILE=seasons\r\n");
+    std::filesystem::create_directory(folderNamed.Program() / "seasons");
+    EXPECT_FALSE(StartUp(folderNamed.s, folderNamed.Program()));
+    ASSERT_EQ(folderNamed.messages.shown.size(), 1u);
+    EXPECT_EQ(folderNamed.messages.shown[0].first, "INP-OPEN出来ません");
 }
 
 struct StartCase {
@@ -133,20 +151,24 @@ TEST(WriteSettingsAtClose, WritesEveryLineWithTheFontSteps) {
               "FILE=2024KT.KTG\r\nWeb=https://example.jp/results\r\nCBOX=2\r\nTeam=" +
                   Utf8ToCp932("アルファ") +
                   "\r\nFont=11\r\nCateg=1\r\nRuiDispSW=1\r\nSW=30\r\nRuns=100000\r\n"
-                  "ZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\n");
+                  "ZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\nWebTemplate=\r\nFetchOnStart=0\r\n");
 }
 
-// The run count and the zones are the user's until changed: a start and a
-// close write them back as they were.
-TEST(WriteSettingsAtClose, KeepsTheRunCountAndTheZones) {
+// The run count, the zones, the results page's template and the fetch at
+// start are the user's until changed: a start and a close write them back
+// as they were.
+TEST(WriteSettingsAtClose, KeepsTheRunCountTheZonesAndTheWebKeys) {
     Started t;
-    WriteSettingsLines(t.Program(), {"Runs=2000000", "ZonesJ2=T1,T2,T6,B4", "ZonesJ3=t1, b2"});
+    WriteSettingsLines(t.Program(),
+                       {"Runs=2000000", "ZonesJ2=T1,T2,T6,B4", "ZonesJ3=t1, b2",
+                        "webtemplate=http://127.0.0.1/{year}/{division}", "FetchOnStart=1"});
     StartUp(t.s, t.Program());
     EXPECT_EQ(t.s.SimulationRuns, 2000000);
     EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
     EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
               "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=9\r\nCateg=0\r\nRuiDispSW=0\r\nSW=10\r\n"
-              "Runs=2000000\r\nZonesJ1=\r\nZonesJ2=T1,T2,T6,B4\r\nZonesJ3=T1,B2\r\n");
+              "Runs=2000000\r\nZonesJ1=\r\nZonesJ2=T1,T2,T6,B4\r\nZonesJ3=T1,B2\r\n"
+              "WebTemplate=http://127.0.0.1/{year}/{division}\r\nFetchOnStart=1\r\n");
 }
 
 TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
@@ -155,7 +177,8 @@ TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
     EXPECT_TRUE(WriteSettingsAtClose(t.s, t.Program()));
     EXPECT_EQ(ReadBytes(t.Program() / "Kicktab.ini"),
               "FILE=\r\nWeb=\r\nCBOX=0\r\nTeam=\r\nFont=9\r\nCateg=0\r\nRuiDispSW=0\r\nSW=10\r\n"
-              "Runs=100000\r\nZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\n");
+              "Runs=100000\r\nZonesJ1=\r\nZonesJ2=\r\nZonesJ3=\r\nWebTemplate=\r\n"
+              "FetchOnStart=0\r\n");
 }
 
 // A paste: the text goes to the work file and into TextBuf, then the import.

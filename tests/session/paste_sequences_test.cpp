@@ -36,7 +36,8 @@ struct Season {
 
     // A fresh program start on the same folder.
     void Start() {
-        s = MainState{};
+        MainState fresh;
+        s = std::move(fresh);
         s.Messages = &messages;
         s.Measure = &measure;
         EXPECT_TRUE(StartUp(s, Path()));

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "data/season_files.h"
+#include "texts/status_text.h"
 
 namespace kicktab::test {
 

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "clinch/status_words.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "tests/views/fill_season.h"
 #include "views/analysis_rows.h"
 #include "views/fills.h"
 #include "views/view_paint.h"
+#include "views/zone_words.h"
 
 namespace kicktab::filltest {
 namespace {
@@ -47,7 +47,7 @@ TEST(ClinchTableView, WaitsForTheAnalysisThenShowsStatusesInOfficialOrder) {
     s.BaseTeam = "C";
     ChooseView(s, ViewId::ClinchTable);
     const GridModel& g = s.Panes[0].Grid;
-    EXPECT_EQ(s.MessageLine.Text, kAnalysisWaitText);
+    EXPECT_EQ(s.MessageLine.Text, Text(TextId::AnalysisWait));
     EXPECT_EQ(g.Cell(7, 1), "");
 
     CompleteAnalysis(s);
@@ -94,7 +94,7 @@ TEST(ClinchTableView, WaitsForTheAnalysisThenShowsStatusesInOfficialOrder) {
     EXPECT_EQ(s.Panes[0].ShadeAt(9, 4), NeedsHelpColour);
     EXPECT_EQ(s.Panes[0].ShadeAt(7, 2), EliminatedColour);
     EXPECT_EQ(s.Panes[0].BaseRow, 3);
-    EXPECT_EQ(s.MessageLine.Text, kClinchLegend);
+    EXPECT_EQ(s.MessageLine.Text, Text(TextId::LegendClinchTable));
 }
 
 TEST(ClinchTableView, APushChangesTheAnswerAndTheOldOneIsNotShown) {

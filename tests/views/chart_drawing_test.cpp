@@ -12,6 +12,7 @@
 #include "data/zones.h"
 #include "tests/support/recording.h"
 #include "tests/views/season_fixture.h"
+#include "texts/texts.h"
 #include "views/chart_data.h"
 #include "views/chart_style.h"
 #include "views/points_chart.h"
@@ -269,7 +270,8 @@ TEST(Charts, NoClubsOrNoRoomStillDrawTheGroundAndTitle) {
                 ASSERT_FALSE(canvas.ops.empty());
                 EXPECT_EQ(canvas.ops[0], "Fill " + RecordingCanvas::Rect(area) + " bg=00FFFFFF");
                 ASSERT_FALSE(canvas.labels.empty());
-                EXPECT_EQ(canvas.labels[0].Text, rank ? kRankChartTitle : kPointsChartTitle);
+                EXPECT_EQ(canvas.labels[0].Text,
+                          Text(rank ? TextId::ChartRankTitle : TextId::ChartPointsTitle));
                 EXPECT_FALSE(canvas.antialiased);
                 // Every club ends in a dot, wider than its line, however short its line.
                 std::size_t dots = 0;

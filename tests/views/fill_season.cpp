@@ -1,5 +1,6 @@
 #include "tests/views/fill_season.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "data/standings.h"
@@ -44,7 +45,12 @@ Season::Season(int maxMatchday, const std::vector<std::string>& clubs,
     s.Data.MaxMatchday = maxMatchday;
     for (const std::string& name : clubs)
         s.Data.TeamL.push_back(std::make_unique<TeamRec>(name, maxMatchday));
-    for (const GameSpec& g : games) Write(g);
+    for (const GameSpec& g : games) {
+        Write(g);
+        // As the import sets it: the last matchday with a result from the data.
+        if (g.hg >= 0 && g.source == 0)
+            s.Data.LastPlayedMatchday = std::max(s.Data.LastPlayedMatchday, g.md);
+    }
     Compute();
 }
 

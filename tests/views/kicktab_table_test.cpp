@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +15,8 @@
 #include "data/cp932.h"
 #include "kicktab_version.h"
 #include "tests/support/temp_folder.h"
+#include "texts/texts.h"
+#include "views/view_def.h"
 
 namespace kicktab {
 namespace {
@@ -31,14 +36,16 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-ToolRun RunTool(const std::string& args) {
+// Standard output goes to a file read back, or to outputTarget when given.
+ToolRun RunTool(const std::string& args, const std::string& outputTarget = "") {
     // A fresh folder of its own: tests run side by side, and other programs
     // use the temporary folder too.
     const test::TempFolder folder;
     const std::string out = (folder.path() / "out.txt").string();
     const std::string err = (folder.path() / "err.txt").string();
+    const std::string target = outputTarget.empty() ? out : outputTarget;
     const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
-                                out + "\" 2>\"" + err + "\"";
+                                target + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, ReadAll(out), ReadAll(err)};
@@ -131,7 +138,7 @@ TEST(KicktabTable, ClinchTable) {
     const ToolRun run = RunTool("--view 111 \"" + kFixture + "\"");
     EXPECT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.out,
-              Expected({"順位　チーム||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内|M|残留|M",
+              Expected({"第3節終了時点||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内|M|残留|M",
                         "01 Alpha||3|7|0|7|1-2|他力||確定||残留確定|",
                         "02 Charlie||2|2|1|5|2-5|消滅||自力|3 全勝|自力残留|3 全勝",
                         "03 東京||1|1|2|7|1-5|他力||自力|4|自力残留|4",
@@ -145,7 +152,7 @@ TEST(KicktabTable, ClinchTable) {
     const auto rows = Cells(zones.out);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"順位　チーム", "", "試合", "勝点", "残り", "最大勝点",
+              (std::vector<std::string>{"第3節終了時点", "", "試合", "勝点", "残り", "最大勝点",
                                         "最高-最低", "2位以内", "M", "残留", "M"}));
     EXPECT_EQ(rows[1][7], "確定");  // Alpha cannot end below second
 }
@@ -162,7 +169,7 @@ TEST(KicktabTable, RankOutlook) {
     const auto rows = Cells(first.out);
     ASSERT_EQ(rows.size(), 6u);
     EXPECT_EQ(rows[0],
-              (std::vector<std::string>{"順位　チーム", "", "勝点", "試合", "期待勝点", "優勝%",
+              (std::vector<std::string>{"第3節終了時点", "", "勝点", "試合", "期待勝点", "優勝%",
                                         "3位以内%", "残留%", "1位", "2位", "3位", "4位", "5位"}));
     EXPECT_EQ(Cells(other.out)[0], rows[0]);
     // What the clinch table proves is said as proven, whatever was drawn.
@@ -200,6 +207,94 @@ TEST(KicktabTable, RankOutlook) {
     const auto zoneHeader = Cells(zones.out).at(0);
     EXPECT_EQ(std::vector<std::string>(zoneHeader.begin() + 5, zoneHeader.begin() + 8),
               (std::vector<std::string>{"2位以内%", "残留%", "1位"}));
+}
+
+// --zones acts on the division shown, whichever it is: the fixture's J1
+// games are made into each division's in turn.
+TEST(KicktabTable, ZonesOfEachDivision) {
+    const test::TempFolder folder;
+    const std::string season = Cp932ToUtf8(ReadAll(kFixture));
+    for (const char* division : {"J1", "J2", "J3"}) {
+        SCOPED_TRACE(division);
+        std::string moved;
+        std::istringstream lines(season);
+        for (std::string line; std::getline(lines, line);) {
+            // The J2 game goes out of the way; the J1 games become the division's.
+            const auto tab = line.find('\t');
+            const std::string field = line.substr(tab + 1, 2);
+            if (field == "J1" || field == "J2")
+                line.replace(tab + 1, 2, field == "J1" ? division : "J9");
+            moved += line + "\n";
+        }
+        const std::string file = (folder.path() / (std::string(division) + ".txt")).string();
+        std::ofstream(file, std::ios::binary) << Utf8ToCp932(moved);
+
+        const std::string args =
+            std::string("--division ") + division + " --runs 100 \"" + file + "\"";
+        const ToolRun outlook = RunTool("--view 110 --zones T2,B1 " + args);
+        EXPECT_EQ(outlook.status, 0) << outlook.err;
+        const auto header = Cells(outlook.out).at(0);
+        EXPECT_EQ(std::vector<std::string>(header.begin() + 5, header.end() - 5),
+                  (std::vector<std::string>{"2位以内%", "残留%"}));
+        const ToolRun conditions = RunTool("--view 111 --zones T4 " + args);
+        EXPECT_EQ(conditions.status, 0) << conditions.err;
+        const auto conditionHeader = Cells(conditions.out).at(0);
+        EXPECT_EQ(std::vector<std::string>(conditionHeader.begin() + 7, conditionHeader.end()),
+                  (std::vector<std::string>{"4位以内", "M"}));
+    }
+}
+
+// View 113's text: the header, then one line per condition with exactly
+// the four columns; every term names a club of the file and one of the six
+// result words.
+TEST(KicktabTable, ComingConditionsPrintOneConditionPerLine) {
+    const std::string j1 = std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/j1_2025.KTG";
+    static const std::regex term("(.+) (勝|分|負|勝か分|分か負|勝か負)");
+    for (const std::string& args :
+         {"--view 113 \"" + kFixture + "\"", "--view 113 --matchday 36 \"" + j1 + "\"",
+          "--view 113 --matchday 37 --zones T1,B3 \"" + j1 + "\""}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = RunTool(args);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const auto rows = Cells(run.out);
+        ASSERT_GE(rows.size(), 2u);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"チーム", "圏", "決まる", "条件"}));
+        const std::string clubs = RunTool("--view 10 " + args.substr(args.find('"'))).out;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            const auto& row = rows[i];
+            ASSERT_EQ(row.size(), 4u) << i;
+            EXPECT_NE(clubs.find(" " + row[0] + "\t"), std::string::npos) << row[0];
+            EXPECT_TRUE(row[2] == "確定" || row[2] == "消滅" || row[2] == "残留確定" ||
+                        row[2] == "降格確定" || row[2] == "得失点差次第")
+                << row[2];
+            if (row[3] == "どの結果でも") continue;
+            std::size_t from = 0;
+            for (std::size_t comma; from != std::string::npos; from = comma) {
+                comma = row[3].find("、", from);
+                const std::string one = row[3].substr(from, comma - from);
+                std::smatch m;
+                ASSERT_TRUE(std::regex_match(one, m, term)) << row[3];
+                EXPECT_NE(clubs.find(" " + m[1].str() + "\t"), std::string::npos) << one;
+                if (comma != std::string::npos) comma += std::string("、").size();
+            }
+        }
+    }
+}
+
+// The analysis views and charts as of a matchday are the season cut there:
+// J1 2025 after matchday 34 prints as the same file with every later score
+// turned into "VS".
+TEST(KicktabTable, AsOfAMatchdayEqualsTheSeasonCutThere) {
+    const std::string seasons = std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/";
+    for (const char* view : {"110 --runs 500", "111", "113", "120", "121"}) {
+        SCOPED_TRACE(view);
+        const std::string args = std::string("--base 鹿島 --view ") + view;
+        const ToolRun asOf = RunTool(args + " --matchday 34 \"" + seasons + "j1_2025.KTG\"");
+        const ToolRun cut = RunTool(args + " \"" + seasons + "j1_2025_after_34.KTG\"");
+        EXPECT_EQ(asOf.status, 0) << asOf.err;
+        EXPECT_EQ(asOf.out, cut.out);
+        EXPECT_NE(asOf.out, RunTool(args + " \"" + seasons + "j1_2025.KTG\"").out);
+    }
 }
 
 TEST(KicktabTable, CodePage932Output) {
@@ -240,8 +335,14 @@ TEST(KicktabTable, FailuresAndUsage) {
         const char* errPart;
     };
     const Case cases[] = {
-        {"missing file", "\"" + kFixture + ".none\"", 1, "INP-OPEN出来ません"},
-        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1, "登録がゼロ件です。"},
+        {"missing file", "\"" + kFixture + ".none\"", 1,
+         "small_season.txt.none: 結果ファイルがありません（No such file or directory）"},
+        {"a folder", "\"" + std::string(KICKTAB_TEST_DATA_DIR) + "\"", 1,
+         "フォルダです。結果ファイルを指定してください"},
+        {"not a file", "/dev/null", 1, "/dev/null: 通常のファイルではありません"},
+        {"no line of the division", "--division J3 \"" + kFixture + "\"", 1,
+         "このファイルにはJ3の試合がありません。あるのは J1, J2 の試合です"},
+        {"no game at all", "- </dev/null", 1, "このファイルには試合の行がありません"},
         {"unknown option", "--colour red \"" + kFixture + "\"", 2, "unknown option"},
         {"not a view", "--view 52 \"" + kFixture + "\"", 2, "--view"},
         {"no file", "--view 10", 2, "one result file"},
@@ -271,6 +372,11 @@ TEST(KicktabTable, FailuresAndUsage) {
          "bad value for --height"},
         {"cell unit of a picture", "--png a.png --cell-unit 8 \"" + kFixture + "\"", 2,
          "--cell-unit"},
+        {"matchday not a number", "--matchday abc \"" + kFixture + "\"", 2,
+         "bad value for --matchday"},
+        {"matchday 0", "--view 30 --matchday 0 \"" + kFixture + "\"", 2, "--matchday"},
+        {"matchday past the last possible", "--matchday 1000 \"" + kFixture + "\"", 2,
+         "--matchday"},
         {"encoding of a picture", "--svg a.svg --encoding cp932 \"" + kFixture + "\"", 2,
          "--encoding"},
     };
@@ -283,6 +389,103 @@ TEST(KicktabTable, FailuresAndUsage) {
     }
     const ToolRun missing = RunTool("\"" + kFixture + ".none\"");
     EXPECT_NE(missing.err.find("small_season.txt.none"), std::string::npos) << missing.err;
+}
+
+// A base club the division does not have, or none where view 40 needs one:
+// a usage error that names the clubs there are, not a table about nobody.
+TEST(KicktabTable, BaseClubOfTheDivision) {
+    const std::string file = " \"" + kFixture + "\"";
+    const struct {
+        const char* args;
+        const char* problem;
+    } refused[] = {
+        {"--view 40", "view 40 needs --base"},
+        {"--view 40 --base Zulu", "no club Zulu in J1"},
+        {"--view 120 --base Echo", "no club Echo in J1"},  // Echo plays in J2
+        {"--view 121 --base Alph", "no club Alph in J1"},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find(c.problem), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find("Alpha, "), std::string::npos) << run.err;
+        for (const char* club : {"Bravo", "Charlie", "Delta", "東京"})
+            EXPECT_NE(run.err.find(club), std::string::npos) << club << ": " << run.err;
+        EXPECT_EQ(run.err.find("Echo,"), std::string::npos) << run.err;
+    }
+    for (const char* args : {"--view 40 --base 東京", "--view 120 --base Bravo",
+                             "--division J2 --view 40 --base Echo"}) {
+        SCOPED_TRACE(args);
+        const ToolRun run = RunTool(args + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out, "");
+    }
+}
+
+// "-" reads the season from standard input, result text or a saved page alike.
+TEST(KicktabTable, StandardInput) {
+    const ToolRun fromFile = RunTool("--view 11 \"" + kFixture + "\"");
+    const ToolRun fromInput = RunTool("--view 11 - <\"" + kFixture + "\"");
+    EXPECT_EQ(fromInput.status, 0) << fromInput.err;
+    EXPECT_EQ(fromInput.out, fromFile.out);
+    const ToolRun empty = RunTool("- </dev/null");
+    EXPECT_EQ(empty.status, 1);
+    EXPECT_EQ(empty.out, "");
+}
+
+// A table that cannot be written is a failure, told with the system's reason.
+TEST(KicktabTable, OutputThatCannotBeWritten) {
+    const ToolRun run = RunTool("\"" + kFixture + "\"", "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("standard output: " + std::string(std::strerror(ENOSPC))),
+              std::string::npos)
+        << run.err;
+}
+
+// --verbose says what the run rests on before anything else; the zones are
+// the ones given, whatever the division.
+TEST(KicktabTable, VerboseSettings) {
+    const std::string file = " \"" + kFixture + "\"";
+    const struct {
+        const char* args;
+        const char* said;
+    } cases[] = {
+        {"--verbose", "kicktab-table: runs 100000, seed 1, zones T1,T3,B2, as of matchday 3\n"},
+        {"--verbose --view 110 --runs 500 --seed 9 --zones T2,B1 --matchday 2",
+         "kicktab-table: runs 500, seed 9, zones T2,B1, as of matchday 2\n"},
+        {"--verbose --division J2 --zones T1",
+         "kicktab-table: runs 100000, seed 1, zones T1, as of matchday 1\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, c.said);
+        EXPECT_NE(run.out, "");
+    }
+}
+
+// A long simulation shows how far it is on a terminal, and only there.
+TEST(KicktabTable, ProgressOnATerminal) {
+    const test::TempFolder folder;
+    const std::string out = (folder.path() / "out.txt").string();
+    const std::string typescript = (folder.path() / "typescript").string();
+    const std::string tool = std::string("'") + KICKTAB_TABLE_EXE +
+                             "' --view 110 --runs 1000000 '" + kFixture + "' >'" + out + "'";
+    // script(1) gives the tool a terminal for standard error.
+    const std::string command =
+        "script -qec \"" + tool + "\" '" + typescript + "' </dev/null >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string shown = ReadAll(typescript);
+    EXPECT_NE(shown.find("kicktab-table: "), std::string::npos) << shown;
+    EXPECT_NE(shown.find("%"), std::string::npos) << shown;
+    EXPECT_EQ(Cells(ReadAll(out)).size(), 6u);
+
+    const ToolRun piped = RunTool("--view 110 --runs 1000000 \"" + kFixture + "\"");
+    EXPECT_EQ(piped.status, 0);
+    EXPECT_EQ(piped.err, "");
 }
 
 TEST(KicktabTable, Help) {
@@ -298,6 +501,25 @@ TEST(KicktabTable, Help) {
               "--svg", "--width", "--height", "--help", "--version", "FILE"})
             EXPECT_NE(run.out.find(option), std::string::npos) << option;
     }
+}
+
+// --list-views needs no FILE: a line per view, its number, item and menu.
+TEST(KicktabTable, ListOfViews) {
+    const ToolRun run = RunTool("--list-views");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    std::vector<std::string> lines;
+    std::istringstream in(run.out);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    ASSERT_EQ(lines.size(), AllViews().size()) << run.out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const ViewDef& v = AllViews()[i];
+        EXPECT_EQ(lines[i], std::to_string(ViewNumber(v.Id)) + "\t" +
+                                std::string(Text(v.MenuCaption)) + "\t" +
+                                std::string(MenuGroupCaption(v.Group)));
+    }
+    EXPECT_NE(run.out.find("40\t基準チーム勝敗\tチーム別勝敗\n"), std::string::npos);
+    EXPECT_NE(run.out.find("110\t順位予測\t結果表示\n"), std::string::npos);
 }
 
 TEST(KicktabTable, Version) {
@@ -322,10 +544,11 @@ TEST(KicktabTable, ValueForms) {
         {"--rui-disp -1 --view 15", "順.Team|色|Gm数|勝点|01|02|03|04"},
         {"--division=J2", "順.Team"},
         // The ends of the ranges.
-        {"--view 110 --runs 1 --seed 18446744073709551615", "順位　チーム||勝点|試合|期待勝点"},
-        {"--view 110 --runs=1 --seed=0", "順位　チーム||勝点|試合|期待勝点"},
+        {"--view 110 --runs 1 --seed 18446744073709551615", "第3節終了時点||勝点|試合|期待勝点"},
+        {"--view 110 --runs=1 --seed=0", "第3節終了時点||勝点|試合|期待勝点"},
         // Empty zones are the league's, as in the settings file.
-        {"--view 111 --zones ''", "順位　チーム||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内"},
+        {"--view 111 --zones ''",
+         "第3節終了時点||試合|勝点|残り|最大勝点|最高-最低|優勝|M|3位以内"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args);

@@ -8,6 +8,7 @@
 #include "tests/session/main_actions_fixture.h"
 #include "tests/support/recording.h"
 #include "tests/support/season_save.h"
+#include "texts/status_text.h"
 
 namespace kicktab {
 namespace {

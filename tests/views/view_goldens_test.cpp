@@ -2,7 +2,8 @@
 // against the recorded outputs in tests/fixtures/goldens: a change of the
 // views' structure must not change a single cell; and every view of the
 // table has a golden. The seasons are the real J1 2025 cut after matchday
-// 34 and a generated two-stage season.
+// 34 and a generated two-stage season; view 113 also before the last two
+// matchdays of J1 2025.
 //
 // When a view is meant to change, run the test binary with
 // KICKTAB_UPDATE_GOLDENS=1 to write the new outputs, and read their diff.
@@ -40,7 +41,7 @@ const Season kSeasons[] = {
 struct Variant {
     const char* name;  // the golden file's name
     ViewId view;
-    const char* args = "";  // besides --view
+    const char* args = "";  // besides --view; "@" stands for the seasons' folder
 };
 
 // Every view at least once. View 110 simulates few runs: its layout and
@@ -70,6 +71,9 @@ const Variant kVariants[] = {
     {"view101", ViewId::AttendanceByOpponent},
     {"view110", ViewId::RankOutlook, "--runs 2000"},
     {"view111", ViewId::ClinchTable},
+    {"view112", ViewId::GameOdds},
+    {"view112-previous", ViewId::GameOdds, "--previous @/j1-2024.KTG"},
+    {"view113", ViewId::ComingConditions},
     {"view120", ViewId::RankChart},
     {"view121", ViewId::PointsChart},
 };
@@ -91,6 +95,13 @@ std::string RunTool(const std::string& args, int* status) {
     return ReadAll(out);
 }
 
+std::string WithSeasonsFolder(std::string args) {
+    const std::string seasons = (kFixtures / "seasons").string();
+    for (std::size_t at = args.find('@'); at != std::string::npos; at = args.find('@', at))
+        args.replace(at, 1, seasons);
+    return args;
+}
+
 TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
     const bool update = std::getenv("KICKTAB_UPDATE_GOLDENS") != nullptr;
     for (const Season& season : kSeasons) {
@@ -99,16 +110,45 @@ TEST(ViewGoldens, EveryViewOfTwoSeasonsPrintsAsRecorded) {
         for (const Variant& v : kVariants) {
             SCOPED_TRACE(std::string(season.golden) + " " + v.name);
             int status = 0;
-            const std::string printed = RunTool(
-                "--view " + std::to_string(ViewNumber(v.view)) + " " + v.args + " --base " +
-                    season.base + " \"" + (kFixtures / "seasons" / season.file).string() + "\"",
-                &status);
+            const std::string printed =
+                RunTool("--view " + std::to_string(ViewNumber(v.view)) + " " +
+                            WithSeasonsFolder(v.args) + " --base " + season.base + " \"" +
+                            (kFixtures / "seasons" / season.file).string() + "\"",
+                        &status);
             EXPECT_EQ(status, 0);
             const fs::path golden = folder / (std::string(v.name) + ".txt");
             if (update) std::ofstream(golden, std::ios::binary) << printed;
             ASSERT_TRUE(fs::exists(golden));
             EXPECT_EQ(printed, ReadAll(golden));
         }
+    }
+}
+
+// View 113 before the last two matchdays of J1 2025, as of matchdays 36
+// and 37 of the whole season; the base team's block comes first.
+TEST(ViewGoldens, ComingConditionsOfTheLastTwoMatchdaysOfJ1In2025) {
+    const bool update = std::getenv("KICKTAB_UPDATE_GOLDENS") != nullptr;
+    const fs::path folder = kFixtures / "goldens" / "j1_2025";
+    if (update) fs::create_directories(folder);
+    const struct {
+        const char* name;
+        const char* args;
+    } runs[] = {
+        {"view113-md36.txt", "--matchday 36 --base 広島"},
+        {"view113-md37.txt", "--matchday 37 --base 鹿島"},
+    };
+    for (const auto& run : runs) {
+        SCOPED_TRACE(run.name);
+        int status = 0;
+        const std::string printed =
+            RunTool(std::string("--view 113 ") + run.args + " \"" +
+                        (kFixtures / "seasons" / "j1_2025.KTG").string() + "\"",
+                    &status);
+        EXPECT_EQ(status, 0);
+        const fs::path golden = folder / run.name;
+        if (update) std::ofstream(golden, std::ios::binary) << printed;
+        ASSERT_TRUE(fs::exists(golden));
+        EXPECT_EQ(printed, ReadAll(golden));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "texts/texts.h"
 #include "views/row_header.h"
 #include "views/view_def.h"
 
@@ -26,7 +27,7 @@ TEST(ViewTable, TheTableHoldsEveryViewOnceWithItsMenuItem) {
     for (const ViewDef& v : AllViews()) {
         EXPECT_TRUE(seen.insert(v.Id).second) << ViewNumber(v.Id);
         EXPECT_TRUE(names.insert(v.MenuName).second) << v.MenuName;
-        EXPECT_FALSE(v.MenuCaption.empty()) << ViewNumber(v.Id);
+        EXPECT_FALSE(Text(v.MenuCaption).empty()) << ViewNumber(v.Id);
         EXPECT_NE(v.Fill, nullptr) << ViewNumber(v.Id);
         EXPECT_NE(v.Paint, nullptr) << ViewNumber(v.Id);
     }

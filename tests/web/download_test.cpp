@@ -78,7 +78,7 @@ struct Recorder : DownloadListener {
     void DownloadDone(const DownloadResult& result) override { done.push_back(result); }
 };
 
-std::string Addr(int page) { return "https://h/r?page=" + std::to_string(page); }
+std::string Addr(int page) { return "https://127.0.0.1/r?page=" + std::to_string(page); }
 
 TEST(ResultsDownload, PagesJoinedUnderOneHeader) {
     FakeFetcher fetcher;
@@ -152,6 +152,62 @@ TEST(ResultsDownload, AnyPageFailingFailsTheWhole) {
         EXPECT_TRUE(recorder.done[0].Text.empty());
         EXPECT_EQ(fetcher.requests.size(), c.requests);
     }
+}
+
+// A reader that hands each page back only when the test says, as the
+// window's reader on its own thread does later.
+struct LaterReader : PageReader {
+    std::deque<std::function<void()>> pending;
+    void Read(FetchedPage page, Done done) override {
+        pending.push_back([page, done] {
+            ResultsPage read;
+            const WebStatus status =
+                ReadResultsPage(page.Body, page.ContentType, page.Address, read);
+            done(status, read);
+        });
+    }
+    void Finish() {
+        auto next = std::move(pending.front());
+        pending.pop_front();
+        next();
+    }
+};
+
+// Pages read elsewhere join as pages read in place; a cancel while a page
+// is being read ends the download there, with no further request.
+TEST(ResultsDownload, PagesReadElsewhereAndCancelWhileReading) {
+    FakeFetcher fetcher;
+    Recorder recorder;
+    LaterReader reader;
+    fetcher.Serve(Addr(1), Page({1, 2}, "?page=2"));
+    fetcher.Serve(Addr(2), Page({3}));
+    ResultsDownload download(fetcher, recorder, &reader);
+    ASSERT_TRUE(download.Start({Addr(1), {}, kDefaultFetchTimeout}));
+    for (int page = 1; page <= 2; ++page) {
+        fetcher.Run();
+        ASSERT_EQ(reader.pending.size(), 1u);
+        EXPECT_TRUE(recorder.done.empty());
+        reader.Finish();
+    }
+    fetcher.Run();
+    ASSERT_EQ(recorder.done.size(), 1u);
+    EXPECT_EQ(recorder.done[0].Status.Code, WebCode::Ok);
+    EXPECT_EQ(Cp932ToUtf8(Utf16ToCp932(recorder.done[0].Text)),
+              kHeaderLine + GameLine(1) + GameLine(2) + GameLine(3));
+
+    recorder.done.clear();
+    fetcher.requests.clear();
+    ASSERT_TRUE(download.Start({Addr(1), {}, kDefaultFetchTimeout}));
+    fetcher.Run();
+    download.Cancel();
+    EXPECT_FALSE(fetcher.cancelled);  // nothing of the fetcher's was running
+    reader.Finish();
+    fetcher.Run();
+    ASSERT_EQ(recorder.done.size(), 1u);
+    EXPECT_EQ(recorder.done[0].Status.Code, WebCode::Cancelled);
+    EXPECT_TRUE(recorder.done[0].Text.empty());
+    EXPECT_EQ(fetcher.requests.size(), 1u);
+    EXPECT_FALSE(download.Running());
 }
 
 TEST(ResultsDownload, NoWebAddressNoRequest) {

@@ -147,16 +147,16 @@ TEST(KicktabTableWeb, FailuresNameCauseAndAddress) {
         std::string cause;
     };
     const Case cases[] = {
-        {"", "/gone", "the server answered 404 Not Found"},
-        {"", "/broken", "the server answered 500 Internal Server Error"},
-        {"", "/loop", "too many redirects"},
-        {"--timeout 0.5", "/silent", "no complete answer in time"},
-        {"", "/cut", "the page was cut off"},
-        {"", "/huge", "larger than 32 MiB"},
-        {"", "/notable", "no results table"},
-        {"", "/noscore", "no column スコア"},
+        {"", "/gone", "サーバーの応答：404 Not Found"},
+        {"", "/broken", "サーバーの応答：500 Internal Server Error"},
+        {"", "/loop", "転送が多すぎます"},
+        {"--timeout 0.5", "/silent", "時間内に応答が終わりません"},
+        {"", "/cut", "ページが途中で切れています"},
+        {"", "/huge", "ページが大きすぎます（32 MiB 超）"},
+        {"", "/notable", "ページに試合結果の表がありません"},
+        {"", "/noscore", "試合結果の表に列がありません：スコア"},
         // A page of another division is read as a paste of it would be.
-        {"--division J2", "/j1", "登録がゼロ件です。"},
+        {"--division J2", "/j1", "このファイルにはJ2の試合がありません。あるのは J1 の試合です"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);

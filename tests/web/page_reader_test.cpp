@@ -9,6 +9,7 @@
 
 #include "data/cp932.h"
 #include "tests/support/results_pages.h"
+#include "web/page_nesting.h"
 #include "web/results_page.h"
 
 namespace kicktab {
@@ -176,11 +177,60 @@ TEST(ResultsPage, FailuresSayWhy) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResultsPage page;
-        const WebStatus status = ReadResultsPage(c.page, c.contentType, "http://h/r", page);
+        const WebStatus status = ReadResultsPage(c.page, c.contentType, "http://127.0.0.1/r", page);
         EXPECT_EQ(status.Code, c.code);
         EXPECT_EQ(status.Reason, c.reason);
-        EXPECT_EQ(status.Address, "http://h/r");
+        EXPECT_EQ(status.Address, "http://127.0.0.1/r");
         EXPECT_TRUE(page.Text().empty());
+    }
+}
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// The parser's time grows with the square of the nesting: a page nested
+// deeper than browsers go is refused before it is parsed. What only looks
+// deep (tags the parser closes itself, tags inside comments and scripts)
+// is not counted, so a real page is never refused.
+TEST(ResultsPage, DeepNestingRefusedBeforeParsing) {
+    struct Case {
+        const char* name;
+        std::string page;
+        int limit;
+        bool deeper;
+    };
+    const Case cases[] = {
+        {"as deep as allowed", "<div><span><b>x</b></span></div>", 3, false},
+        {"one deeper", "<div><span><b><i>x</i></b></span></div>", 3, true},
+        {"siblings do not add up", Repeat("<div></div>", 100), 1, false},
+        {"end tags in any letter case", Repeat("<DIV></div>", 100), 1, false},
+        {"self-closing and void elements", Repeat("<br><img src=a><x/>", 100), 1, false},
+        {"cells, rows and paragraphs left open", Repeat("<tr><td>1<td>2<p>3<li>4", 100), 1, false},
+        {"tags in a comment", "<!--" + Repeat("<div>", 100) + "-->", 1, false},
+        {"tags in a script", "<script>" + Repeat("<div>", 100) + "</SCRIPT>", 1, false},
+        {"a script not closed", "<script>" + Repeat("<div>", 100), 1, false},
+        {"a tag not closed", "<div><span", 1, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(NestsDeeperThan(c.page, c.limit), c.deeper) << c.name;
+
+    const std::string season = test::ResultsPageHtml(
+        test::ReadSeasonRows(test::SeasonFixture("j1-2025.KTG")), PageLayout{});
+    ResultsPage page;
+    const std::string deep = Repeat("<div>", 20000);
+    EXPECT_EQ(ReadResultsPage("<html><body>" + deep, "text/html", "http://127.0.0.1/r", page).Code,
+              WebCode::TooDeep);
+    EXPECT_TRUE(page.Text().empty());
+    // A season just inside the limit, and one after many cells left open,
+    // still read whole.
+    const std::string inside = Repeat("<div>", kMaxPageNesting - 10);
+    for (const std::string& wrapped :
+         {inside + season, "<table>" + Repeat("<tr><td>x<p>y", 2000) + "</table>" + season}) {
+        ASSERT_EQ(ReadResultsPage(wrapped, "text/html", "http://127.0.0.1/r", page).Code,
+                  WebCode::Ok);
+        EXPECT_EQ(page.Games, 380u);
     }
 }
 
@@ -194,22 +244,22 @@ TEST(ResultsPage, NextPagesResolvedOnTheSameSite) {
     const Case cases[] = {
         {"a 次へ link, relative",
          "<a href=\"?page=2\">次へ &raquo;</a>",
-         {"https://site.jp/r/list?page=2"}},
+         {"https://localhost/r/list?page=2"}},
         {"rel=next on <link>, and a pager's numbers are no next page",
          "<link rel=\"prev next\" href=\"p3.html\"><a href=\"?page=1\">1</a>",
-         {"https://site.jp/r/p3.html"}},
+         {"https://localhost/r/p3.html"}},
         {"<base> and a second link to the same page",
          "<base href=\"/other/\"><a href=\"x?p=2\">次</a><a rel=next href=\"x?p=2#t\">2</a>",
-         {"https://site.jp/other/x?p=2"}},
+         {"https://localhost/other/x?p=2"}},
         {"another site, the page itself and javascript are not followed",
-         "<a href=\"https://evil.example/\">次へ</a><a href=\"list?page=1#top\">次へ</a>"
+         "<a href=\"https://127.0.0.2/\">次へ</a><a href=\"list?page=1#top\">次へ</a>"
          "<a href=\"javascript:next()\">Next</a>",
          {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ResultsPage page;
-        ReadResultsPage("<html>" + c.links + table, "text/html", "https://site.jp/r/list?page=1",
+        ReadResultsPage("<html>" + c.links + table, "text/html", "https://localhost/r/list?page=1",
                         page);
         EXPECT_EQ(page.NextPages, c.next);
         // A saved page has no address to follow links from.
@@ -221,7 +271,7 @@ TEST(ResultsPage, NextPagesResolvedOnTheSameSite) {
 TEST(LooksLikeHtml, SavedPagesNotResultText) {
     for (const char* html :
          {"<!DOCTYPE html>\n<html>", "\xEF\xBB\xBF  <html lang=ja>",
-          "<!-- saved from url=(0042)https://x/ -->\n<html>", "\n<TABLE>", "<head>"})
+          "<!-- saved from url=(0042)https://127.0.0.1/ -->\n<html>", "\n<TABLE>", "<head>"})
         EXPECT_TRUE(LooksLikeHtml(html)) << html;
     for (const char* text :
          {"年度\t大会\t節\r\n", "2025\tJ1\t第1節\r\n", "<abc>", "", "<", "<html"})

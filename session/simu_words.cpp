@@ -1,0 +1,22 @@
+#include "session/simu_words.h"
+
+#include "texts/texts.h"
+#include "views/view_support.h"
+
+namespace kicktab {
+
+SimuWords SimuTableWords() {
+    SimuWords words;
+    const TextId headers[kSimuDataCols] = {
+        TextId::SimuHeaderMatchday,       TextId::SimuHeaderDate,      TextId::SimuHeaderHome,
+        TextId::SimuHeaderAway,           TextId::SimuHeaderWinner,    TextId::SimuHeaderHomeGoals,
+        TextId::SimuHeaderAwayGoals,      TextId::SimuHeaderHomeRank,  TextId::SimuHeaderAwayRank,
+        TextId::SimuHeaderMatchdayNumber, TextId::SimuHeaderGameNumber};
+    for (int c = 0; c < kSimuDataCols; ++c) words.Headers[c] = Text(headers[c]);
+    words.Matchday = [](int32_t matchday) {
+        return Format<TextId::SimuMatchday>(TwoDigits(matchday));
+    };
+    return words;
+}
+
+}  // namespace kicktab

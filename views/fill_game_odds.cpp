@@ -1,0 +1,90 @@
+// View 112 "試合予想": one row per game without a result, in the order the
+// prediction window lists them, with the model's odds of a home win, a draw
+// and a home loss as a heat map, each side's expected goals and the most
+// likely score. A pushed prediction shows its score in place of the most
+// likely one, marked; the base team's games are marked too.
+#include <cstdio>
+#include <iterator>
+
+#include "data/settings.h"
+#include "views/fills.h"
+#include "views/fit_columns.h"
+#include "views/game_odds.h"
+#include "views/game_odds_texts.h"
+#include "views/view_paint.h"
+
+namespace kicktab {
+
+namespace {
+
+enum Col : int {
+    kMatchday,
+    kDate,
+    kHome,
+    kAway,
+    kHomeWin,
+    kDraw,
+    kAwayWin,
+    kHomeGoals,
+    kAwayGoals,
+    kScore,
+    kCols,
+};
+
+static_assert(std::size(game_odds_text::kHeaders) == kCols);
+
+std::string GoalsText(double goals) {
+    char text[24];
+    std::snprintf(text, sizeof text, "%.2f", goals);
+    return text;
+}
+
+std::string ScoreText(int32_t home, int32_t away) {
+    return std::to_string(home) + "-" + std::to_string(away);
+}
+
+}  // namespace
+
+void FillGameOdds(const ViewFill& f) {
+    GridModel& g = f.Grid();
+    const SeasonGames games = CollectSeasonGames(f.Data);
+    const std::vector<OpenGame> open = ForecastOpenGames(f.Data, games, f.Options.Previous);
+    g.SetColCount(kCols);
+    g.SetFixedCols(4);
+    g.SetRowCount(static_cast<int>(open.size()) + 1);
+    for (int c = 0; c < kCols; ++c) g.SetCell(c, 0, game_odds_text::kHeaders[c]);
+    f.Pane.BaseRow = 0;
+    const bool hasBase = !IsNoBaseTeam(f.Options.BaseTeam);
+    for (std::size_t i = 0; i < open.size(); ++i) {
+        const OpenGame& o = open[i];
+        const int r = static_cast<int>(i) + 1;
+        const std::string& home = games.Clubs[o.Home];
+        const std::string& away = games.Clubs[o.Away];
+        g.SetCell(kMatchday, r, std::to_string(o.Matchday));
+        g.SetCell(kDate, r, o.Date);
+        g.SetCell(kHome, r, home);
+        g.SetCell(kAway, r, away);
+        const std::array<int32_t, 3> tenths = OutcomeTenths(o.Forecast);
+        const double p[3] = {o.Forecast.HomeWin, o.Forecast.Draw, o.Forecast.AwayWin};
+        for (int k = 0; k < 3; ++k) {
+            g.SetCell(kHomeWin + k, r, TenthsText(tenths[k]));
+            f.Pane.SetShade(kHomeWin + k, r, HeatShade(p[k]));
+        }
+        g.SetCell(kHomeGoals, r, GoalsText(o.Forecast.HomeGoals));
+        g.SetCell(kAwayGoals, r, GoalsText(o.Forecast.AwayGoals));
+        if (o.Predicted) {
+            g.SetCell(kScore, r,
+                      game_odds_text::kPredictedScore + ScoreText(o.HomeGoals, o.AwayGoals));
+            f.Pane.SetShade(kScore, r, PredictedGameColour);
+        } else {
+            g.SetCell(kScore, r, ScoreText(o.Forecast.LikelyHomeGoals, o.Forecast.LikelyAwayGoals));
+        }
+        if (hasBase && (home == f.Options.BaseTeam || away == f.Options.BaseTeam))
+            for (int c = kMatchday; c <= kAway; ++c) f.Pane.SetShade(c, r, BaseTeamGameColour);
+    }
+    FitColumnWidths(f);
+    f.Message.Text =
+        f.Options.Previous != nullptr ? game_odds_text::kLegendWithPrior : game_odds_text::kLegend;
+}
+
+}  // namespace kicktab
