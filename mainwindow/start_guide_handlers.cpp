@@ -12,8 +12,8 @@
 #include "data/adopted_file.h"
 #include "data/cp932.h"
 #include "mainwindow/main_window.h"
-#include "session/fetch_texts.h"
 #include "session/result_files.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -52,7 +52,7 @@ void MainWindow::ShowStartGuide() {
 void MainWindow::TrySample() {
     AdoptedFile adopted;
     if (!AdoptResultFile(folder_, sampleFile_, &adopted).Ok()) {
-        state_.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kNoSample, sampleFile_.string());
+        state_.MessageLine.Text = Format<TextId::SampleNotFound>(sampleFile_.string());
         ShowState();
         return;
     }
@@ -60,8 +60,8 @@ void MainWindow::TrySample() {
     const bool imported = kicktab::OpenResultFile(state_, folder_, adopted.Cp932Name);
     if (imported) {
         topBarColour_ = FileReadBarColour;
-        state_.MessageLine.Text = fetch_texts::FillIn(
-            fetch_texts::kSampleCopied, (folder_ / Cp932ToUtf8(adopted.Cp932Name)).string());
+        state_.MessageLine.Text =
+            Format<TextId::SampleCopied>((folder_ / Cp932ToUtf8(adopted.Cp932Name)).string());
     }
     ShowState();
 }

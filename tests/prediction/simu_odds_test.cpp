@@ -5,6 +5,7 @@
 
 #include "prediction/entry.h"
 #include "prediction/simu_paint.h"
+#include "session/simu_words.h"
 #include "tests/prediction/season_builder.h"
 
 namespace kicktab {
@@ -14,6 +15,7 @@ namespace {
 // 3 Alpha-Charlie and 4 Bravo-Delta on matchday 3.
 SimuState ShownTable() {
     SimuState s;
+    s.Words = SimuTableWords();
     ShowSimuTable(s, test::FourClubSeason(), "Non", 8);
     // Out of order; one with home and away the wrong way round and one of
     // another matchday match no row; Bravo-Delta has none.
