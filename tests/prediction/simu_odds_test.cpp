@@ -38,6 +38,7 @@ std::string Cells(const GridModel& g, int row, int from, int to) {
 
 TEST(SimuOdds, EachGameShowsItsOwnOddsAfterTheClassicColumns) {
     SimuState classic;
+    classic.Words = SimuTableWords();
     ShowSimuTable(classic, test::FourClubSeason(), "Non", 8);
     const SimuState s = ShownTable();
     const GridModel& g = s.Grid;
