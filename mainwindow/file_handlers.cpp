@@ -12,7 +12,6 @@
 
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/window_texts.h"
 #include "session/result_files.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -56,8 +55,8 @@ void MainWindow::ConnectFileHandlers() {
     QPushButton* cancel =
         AddPanelButton(c_.pastePanel, "Button2", QtText(TextId::CancelButton), 104);
     // The same page read by the program itself, without the browser.
-    QPushButton* fetch = AddPanelButton(c_.pastePanel, "FetchButton",
-                                        window_texts::Q(window_texts::kPasteFetch), 200);
+    QPushButton* fetch =
+        AddPanelButton(c_.pastePanel, "FetchButton", QtText(TextId::PasteFetchButton), 200);
     connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);

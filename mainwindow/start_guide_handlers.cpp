@@ -11,8 +11,8 @@
 
 #include "data/adopted_file.h"
 #include "mainwindow/main_window.h"
-#include "session/fetch_texts.h"
 #include "session/result_files.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -51,7 +51,7 @@ void MainWindow::ShowStartGuide() {
 void MainWindow::TrySample() {
     AdoptedFile adopted;
     if (!AdoptResultFile(folder_, sampleFile_, &adopted).Ok()) {
-        state_.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kNoSample, sampleFile_.string());
+        state_.MessageLine.Text = Format<TextId::SampleNotFound>(sampleFile_.string());
         ShowState();
         return;
     }
@@ -60,7 +60,7 @@ void MainWindow::TrySample() {
     if (imported) {
         topBarColour_ = FileReadBarColour;
         state_.MessageLine.Text =
-            fetch_texts::FillIn(fetch_texts::kSampleCopied, (folder_ / adopted.Name).string());
+            Format<TextId::SampleCopied>((folder_ / adopted.Name).string());
     }
     ShowState();
 }

@@ -51,6 +51,8 @@ inline constexpr char kSimuDraw[] = "引分け";
 // The words of the table, given by the layer that shows it.
 struct SimuWords {
     std::array<std::string, kSimuDataCols> Headers;  // row 0, UTF-8
+    // Row 0 of the odds' columns, kSimuColHomeWinOdds onwards.
+    std::array<std::string, kSimuOddsCols - kSimuColHomeWinOdds> OddsHeaders;
     // A game's matchday as its cell shows it; empty: the number alone.
     std::function<std::string(int32_t matchday)> Matchday;
 };

@@ -4,7 +4,6 @@
 #include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
-#include "session/fetch_texts.h"
 #include "session/layout.h"
 #include "session/previous_season.h"
 #include "session/view_commands.h"
@@ -97,7 +96,7 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     if (s.DataFileName.empty()) return false;
     const std::filesystem::path file = FolderFile(folder, s.DataFileName);
     if (!std::filesystem::exists(file, error) && !error) {
-        s.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kMissingSeasonFile, file.string());
+        s.MessageLine.Text = Format<TextId::SeasonFileMissing>(file.string());
         return false;
     }
     if (!ReadResultFile(s, folder)) return false;

@@ -45,8 +45,8 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "texts/status_text.h"
+#include "texts/texts.h"
 #include "tools/results_source.h"
-#include "tools/table_messages.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
@@ -158,8 +158,8 @@ int Run(const TableOptions& o) {
         DivisionsInText(std::string_view(s.Data.TextBuf.data(), s.Data.TextLen));
     if (!ImportResultText(s.Data, o.Division, nullptr).Ok()) {
         messages.ShowMessage(divisions.empty()
-                                 ? std::string(kNoGameAtAll)
-                                 : FormatMessage(kNoGameOfDivision, o.Division, divisions),
+                                 ? std::string(Text(TextId::TableNoGameAtAll))
+                                 : Format<TextId::TableNoGameOfDivision>(o.Division, divisions),
                              o.File);
         return 1;
     }

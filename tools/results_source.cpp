@@ -16,7 +16,6 @@
 #include "data/import.h"
 #include "texts/status_text.h"
 #include "texts/texts.h"
-#include "tools/table_messages.h"
 #include "web/results_page.h"
 #include "web/web_address.h"
 
@@ -52,16 +51,17 @@ std::string WhyUnreadable(const std::string& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error == std::errc::no_such_file_or_directory)
-        return FormatMessage(kFileMissing, error.message());
-    if (error) return FormatMessage(kFileUnreadable, error.message());
-    if (std::filesystem::is_directory(status)) return std::string(kFileIsFolder);
-    if (!std::filesystem::is_regular_file(status)) return std::string(kFileNotRegular);
+        return Format<TextId::TableFileMissing>(error.message());
+    if (error) return Format<TextId::TableFileUnreadable>(error.message());
+    if (std::filesystem::is_directory(status)) return std::string(Text(TextId::TableFileIsFolder));
+    if (!std::filesystem::is_regular_file(status))
+        return std::string(Text(TextId::TableFileNotRegular));
     if (std::filesystem::file_size(file, error) > kMaxResultFileBytes)
-        return FormatMessage(kFileTooLarge, std::to_string(kMaxResultFileBytes >> 20));
+        return Format<TextId::TableFileTooLarge>(kMaxResultFileBytes >> 20);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return FormatMessage(kFileUnreadable, std::strerror(errno));
+    if (fd < 0) return Format<TextId::TableFileUnreadable>(std::strerror(errno));
     ::close(fd);
-    return FormatMessage(kFileUnreadable, std::strerror(EIO));
+    return Format<TextId::TableFileUnreadable>(std::strerror(EIO));
 }
 
 }  // namespace
@@ -131,7 +131,7 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
     std::string bytes;
     if (file == kStandardInput) {
         if (!ReadStandardInput(bytes)) {
-            messages.ShowMessage(FormatMessage(kInputUnreadable, std::strerror(errno)), file);
+            messages.ShowMessage(Format<TextId::TableInputUnreadable>(std::strerror(errno)), file);
             return false;
         }
     } else if (!ReadWholeFile(file, bytes, kMaxResultFileBytes).Ok()) {

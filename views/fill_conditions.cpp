@@ -47,10 +47,10 @@ void FillComingConditions(const ViewFill& f) {
     g.SetColCount(4);
     g.SetFixedCols(1);
     g.SetRowCount(1);
-    for (int c = 0; c < 4; ++c) g.SetCell(c, 0, std::string(kConditionHeaders[c]));
+    for (int c = 0; c < 4; ++c) g.SetCell(c, 0, std::string(Text(kConditionHeaders[c])));
     f.Pane.BaseRow = 0;
     f.Pane.Shades.clear();
-    f.Pane.Title = "今節の条件（" + AsOfText(asOf) + "）";
+    f.Pane.Title = Format<TextId::ComingConditionsTitle>(AsOfText(asOf));
 
     const SeasonAnalysis* a = f.Analysis;
     if (a == nullptr || !a->Conditions) {
@@ -93,7 +93,7 @@ void FillComingConditions(const ViewFill& f) {
     }
     if (g.RowCount() == 1) addRow("", "", "", NoConditionsText(answer));
     FitColumnWidths(f);
-    f.Message.Text = kConditionsLegend;
+    f.Message.Text = Text(TextId::LegendComingConditions);
 }
 
 }  // namespace kicktab
