@@ -43,6 +43,7 @@ enum class TextId : uint16_t {
     PictureNotDrawn,
     PictureNotEncoded,
     PicturesNotBuilt,
+    PictureTooSmall,
     NoGameOfAnyDivision,
     // ... and a results page that could not be fetched or read.
     WebRead,
@@ -261,6 +262,7 @@ enum class TextId : uint16_t {
     MenuCopyAllCells,
     MenuSavePicture,
     MenuRedisplay,
+    MenuRecompute,
     MenuSetStartView,
     MenuFile,
     MenuOpenWebPage,
@@ -315,6 +317,7 @@ enum class TextId : uint16_t {
     WebAddressNotOpened,
     NoViewForPicture,
     PictureSaved,
+    PictureReplaceQuestion,
     AnalysisCancelled,
 
     // The prediction window.
@@ -426,6 +429,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
+        case TextId::PictureTooSmall:
             return 2;
         case TextId::BaseTeamGameHeader:
             return 3;
@@ -459,6 +463,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::CaptureFileMessage:
         case TextId::WebAddressNotOpened:
         case TextId::PictureSaved:
+        case TextId::PictureReplaceQuestion:
         case TextId::SimuMatchday:
         case TextId::AppNotWebAddress:
         case TextId::AppNotLocalFile:

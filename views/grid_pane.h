@@ -27,6 +27,9 @@ struct GridPane {
     // Background colours a fill gives single cells (a heat map, a status),
     // by row then column; a cell outside or without one keeps the view's own.
     std::vector<std::vector<std::optional<Colour>>> Shades;
+    // The numbers come from the analysis of an earlier question while the new
+    // one is worked out: they stay readable, in grey, until it arrives.
+    bool AnalysisOutdated = false;
 
     void SetShade(int col, int row, Colour colour) {
         if (row < 0 || col < 0) return;
