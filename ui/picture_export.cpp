@@ -142,7 +142,10 @@ std::string GridPicture(const GridModel& model, const StringGrid::DrawCellFn& dr
     const QSize grid = GridPictureSize(model);
     if (grid.isEmpty()) return {};
     const int band = TitleBandHeight(title, font);
-    const QSize size(grid.width(), grid.height() + band);
+    // A title longer than a narrow grid widens the picture rather than being cut.
+    const int titleWidth =
+        band > 0 ? QFontMetrics(BoldOf(font)).horizontalAdvance(Utf8(title)) + 2 * kBandPad : 0;
+    const QSize size(std::max(grid.width(), titleWidth), grid.height() + band);
     return Render(size, format, [&](QPainter& painter) {
         if (band > 0) {
             painter.setFont(BoldOf(font));

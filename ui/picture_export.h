@@ -43,7 +43,8 @@ QSize GridPictureSize(const GridModel& model);
 // The whole grid as PNG or SVG bytes; empty when the grid has no room or
 // the picture could not be encoded. System colours resolve through palette
 // (by default the application's). A title (UTF-8; the season, the division
-// and the view's title) stands in a band above the grid, in font made bold.
+// and the view's title) stands in a band above the grid, in font made bold;
+// the picture is widened where the title is wider than the grid.
 std::string GridPicture(const GridModel& model, const StringGrid::DrawCellFn& drawCell,
                         const QFont& font, PictureFormat format,
                         const QPalette& palette = QPalette(), std::string_view title = {});

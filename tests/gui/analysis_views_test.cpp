@@ -189,7 +189,7 @@ void AnalysisViewsTest::savePictureOfAGridAndAChart() {
     const QImage grid(QString::fromStdString((w.folder.path() / "monthly.png").string()));
     QVERIFY(!grid.isNull());
     // The grid whole, under its title band.
-    QCOMPARE(grid.width(), GridPictureSize(w.S().Panes[0].Grid).width());
+    QVERIFY(grid.width() >= GridPictureSize(w.S().Panes[0].Grid).width());
     QVERIFY(grid.height() > GridPictureSize(w.S().Panes[0].Grid).height());
     QVERIFY(w.messages.shown.empty());
 

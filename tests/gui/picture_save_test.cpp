@@ -163,7 +163,8 @@ void PictureSaveTest::gridPictureCarriesItsTitle() {
     const QFont font = w.C().Grid(1)->gridFont();
     const int band = TitleBandHeight(title, font);
     const QSize grid = GridPictureSize(pane.Grid);
-    QCOMPARE(saved.size(), QSize(grid.width(), grid.height() + band));
+    QCOMPARE(saved.height(), grid.height() + band);
+    QVERIFY(saved.width() >= grid.width());
     // Below the band, the grid's own picture, pixel for pixel.
     const int cellUnit = w.S().CellUnit;
     const QImage plain = Decoded(GridPicture(

@@ -93,7 +93,7 @@ void TablePicturesTest::gridViewIsDrawnWhole() {
     const std::string title = PictureTitle(s.Data, pane.Title);
     QCOMPARE(title.substr(0, 7), std::string("2025 J1"));
     const int band = TitleBandHeight(title, ResultGridFont(s.GridFontSize));
-    QCOMPARE(picture.size(), GridPictureSize(pane.Grid) + QSize(0, band));
+    QCOMPARE(picture.height(), GridPictureSize(pane.Grid).height() + band);
     // Painted cell by cell as the window paints them, not only sized alike.
     const std::string expected = GridPicture(
         pane.Grid,
