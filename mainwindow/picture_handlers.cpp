@@ -64,15 +64,24 @@ void MainWindow::SavePicture() {
 
     std::string bytes;
     Status made;
-    if (def->DrawChart != nullptr && pane.Chart) {
+    if (def->DrawChart != nullptr && def->ChartLayout != nullptr && pane.Chart) {
+        const ChartData& chart = *pane.Chart;
+        const ChartDrawFn draw = def->DrawChart;
+        const ChartFrameFn layout = def->ChartLayout;
+        const auto minimum = [&](Canvas& canvas) {
+            const ChartSize smallest = LegibleChartSize(canvas, chart, layout);
+            return QSize(smallest.Width, smallest.Height);
+        };
         // The size the pane shows it with the legend below, larger where the
         // chart would not be legible.
         const QSize shown = c_.Pane(n).chart->size().expandedTo(kSmallestChartPicture);
         const QSize size =
             QSize(shown.width(),
-                  shown.height() + LegendBandHeight(pane.Chart->Legend, shown.width(), ChartFont()))
-                .expandedTo(SmallestChartPicture(*def, *pane.Chart, ChartFont()));
-        made = ChartPictureAtSize(*def, *pane.Chart, size, ChartFont(), *format, bytes);
+                  shown.height() + LegendBandHeight(chart.Legend, shown.width(), ChartFont()))
+                .expandedTo(SmallestChartPicture(minimum, chart.Legend, ChartFont()));
+        made = ChartPictureAtSize(
+            [&](Canvas& canvas, const CellRect& area) { draw(canvas, chart, area); }, minimum,
+            chart.Legend, size, ChartFont(), *format, bytes);
     } else {
         const int cellUnit = state_.CellUnit;
         bytes = GridPicture(

@@ -39,9 +39,18 @@ Status PictureOf(const MainState& s, const TableOptions& o, PictureFormat format
                  std::string& bytes) {
     const GridPane& pane = s.Panes[0];
     const ViewDef* def = FindView(pane.View);
-    if (def != nullptr && def->DrawChart != nullptr && pane.Chart)
-        return ChartPictureAtSize(*def, *pane.Chart, QSize(o.Width, o.Height), ChartFont(), format,
+    if (def != nullptr && def->DrawChart != nullptr && def->ChartLayout != nullptr && pane.Chart) {
+        const ChartData& chart = *pane.Chart;
+        const ChartDrawFn draw = def->DrawChart;
+        const ChartFrameFn layout = def->ChartLayout;
+        return ChartPictureAtSize([&](Canvas& c, const CellRect& area) { draw(c, chart, area); },
+                                  [&](Canvas& c) {
+                                      const ChartSize smallest = LegibleChartSize(c, chart, layout);
+                                      return QSize(smallest.Width, smallest.Height);
+                                  },
+                                  chart.Legend, QSize(o.Width, o.Height), ChartFont(), format,
                                   bytes);
+    }
     const int cellUnit = s.CellUnit;
     bytes = GridPicture(
         pane.Grid,

@@ -107,16 +107,13 @@ void PaintRegion(QtCanvas& canvas, QPainter& painter, const GridModel& model, co
     canvas.Flush();
 }
 
-// The smallest chart area, without the legend, in which the chart laid out
-// by frameOf stays legible; measured on a scratch image, for the frame asks
-// the canvas for text sizes.
-QSize LegibleChartArea(const ChartData& chart, ChartFrameFn frameOf, const QFont& font) {
+// minimum's answer on a scratch canvas in font: charts measure their texts.
+QSize MeasuredMinimum(const ChartMinimumFn& minimum, const QFont& font) {
     QImage scratch(1, 1, QImage::Format_RGB32);
     QPainter painter(&scratch);
     TextCache cache;
     QtCanvas canvas(painter, cache, font, QPalette());
-    const ChartSize smallest = LegibleChartSize(canvas, chart, frameOf);
-    return {smallest.Width, smallest.Height};
+    return minimum(canvas);
 }
 
 }  // namespace
@@ -197,29 +194,26 @@ int LegendBandHeight(std::string_view legend, int width, const QFont& font) {
     return LegendTextRect(Utf8(legend), width, font).height() + 2 * kBandPad;
 }
 
-QSize SmallestChartPicture(const ViewDef& view, const ChartData& chart, const QFont& font) {
-    if (view.ChartLayout == nullptr) return {};
-    const QSize chartArea = LegibleChartArea(chart, view.ChartLayout, font);
+QSize SmallestChartPicture(const ChartMinimumFn& minimum, std::string_view legend,
+                           const QFont& font) {
+    const QSize chartArea = MeasuredMinimum(minimum, font);
     return {chartArea.width(),
-            chartArea.height() + LegendBandHeight(chart.Legend, chartArea.width(), font)};
+            chartArea.height() + LegendBandHeight(legend, chartArea.width(), font)};
 }
 
-Status ChartPictureAtSize(const ViewDef& view, const ChartData& chart, QSize size,
-                          const QFont& font, PictureFormat format, std::string& bytes) {
+Status ChartPictureAtSize(const DrawChartFn& draw, const ChartMinimumFn& minimum,
+                          std::string_view legend, QSize size, const QFont& font,
+                          PictureFormat format, std::string& bytes) {
     bytes.clear();
-    if (view.DrawChart == nullptr || view.ChartLayout == nullptr)
-        return Status::Failure(StatusCode::PictureNotDrawn);
-    const QSize legible = LegibleChartArea(chart, view.ChartLayout, font);
-    const int chartHeight = size.height() - LegendBandHeight(chart.Legend, size.width(), font);
+    const QSize legible = MeasuredMinimum(minimum, font);
+    const int chartHeight = size.height() - LegendBandHeight(legend, size.width(), font);
     if (size.width() < legible.width() || chartHeight < legible.height()) {
-        const QSize smallest = SmallestChartPicture(view, chart, font);
+        const QSize smallest = SmallestChartPicture(minimum, legend, font);
         return Status::Failure(StatusCode::PictureTooSmall)
             .WithNumber(smallest.width())
             .WithLine(smallest.height());
     }
-    const ChartDrawFn draw = view.DrawChart;
-    bytes = ChartPicture([&](Canvas& canvas, const CellRect& area) { draw(canvas, chart, area); },
-                         size, font, format, chart.Legend);
+    bytes = ChartPicture(draw, size, font, format, legend);
     return bytes.empty() ? Status::Failure(StatusCode::PictureNotDrawn) : Status();
 }
 

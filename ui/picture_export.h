@@ -26,8 +26,6 @@
 #include "grid/canvas.h"
 #include "grid/grid_model.h"
 #include "ui/string_grid.h"
-#include "views/chart_frame.h"
-#include "views/view_def.h"
 
 namespace kicktab {
 
@@ -62,16 +60,22 @@ std::string ChartPicture(const DrawChartFn& draw, QSize size, const QFont& font,
 // The height of the legend band of a picture `width` pixels wide; 0 without legend.
 int LegendBandHeight(std::string_view legend, int width, const QFont& font);
 
-// The smallest whole picture (the legend band included) in which view's
-// chart stays legible in font (LegibleChartSize). view must draw a chart
-// (DrawChart and ChartLayout set); the legend is the chart's.
-QSize SmallestChartPicture(const ViewDef& view, const ChartData& chart, const QFont& font);
+// The smallest chart area (legend left out) in which a chart stays
+// legible, measured on a canvas in the picture's font (for the views'
+// charts: LegibleChartSize).
+using ChartMinimumFn = std::function<QSize(Canvas& canvas)>;
 
-// view's chart as a picture of `size` in all, its legend included, or,
-// when the chart could not be read at that size, the failure
+// The smallest whole picture, the legend band included, of a chart whose
+// smallest legible area minimum gives.
+QSize SmallestChartPicture(const ChartMinimumFn& minimum, std::string_view legend,
+                           const QFont& font);
+
+// ChartPicture of `size` in all, or, when the area left for the chart
+// beside the legend is smaller than minimum, no bytes and the failure
 // PictureTooSmall naming SmallestChartPicture.
-Status ChartPictureAtSize(const ViewDef& view, const ChartData& chart, QSize size,
-                          const QFont& font, PictureFormat format, std::string& bytes);
+Status ChartPictureAtSize(const DrawChartFn& draw, const ChartMinimumFn& minimum,
+                          std::string_view legend, QSize size, const QFont& font,
+                          PictureFormat format, std::string& bytes);
 
 // The font the charts are drawn in: the grids' gothic face, with the IPA
 // fonts behind it, so that Japanese names never show as boxes.
