@@ -112,11 +112,11 @@ void BuildScreenMenu(QMenuBar* bar, MainMenu& m) {
 MainMenu BuildMenus(QMenuBar* bar, QWidget* owner) {
     MainMenu m;
     m.fileMenu = AddMenu(bar, "File1", QtText(TextId::MenuFile));
-    m.fetchResults = AddItem(m.fileMenu, "WebFetch", QStringLiteral("Webから結果を取得"), false,
+    m.fetchResults = AddItem(m.fileMenu, "WebFetch", QtText(TextId::MenuFetchResults), false,
                              QKeySequence(Qt::Key_F5));
-    m.fetchSeason =
-        AddItem(m.fileMenu, "WebFetchSeason", QStringLiteral("シーズンを選んで取得…"), false);
-    m.fetchOnStart = AddItem(m.fileMenu, "WebFetchOnStart", QStringLiteral("起動時に取得"), false);
+    m.fetchSeason = AddItem(m.fileMenu, "WebFetchSeason", QtText(TextId::MenuFetchSeason), false);
+    m.fetchOnStart =
+        AddItem(m.fileMenu, "WebFetchOnStart", QtText(TextId::MenuFetchOnStart), false);
     m.fetchOnStart->setCheckable(true);
     AddSeparator(m.fileMenu, "WebFetchEnd");
     m.openWebPage = AddItem(m.fileMenu, "Web1", QtText(TextId::MenuOpenWebPage), false);

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "grid/colour.h"
-#include "prediction/simu_odds_texts.h"
 #include "prediction/simu_table.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -76,8 +75,7 @@ void BuildTopPanel(SimuControls& c) {
     c.closeButton = Named(new QPushButton(QtText(TextId::SimuClose), c.topPanel), "Button2");
     c.closeButton->setGeometry(136, 28, 72, 30);
     // Right of the entry legend: every open game at the model's most likely score.
-    c.fillButton = Named(
-        new QPushButton(QString::fromUtf8(simu_odds_text::kFillButton), c.topPanel), "FillButton");
+    c.fillButton = Named(new QPushButton(QtText(TextId::SimuFillButton), c.topPanel), "FillButton");
     c.fillButton->setGeometry(392, 28, 150, 30);
 }
 

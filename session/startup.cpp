@@ -1,11 +1,9 @@
 #include "session/startup.h"
 
-#include "data/cp932.h"
 #include "data/import.h"
 #include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
-#include "session/fetch_texts.h"
 #include "session/layout.h"
 #include "session/previous_season.h"
 #include "session/view_commands.h"
@@ -98,7 +96,7 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     if (s.DataFileName.empty()) return false;
     const std::filesystem::path file = FolderFile(folder, s.DataFileName);
     if (!std::filesystem::exists(file, error) && !error) {
-        s.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kMissingSeasonFile, file.string());
+        s.MessageLine.Text = Format<TextId::SeasonFileMissing>(file.string());
         return false;
     }
     if (!ReadResultFile(s, folder)) return false;
@@ -114,7 +112,7 @@ void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
 
 bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
     if (!Report(s.Messages, ReadResultFile(s.Data, folder.string(), s.DataFileName))) return false;
-    s.FileLabel = Cp932ToUtf8(s.DataFileName);
+    s.FileLabel = s.DataFileName;
     return true;
 }
 
@@ -125,7 +123,7 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     Redisplay(s);
-    s.SeasonLabel = Format<TextId::SeasonLabel>(Cp932ToUtf8(s.Data.Season));
+    s.SeasonLabel = Format<TextId::SeasonLabel>(s.Data.Season);
     if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }
@@ -134,7 +132,7 @@ void SaveSeasonFile(MainState& s, const std::filesystem::path& folder) {
     std::string name;
     if (!Report(s.Messages, SaveSeasonFile(folder, s.Data.Season, &name)) || name.empty()) return;
     s.DataFileName = name;
-    s.FileLabel = Cp932ToUtf8(name);
+    s.FileLabel = name;
 }
 
 bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder) {

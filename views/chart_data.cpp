@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/cp932.h"
 #include "data/play_order.h"
 #include "data/settings.h"
 #include "views/view_support.h"
@@ -64,9 +63,9 @@ void FillPoints(const SeasonData& data, const TeamRec& team, bool runOnPastUnpla
 }  // namespace
 
 std::string SeasonCaption(const SeasonData& data) {
-    std::string caption = Cp932ToUtf8(data.Season);
+    std::string caption = data.Season;
     if (!caption.empty() && !data.Category.empty()) caption += ' ';
-    return caption + Cp932ToUtf8(data.Category);
+    return caption + data.Category;
 }
 
 std::string PictureTitle(const SeasonData& data, std::string_view paneTitle) {
@@ -86,7 +85,7 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
 
     for (TeamRec* team : InStandingsOrder(data, last)) {
         ChartClub club;
-        club.Name = Cp932ToUtf8(team->Name);
+        club.Name = team->Name;
         club.LatestRank = static_cast<int32_t>(chart.Clubs.size()) + 1;
         for (int32_t k = 1; k <= chart.LastMatchday && HasMatchday(*team, k); ++k)
             club.Ranks.push_back(team->Rank[k]);
