@@ -83,6 +83,8 @@ void BuildViewMenu(QMenuBar* bar, MainMenu& m) {
         // The number kicktab-table's --view takes for this view.
         m.views[view.Id]->setToolTip(ViewNumberTip(ViewNumber(view.Id)));
     }
+    AddSeparator(m.viewMenu, "RecomputeSep");
+    m.recompute = AddItem(m.viewMenu, "Recompute", QtText(TextId::MenuRecompute));
 }
 
 void BuildScreenMenu(QMenuBar* bar, MainMenu& m) {

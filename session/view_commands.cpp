@@ -56,9 +56,16 @@ ViewFill FillOf(MainState& s, int grid, ViewId view, ViewOptions& options) {
     options = OptionsOf(s);
     const ViewDef* def = FindView(view);
     const SeasonAnalysis* analysis = nullptr;
-    if (def != nullptr && def->Analysis != AnalysisNeed::None)
+    bool outdated = false;
+    if (def != nullptr && def->Analysis != AnalysisNeed::None) {
         analysis = CurrentAnalysis(s, def->Analysis);
+        if (analysis == nullptr) {
+            analysis = OutdatedAnalysis(s, def->Analysis);
+            outdated = analysis != nullptr;
+        }
+    }
     const int n = GridNumber(grid);
+    s.Pane(n).AnalysisOutdated = outdated;
     return ViewFill{view, s.Data,  options, s.Pane(n), s.MessageLine, s.MatchdayBoxText,
                     n,    analysis};
 }
@@ -71,6 +78,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);
+    s.Pane(grid).AnalysisOutdated = false;  // until a fill shows an earlier analysis
     const ViewDef* def = FindView(view);
     if (def == nullptr) return;
     if (def->ShowsMatchdayBox) s.MatchdayBoxVisible = true;
@@ -86,6 +94,8 @@ void FillGrid(MainState& s, int grid, ViewId view) {
     if (def == nullptr || def->Fill == nullptr) return;
     ViewOptions options;
     def->Fill(FillOf(s, grid, view, options));
+    // Earlier numbers greyed: the line says the new ones are on their way.
+    if (s.Pane(GridNumber(grid)).AnalysisOutdated) s.MessageLine.Text = Text(TextId::AnalysisWait);
     // "Homeのみ" lasts for one display.
     if (def->HasHomeOnlyItem) s.HomeOnly = 0;
 }

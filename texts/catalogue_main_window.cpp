@@ -27,6 +27,7 @@ const CatalogueEntry kMainWindowTexts[] = {
     {T::MenuCopyAllCells, QT_TRANSLATE_NOOP("Kicktab", "全セルをコピー(&C)")},
     {T::MenuSavePicture, QT_TRANSLATE_NOOP("Kicktab", "画像として保存…")},
     {T::MenuRedisplay, QT_TRANSLATE_NOOP("Kicktab", "再表示")},
+    {T::MenuRecompute, QT_TRANSLATE_NOOP("Kicktab", "再計算")},
     {T::MenuSetStartView, QT_TRANSLATE_NOOP("Kicktab", "初期画面に設定する")},
     {T::MenuFile, QT_TRANSLATE_NOOP("Kicktab", "File")},
     {T::MenuOpenWebPage, QT_TRANSLATE_NOOP("Kicktab", "Webサイトを開く")},
@@ -100,6 +101,8 @@ const CatalogueEntry kMainWindowTexts[] = {
     {T::NoViewForPicture,
      QT_TRANSLATE_NOOP("Kicktab", "表示中の画面がないため、画像は保存できません")},
     {T::PictureSaved, QT_TRANSLATE_NOOP("Kicktab", " 画像を保存しました：%1")},
+    {T::PictureReplaceQuestion,
+     QT_TRANSLATE_NOOP("Kicktab", "%1 は既にあります。置き換えますか？")},
     {T::AnalysisCancelled, QT_TRANSLATE_NOOP("Kicktab", " 計算を取り消しました")},
 
     {T::MenuFetchResults, QT_TRANSLATE_NOOP("Kicktab", "Webから結果を取得")},

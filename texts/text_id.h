@@ -43,6 +43,7 @@ enum class TextId : uint16_t {
     PictureNotDrawn,
     PictureNotEncoded,
     PicturesNotBuilt,
+    PictureTooSmall,
     NoGameOfAnyDivision,
     // ... and a results page that could not be fetched or read.
     WebRead,
@@ -287,6 +288,7 @@ enum class TextId : uint16_t {
     MenuCopyAllCells,
     MenuSavePicture,
     MenuRedisplay,
+    MenuRecompute,
     MenuSetStartView,
     MenuFile,
     MenuOpenWebPage,
@@ -341,6 +343,7 @@ enum class TextId : uint16_t {
     WebAddressNotOpened,
     NoViewForPicture,
     PictureSaved,
+    PictureReplaceQuestion,
     AnalysisCancelled,
     // Fetching results from the web: the menu, the season dialog, the
     // paste panel's button, the message line and the causes of a failure.
@@ -512,6 +515,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
+        case TextId::PictureTooSmall:
         case TextId::FetchProgressKilobytes:
         case TextId::FetchDone:
         case TextId::FetchFailed:
@@ -552,6 +556,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::CaptureFileMessage:
         case TextId::WebAddressNotOpened:
         case TextId::PictureSaved:
+        case TextId::PictureReplaceQuestion:
         case TextId::FetchProgress:
         case TextId::FetchUnchanged:
         case TextId::FetchCancelled:

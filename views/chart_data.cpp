@@ -62,6 +62,16 @@ void FillPoints(const SeasonData& data, const TeamRec& team, bool runOnPastUnpla
 
 }  // namespace
 
+std::string SeasonCaption(const SeasonData& data) {
+    std::string caption = data.Season;
+    if (!caption.empty() && !data.Category.empty()) caption += ' ';
+    return caption + data.Category;
+}
+
+std::string PictureTitle(const SeasonData& data, std::string_view paneTitle) {
+    return SeasonCaption(data) + "　" + std::string(paneTitle);
+}
+
 ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::string_view baseTeam,
                          std::vector<Zone> zones, int32_t lastMatchday) {
     ChartData chart;
@@ -70,9 +80,7 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
         lastMatchday > 0 ? std::min(lastMatchday, data.MaxMatchday) : data.MaxMatchday;
     chart.LastMatchday = std::min(LastMatchdayWithResult(data), last);
     chart.RanksPredictedFrom = FirstPredictedMatchday(data, chart.LastMatchday);
-    chart.Caption = data.Season;
-    if (!chart.Caption.empty() && !data.Category.empty()) chart.Caption += ' ';
-    chart.Caption += data.Category;
+    chart.Caption = SeasonCaption(data);
     const bool hasBase = !IsNoBaseTeam(baseTeam);
 
     for (TeamRec* team : InStandingsOrder(data, last)) {

@@ -27,6 +27,9 @@ struct GridPane {
     // Background colours a fill gives single cells (a heat map, a status),
     // by row then column; a cell outside or without one keeps the view's own.
     std::vector<std::vector<std::optional<Colour>>> Shades;
+    // The numbers come from the analysis of an earlier question while the new
+    // one is worked out: they stay readable, in grey, until it arrives.
+    bool AnalysisOutdated = false;
     // The club whose row header each row shows, by row (the header row and
     // rows without one: empty). The row header routines write it, so that a
     // double click finds its club by row, never by reading the shown text.

@@ -16,6 +16,7 @@
 #include "outlook/season_prior.h"
 #include "texts/text_id.h"
 #include "views/cell_paint.h"
+#include "views/chart_frame.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
 #include "views/season_analysis.h"
@@ -120,6 +121,7 @@ struct ViewDef {
     PaintFn Paint = nullptr;
     std::span<const Separator> Separators = {};
     ChartDrawFn DrawChart = nullptr;
+    ChartFrameFn ChartLayout = nullptr;  // with DrawChart: where it lies, for its smallest size
     AnalysisNeed Analysis = AnalysisNeed::None;   // waited for: the view fills without it
     AnalysisNeed AlsoReads = AnalysisNeed::None;  // asked too, shown when there (a tool tip)
 

@@ -97,7 +97,7 @@ TEST(ClinchTableView, WaitsForTheAnalysisThenShowsStatusesInOfficialOrder) {
     EXPECT_EQ(s.MessageLine.Text, Text(TextId::LegendClinchTable));
 }
 
-TEST(ClinchTableView, APushChangesTheAnswerAndTheOldOneIsNotShown) {
+TEST(ClinchTableView, APushChangesTheAnswerAndTheOldOneShowsAsOutdated) {
     Season season(6, {"A", "B", "C", "D"}, Games());
     season.Compute();
     MainState& s = season.s;
@@ -110,9 +110,13 @@ TEST(ClinchTableView, APushChangesTheAnswerAndTheOldOneIsNotShown) {
     season.Compute();
     EXPECT_TRUE(PendingAnalysis(s).has_value());
     Redisplay(s);
-    EXPECT_EQ(s.Panes[0].Grid.Cell(9, 3), "") << "the stale answer must not show";
+    // Until the new answer comes the old one stays, marked outdated (drawn grey).
+    EXPECT_EQ(s.Panes[0].Grid.Cell(9, 3), Word(ClinchStatus::SelfReliant, true));
+    EXPECT_TRUE(s.Panes[0].AnalysisOutdated);
+    EXPECT_EQ(s.MessageLine.Text, Text(TextId::AnalysisWait));
     CompleteAnalysis(s);
     EXPECT_EQ(s.Panes[0].Grid.Cell(9, 3), Word(ClinchStatus::Guaranteed, true));
+    EXPECT_FALSE(s.Panes[0].AnalysisOutdated);
     EXPECT_FALSE(PendingAnalysis(s).has_value());
 }
 
