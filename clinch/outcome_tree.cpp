@@ -137,7 +137,13 @@ class OutcomeTree {
             StopCheck limited(stop_.Flag(), kBranchReads);
             Completion against;
             const bool gives = Ask(atBest, z, limited, &against);
-            if (limited.Stopped() || gives) return false;
+            if (limited.Stopped()) return false;
+            // Proved at these points, it holds at any no better for the
+            // others: a branch below whose best case they are settles.
+            if (gives) {
+                memory_->AddProof(best, z);
+                return false;
+            }
             memory_->AddRefutation({against.data(), later_.size()});
             return true;
         });

@@ -11,7 +11,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,17 +53,40 @@ struct GameRec {
 // arrays is a working slot holding the values of the matchday by which
 // TeamL is sorted next; the comparators read slot 0 only.
 //
-// The record owns one block that holds all fifteen arrays (an import makes
-// every club's arrays at once); the arrays are indexed like any vector.
+// The record owns two blocks that hold all fifteen arrays, the texts in one
+// and the numbers in the other (an import makes every club's arrays at
+// once); the arrays are indexed like any vector. Two blocks of at most
+// about 100 KB each (matchday 999) are recycled by the memory allocators,
+// where one of 140 KB would be fresh pages on every import under the
+// address sanitizer, and the start values are written in one pass per
+// array.
+template <typename T>
+class SlotArray {
+  public:
+    SlotArray() = default;
+    SlotArray(T* first, std::size_t count) : first_(first), count_(count) {}
+    T& operator[](std::size_t i) { return first_[i]; }
+    const T& operator[](std::size_t i) const { return first_[i]; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    T* begin() { return first_; }
+    T* end() { return first_ + count_; }
+    const T* begin() const { return first_; }
+    const T* end() const { return first_ + count_; }
+
+  private:
+    T* first_ = nullptr;
+    std::size_t count_ = 0;
+};
+
 struct TeamRec {
     template <typename T>
-    using Slots = std::pmr::vector<T>;
+    using Slots = SlotArray<T>;
 
     std::string Name;  // at most kTeamNameBytes
 
   private:
-    std::unique_ptr<std::byte[]> block_;
-    std::pmr::monotonic_buffer_resource arrays_;  // hands out block_, then the heap
+    std::unique_ptr<std::byte[]> texts_, numbers_;
 
   public:
     Slots<std::string> GameDate;  // "yy/mm/dd", "99/99/99" undecided, "" no game
@@ -90,6 +112,9 @@ struct TeamRec {
 
     // A record with arrays of maxMatchday + 1 elements at their start values.
     TeamRec(std::string_view name, int32_t maxMatchday);
+    ~TeamRec();
+    TeamRec(const TeamRec&) = delete;
+    TeamRec& operator=(const TeamRec&) = delete;
 };
 
 // One game of a club in play order (and, for the monthly view, one entry of

@@ -25,7 +25,7 @@ TEST(Tables, FindOrAddTeamCreatesOnceThenFinds) {
     EXPECT_EQ(data.TeamL.size(), 1u);
 }
 
-TEST(Tables, ArraysShareOneBlockWithoutOverlap) {
+TEST(Tables, ArraysDoNotOverlapUpToTheLastSlot) {
     for (const int32_t maxMatchday : {-3, 0, 1, 42, 999}) {
         TeamRec t("A", maxMatchday);
         const std::size_t n = static_cast<std::size_t>(std::max(maxMatchday, 0)) + 1;
@@ -42,7 +42,8 @@ TEST(Tables, ArraysShareOneBlockWithoutOverlap) {
         for (std::size_t m = 0; m < n; ++m) {
             t.GameDate[m] = "26/02/14";
             t.Opponent[m] = "opponent name";
-            t.KickOff[m] = "19:00";
+            // Longer than any field: a text on the heap, freed with the record.
+            t.KickOff[m] = std::string(40, 'k');
             t.HomeAway[m] = 'H';
             int32_t v = static_cast<int32_t>(m) * 16;
             for (auto* a : {&t.GameNo, &t.Points, &t.GoalsFor, &t.GoalsAgainst, &t.Attendance,
@@ -53,7 +54,7 @@ TEST(Tables, ArraysShareOneBlockWithoutOverlap) {
         for (std::size_t m = 0; m < n; ++m) {
             EXPECT_EQ(t.GameDate[m], "26/02/14");
             EXPECT_EQ(t.Opponent[m], "opponent name");
-            EXPECT_EQ(t.KickOff[m], "19:00");
+            EXPECT_EQ(t.KickOff[m], std::string(40, 'k'));
             EXPECT_EQ(t.HomeAway[m], 'H');
             int32_t v = static_cast<int32_t>(m) * 16;
             for (const auto* a : {&t.GameNo, &t.Points, &t.GoalsFor, &t.GoalsAgainst, &t.Attendance,
