@@ -286,7 +286,7 @@ TEST(KicktabTable, ComingConditionsPrintOneConditionPerLine) {
 // turned into "VS".
 TEST(KicktabTable, AsOfAMatchdayEqualsTheSeasonCutThere) {
     const std::string seasons = std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/";
-    for (const char* view : {"110 --runs 500", "111", "113", "120", "121"}) {
+    for (const char* view : {"110 --runs 500", "111", "112", "113", "120", "121"}) {
         SCOPED_TRACE(view);
         const std::string args = std::string("--base 鹿島 --view ") + view;
         const ToolRun asOf = RunTool(args + " --matchday 34 \"" + seasons + "j1_2025.KTG\"");
