@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "data/cp932.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
+#include "tests/support/real_season.h"
 #include "tests/views/fill_season.h"
 #include "views/analysis_rows.h"
 #include "views/fills.h"
@@ -95,6 +97,105 @@ TEST(ClinchTableView, WaitsForTheAnalysisThenShowsStatusesInOfficialOrder) {
     EXPECT_EQ(s.Panes[0].ShadeAt(7, 2), EliminatedColour);
     EXPECT_EQ(s.Panes[0].BaseRow, 3);
     EXPECT_EQ(s.MessageLine.Text, Text(TextId::LegendClinchTable));
+}
+
+// The row of the club named `name` (UTF-8) in column 0 ("01 name"), or 0.
+int RowOf(const GridModel& g, const std::string& name) {
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string& cell = g.Cell(0, r);
+        if (cell.size() > name.size() && cell.substr(cell.size() - name.size()) == name &&
+            cell[cell.size() - name.size() - 1] == ' ')
+            return r;
+    }
+    return 0;
+}
+
+// The column whose row-0 title is `title`, or -1.
+int ColumnTitled(const GridModel& g, const std::string& title) {
+    for (int c = 0; c < g.ColCount(); ++c)
+        if (g.Cell(c, 0) == title) return c;
+    return -1;
+}
+
+// Final tables in which two clubs ended level on points at a zone's edge:
+// nothing is left to play, goals have decided, so the clinch table and the
+// outlook say what the official order says.
+TEST(ClinchTableView, AFinishedTieIsTheOfficialOrder) {
+    struct Case {
+        const char* file;
+        const char* division;
+        int32_t divisionIndex;
+        const char* ahead;  // UTF-8
+        const char* behind;
+        int32_t aheadRank;
+        Zone zone;  // whose edge runs between them
+    };
+    const Case cases[] = {
+        {"all-2025.KTG", "J2", 1, "水戸", "長崎", 1, Zone{ZoneKind::Top, 1}},
+        {"j1_2025.KTG", "J1", 0, "京都", "広島", 3, Zone{ZoneKind::Top, 3}},
+    };
+    const std::filesystem::path seasons = std::filesystem::path(KICKTAB_TEST_DATA_DIR) / "seasons";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ahead);
+        MainState s;
+        ASSERT_TRUE(test::ImportSeasonFile(s.Data, seasons / c.file, c.division));
+        s.DivisionIndex = c.divisionIndex;
+        s.DivisionZones[c.divisionIndex] = {c.zone};
+        s.SimulationRuns = 200;
+        ChooseView(s, ViewId::ClinchTable);
+        CompleteAnalysis(s);
+        const GridModel& g = s.Panes[0].Grid;
+        const int ahead = RowOf(g, c.ahead), behind = RowOf(g, c.behind);
+        ASSERT_GT(ahead, 0);
+        ASSERT_EQ(behind, ahead + 1);
+        ASSERT_EQ(g.Cell(3, ahead), g.Cell(3, behind)) << "level on points";
+        const std::string rank = std::to_string(c.aheadRank),
+                          next = std::to_string(c.aheadRank + 1);
+        EXPECT_EQ(g.Cell(6, ahead), rank + "-" + rank);
+        EXPECT_EQ(g.Cell(6, behind), next + "-" + next);
+        EXPECT_EQ(g.Cell(7, ahead), Word(ClinchStatus::Guaranteed, false));
+        EXPECT_EQ(g.Cell(7, behind), Word(ClinchStatus::Eliminated, false));
+        EXPECT_EQ(g.Cell(8, ahead), "");
+
+        ChooseView(s, ViewId::RankOutlook);
+        CompleteAnalysis(s);
+        const GridModel& o = s.Panes[0].Grid;
+        const int rankCol = ColumnTitled(o, std::to_string(c.aheadRank) + "位");
+        ASSERT_GT(rankCol, 0);
+        EXPECT_EQ(o.Cell(5, ahead), "確定");
+        EXPECT_EQ(o.Cell(5, behind), "—");
+        EXPECT_EQ(o.Cell(rankCol, ahead), "確定");
+        EXPECT_EQ(o.Cell(rankCol, behind), "—");
+        EXPECT_EQ(o.Cell(rankCol + 1, behind), "確定");
+    }
+}
+
+// Level clubs whose order goals can still change keep their open answers:
+// D has finished on 5, C can still draw level with it; once C beats B they
+// are both finished and level on 7, their order the league's.
+TEST(ClinchTableView, ATieStaysOpenWhileALevelClubStillPlays) {
+    Season season(6, {"A", "B", "C", "D"}, Games());
+    season.Write({6, "25/04/05", "D", "A", 1, 0, 0, 1});
+    season.Compute();
+    MainState& s = season.s;
+    UseZones(s);
+    ChooseView(s, ViewId::ClinchTable);
+    CompleteAnalysis(s);
+    const GridModel& g = s.Panes[0].Grid;
+    // A 15, B 7, D 5, C 4 with C-B to play.
+    ASSERT_EQ(g.Cell(0, 3), "03 D");
+    EXPECT_EQ(g.Cell(6, 3), "3-4");
+    EXPECT_EQ(g.Cell(9, 3), Word(ClinchStatus::NeedsHelp, true));
+
+    // C wins 1-0 and draws level with B on 7; B's goal difference -1 beats C's -3.
+    season.Write({6, "25/04/05", "C", "B", 1, 0, 0, 1});
+    season.Compute();
+    Redisplay(s);
+    CompleteAnalysis(s);
+    ASSERT_EQ(g.Cell(0, 2), "02 B");
+    ASSERT_EQ(g.Cell(0, 3), "03 C");
+    EXPECT_EQ(g.Cell(6, 2), "2-2");
+    EXPECT_EQ(g.Cell(6, 3), "3-3");
 }
 
 TEST(ClinchTableView, APushChangesTheAnswerAndTheOldOneIsNotShown) {
