@@ -3,6 +3,8 @@
 // claim.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -252,6 +254,62 @@ TEST(RankOutlookView, ProvenCellsSayCertainOrImpossibleAndASimulatedZeroDoesNot)
     const std::string third = g.Cell(firstRank + 2, 3);
     ASSERT_EQ(third.find('.'), third.size() - 2) << third;
     EXPECT_TRUE(s.Panes[0].ShadeAt(firstRank + 2, 3).has_value());
+}
+
+// Every probability cell of a real season, read back by its row's club and
+// its column's rank or zone: the number printed is that club's probability
+// of it, and the heat shade painted under it is the shade of that very
+// probability, not of a neighbour's.
+TEST(RankOutlookView, EveryCellShowsAndIsShadedByItsOwnProbability) {
+    MainState s;
+    ASSERT_TRUE(test::ImportSeasonFile(
+        s.Data, std::filesystem::path(KICKTAB_TEST_DATA_DIR) / "seasons/j1_2025_after_34.KTG"));
+    s.SimulationRuns = 3000;
+    s.SimulationSeed = 5;
+    ChooseView(s, ViewId::RankOutlook);
+    CompleteAnalysis(s);
+    const SeasonAnalysis* a = CurrentAnalysis(s, AnalysisNeed::ClinchAndOutlook);
+    ASSERT_NE(a, nullptr);
+    ASSERT_TRUE(a->Outlook.has_value());
+    const RankOutlook& o = *a->Outlook;
+    const std::vector<std::string>& clubs = a->Request.Games.Clubs;
+    const std::size_t zones = a->Request.Zones.size();
+    const GridModel& g = s.Panes[0].Grid;
+    const int firstRank = 5 + static_cast<int>(zones);
+    ASSERT_EQ(g.ColCount(), firstRank + static_cast<int>(clubs.size()));
+    int between = 0;  // cells with a number strictly between 0.1 and 99.9
+    for (int r = 1; r < g.RowCount(); ++r) {
+        const std::string name = g.Cell(0, r).substr(g.Cell(0, r).find(' ') + 1);
+        const auto it = std::find(clubs.begin(), clubs.end(), Utf8ToCp932(name));
+        ASSERT_NE(it, clubs.end()) << name;
+        const int32_t club = static_cast<int32_t>(it - clubs.begin());
+        for (int c = 5; c < g.ColCount(); ++c) {
+            SCOPED_TRACE(name + " " + g.Cell(c, 0));
+            double p = 0;
+            if (c < firstRank) {
+                p = o.ZoneProbability(club, static_cast<std::size_t>(c - 5));
+            } else {
+                const int32_t rank = std::stoi(g.Cell(c, 0));
+                ASSERT_EQ(g.Cell(c, 0), std::to_string(rank) + "位");
+                p = o.RankProbability(club, rank);
+            }
+            EXPECT_EQ(s.Panes[0].ShadeAt(c, r), HeatShade(p));
+            const std::string& text = g.Cell(c, r);
+            if (text == "確定") {
+                EXPECT_EQ(p, 1.0);
+            } else if (text == "—") {
+                EXPECT_EQ(p, 0.0);
+            } else if (text == "<0.1") {
+                EXPECT_LT(p, 0.0005);
+            } else if (text == ">99.9") {
+                EXPECT_GE(p, 0.9995);
+            } else {
+                EXPECT_NEAR(std::stod(text), p * 100, 0.05 + 1e-9) << text;
+                ++between;
+            }
+        }
+    }
+    EXPECT_GT(between, 40) << "the cut must leave many ranks open";
 }
 
 TEST(RankOutlookView, TheTitleSaysWhenPredictionsArePushed) {
