@@ -108,6 +108,8 @@ const CatalogueEntry kToolTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab",
                        "--width and --height are for a chart view; a grid is drawn whole")},
     {T::TableNothingToDraw, QT_TRANSLATE_NOOP("Kicktab", "%1: the view leaves nothing to draw")},
+    {T::TableZoneTooLarge,
+     QT_TRANSLATE_NOOP("Kicktab", "--zones %1: %2 has %3 clubs, too few for that zone")},
 };
 
 }  // namespace

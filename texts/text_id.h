@@ -185,9 +185,12 @@ enum class TextId : uint16_t {
     ZoneChampion,
     ZoneTopPlaces,
     ZoneStay,
+    ZoneStayWithin,
     MagicNeedsEveryWin,
     OutlookTitle,
     OutlookTitleWithPredictions,
+    RunsTenThousands,
+    RunsHundredMillions,
     OutlookCertain,
     OutlookImpossible,
     // Zone status words (clinch), the coming matchday's verdicts and the
@@ -400,6 +403,7 @@ enum class TextId : uint16_t {
     TableTextOptionsOnly,
     TableSizeForCharts,
     TableNothingToDraw,
+    TableZoneTooLarge,
 
     Count
 };
@@ -422,8 +426,6 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::LayoutMessage:
         case TextId::ProgramPathMessage:
         case TextId::AdoptedMessage:
-        case TextId::OutlookTitle:
-        case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
             return 2;
@@ -442,6 +444,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::HeaderRank:
         case TextId::MatchdayTitle:
         case TextId::ZoneTopPlaces:
+        case TextId::ZoneStayWithin:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:
         case TextId::MenuViewNumberTip:
@@ -472,8 +475,13 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::TableUnknownOption:
         case TextId::TableBadValue:
         case TextId::TableNothingToDraw:
+        case TextId::OutlookTitle:
+        case TextId::OutlookTitleWithPredictions:
+        case TextId::RunsTenThousands:
+        case TextId::RunsHundredMillions:
             return 1;
         case TextId::AppNoDesktop:
+        case TextId::TableZoneTooLarge:
             return 3;
         default:
             return 0;

@@ -56,13 +56,15 @@ std::string ConditionsTitle(int32_t matchday) {
 std::string ClubConditionsTip(const SeasonGames& season, const MatchdayConditions& conditions,
                               std::span<const Zone> zones, int32_t club) {
     std::string lines;
+    const std::vector<std::string> titles =
+        ZoneTitles(zones, static_cast<int32_t>(season.Clubs.size()));
     if (!conditions.TooManyGames) {
         for (const ZoneConditions& e : conditions.Settled) {
             if (e.Club != club || e.Zone < 0 || e.Zone >= static_cast<int32_t>(zones.size()))
                 continue;
             const Zone& zone = zones[e.Zone];
             for (const Condition& condition : e.Conditions)
-                lines += "\n" + ZoneTitle(zone) + " " +
+                lines += "\n" + titles[e.Zone] + " " +
                          std::string(VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom)) + "：" +
                          ConditionText(season, condition);
         }

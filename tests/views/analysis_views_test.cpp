@@ -247,8 +247,8 @@ TEST(RankOutlookView, ProvenCellsSayCertainOrImpossibleAndASimulatedZeroDoesNot)
     EXPECT_EQ(g.Cell(firstRank, 3), "—");         // C first: impossible
     EXPECT_EQ(g.Cell(5, 1), "確定");              // A's title
     EXPECT_EQ(g.Cell(5, 2), "—");                 // B's title
-    EXPECT_NE(s.Panes[0].Title.find("4000回"), std::string::npos);
-    EXPECT_NE(s.Panes[0].Title.find("seed 7"), std::string::npos);
+    EXPECT_EQ(s.Panes[0].Title.substr(0, s.Panes[0].Title.find("　")),
+              "順位予測（4,000回のシミュレーション）");
     EXPECT_EQ(s.Panes[0].Title.find("予想"), std::string::npos);
     // Probabilities in between carry one decimal and a heat shade.
     const std::string third = g.Cell(firstRank + 2, 3);
@@ -259,7 +259,7 @@ TEST(RankOutlookView, ProvenCellsSayCertainOrImpossibleAndASimulatedZeroDoesNot)
 // Every probability cell of a real season, read back by its row's club and
 // its column's rank or zone: the number printed is that club's probability
 // of it, and the heat shade painted under it is the shade of that very
-// probability, not of a neighbour's.
+// probability, not of a neighbour's; a proven 確定 has view 111's colour.
 TEST(RankOutlookView, EveryCellShowsAndIsShadedByItsOwnProbability) {
     MainState s;
     ASSERT_TRUE(test::ImportSeasonFile(
@@ -278,6 +278,7 @@ TEST(RankOutlookView, EveryCellShowsAndIsShadedByItsOwnProbability) {
     const int firstRank = 5 + static_cast<int>(zones);
     ASSERT_EQ(g.ColCount(), firstRank + static_cast<int>(clubs.size()));
     int between = 0;  // cells with a number strictly between 0.1 and 99.9
+    int certain = 0;
     for (int r = 1; r < g.RowCount(); ++r) {
         const std::string name = g.Cell(0, r).substr(g.Cell(0, r).find(' ') + 1);
         const auto it = std::find(clubs.begin(), clubs.end(), Utf8ToCp932(name));
@@ -293,10 +294,11 @@ TEST(RankOutlookView, EveryCellShowsAndIsShadedByItsOwnProbability) {
                 ASSERT_EQ(g.Cell(c, 0), std::to_string(rank) + "位");
                 p = o.RankProbability(club, rank);
             }
-            EXPECT_EQ(s.Panes[0].ShadeAt(c, r), HeatShade(p));
             const std::string& text = g.Cell(c, r);
+            EXPECT_EQ(s.Panes[0].ShadeAt(c, r), text == "確定" ? ClinchedColour : HeatShade(p));
             if (text == "確定") {
                 EXPECT_EQ(p, 1.0);
+                ++certain;
             } else if (text == "—") {
                 EXPECT_EQ(p, 0.0);
             } else if (text == "<0.1") {
@@ -310,6 +312,27 @@ TEST(RankOutlookView, EveryCellShowsAndIsShadedByItsOwnProbability) {
         }
     }
     EXPECT_GT(between, 40) << "the cut must leave many ranks open";
+    EXPECT_GT(certain, 0) << "and settle some zones";
+}
+
+TEST(RankOutlookView, RunsReadAsAFanCountsThem) {
+    const std::pair<int64_t, const char*> cases[] = {
+        {1, "1"},
+        {999, "999"},
+        {4000, "4,000"},
+        {12345, "12,345"},
+        {10000, "1万"},
+        {150000, "15万"},
+        {100000, "10万"},
+        {1000000, "100万"},
+        {10000000, "1,000万"},
+        {100000000, "1億"},
+        {200000000, "2億"},
+        {123456789, "123,456,789"},
+        {1234567, "1,234,567"},
+        {100010000, "10,001万"},
+    };
+    for (const auto& [runs, text] : cases) EXPECT_EQ(RunsText(runs), text) << runs;
 }
 
 TEST(RankOutlookView, TheTitleSaysWhenPredictionsArePushed) {
