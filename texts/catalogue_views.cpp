@@ -185,9 +185,10 @@ const CatalogueEntry kViewTexts[] = {
     {T::LegendMonthlyRecord, QT_TRANSLATE_NOOP("Kicktab", "  90 月別成績  勝敗表示・得点・失点")},
     {T::LegendAttendance, QT_TRANSLATE_NOOP("Kicktab", "  100 入場観客数")},
     {T::LegendAttendanceByOpponent, QT_TRANSLATE_NOOP("Kicktab", "  101 入場観客数")},
-    {T::LegendRankOutlook, QT_TRANSLATE_NOOP("Kicktab",
-                                             " 数字は％。—：起こり得ない　確定（緑）：必ずそうなる（勝点"
-                                             "で判定、全日程を終えた同勝点は公式順位）")},
+    {T::LegendRankOutlook,
+     QT_TRANSLATE_NOOP("Kicktab",
+                       " 数字は％。—：起こり得ない　確定（緑）：必ずそうなる（勝点"
+                       "で判定、全日程を終えた同勝点は公式順位）")},
     {T::LegendClinchTable,
      QT_TRANSLATE_NOOP("Kicktab",
                        " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
