@@ -192,8 +192,8 @@ const CatalogueEntry kViewTexts[] = {
     {T::LegendClinchTable,
      QT_TRANSLATE_NOOP("Kicktab",
                        " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
-                       "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要）　勝点で判定、"
-                       "全日程を終えた同勝点は公式順位")},
+                       "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、"
+                       "日程を終えた同勝点は公式順位）")},
     {T::AnalysisWait, QT_TRANSLATE_NOOP("Kicktab", " 計算中です…")},
     {T::LegendRankChart,
      QT_TRANSLATE_NOOP("Kicktab",
