@@ -57,11 +57,18 @@ bool GridDblClick(MainState& s, int n, int row) {
         ActivateGrid(s, n);
         ShowViewIn(s, n, view);
     }
-    // The views that mark the base team follow it in whichever grid shows them.
+    // The views that mark the base team follow it in whichever grid shows
+    // them; the message line and the window's items stay the clicked grid's,
+    // not those of the last pane filled again.
+    const auto said = s.MessageLine;
+    const bool matchdayBox = s.MatchdayBoxVisible, homeOnly = s.HomeOnlyItemVisible;
     for (int shown = 1; shown <= s.ShownGrids(); ++shown) {
         const ViewDef* other = FindView(s.Pane(shown).View);
         if (other != nullptr && other->FollowsBaseTeam) ShowViewIn(s, shown, other->Id);
     }
+    s.MessageLine = said;
+    s.MatchdayBoxVisible = matchdayBox;
+    s.HomeOnlyItemVisible = homeOnly;
     return true;
 }
 

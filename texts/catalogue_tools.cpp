@@ -124,6 +124,8 @@ const CatalogueEntry kToolTexts[] = {
     {T::TableNoGameOfDivision,
      QT_TRANSLATE_NOOP("Kicktab", "このファイルには%1の試合がありません。あるのは %2 の試合です")},
     {T::TableNoGameAtAll, QT_TRANSLATE_NOOP("Kicktab", "このファイルには試合の行がありません")},
+    {T::TableZoneTooLarge,
+     QT_TRANSLATE_NOOP("Kicktab", "--zones %1: %2 has %3 clubs, too few for that zone")},
 };
 
 }  // namespace

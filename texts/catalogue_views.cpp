@@ -130,10 +130,13 @@ const CatalogueEntry kViewTexts[] = {
     {T::ZoneChampion, QT_TRANSLATE_NOOP("Kicktab", "優勝")},
     {T::ZoneTopPlaces, QT_TRANSLATE_NOOP("Kicktab", "%1位以内")},
     {T::ZoneStay, QT_TRANSLATE_NOOP("Kicktab", "残留")},
+    {T::ZoneStayWithin, QT_TRANSLATE_NOOP("Kicktab", "残留（%1位以内）")},
     {T::MagicNeedsEveryWin, QT_TRANSLATE_NOOP("Kicktab", "%1 全勝")},
-    {T::OutlookTitle, QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回・seed %2）")},
+    {T::OutlookTitle, QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回のシミュレーション）")},
     {T::OutlookTitleWithPredictions,
-     QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回・seed %2・予想を反映）")},
+     QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回のシミュレーション・予想を反映）")},
+    {T::RunsTenThousands, QT_TRANSLATE_NOOP("Kicktab", "%1万")},
+    {T::RunsHundredMillions, QT_TRANSLATE_NOOP("Kicktab", "%1億")},
     {T::OutlookCertain, QT_TRANSLATE_NOOP("Kicktab", "確定")},
     {T::OutlookImpossible, QT_TRANSLATE_NOOP("Kicktab", "—")},
 
@@ -184,18 +187,19 @@ const CatalogueEntry kViewTexts[] = {
     {T::LegendAttendanceByOpponent, QT_TRANSLATE_NOOP("Kicktab", "  101 入場観客数")},
     {T::LegendRankOutlook,
      QT_TRANSLATE_NOOP("Kicktab",
-                       " 数字は％。—：起こり得ない　確定：必ずそうなる（勝点のみで判定）")},
+                       " 数字は％。—：起こり得ない　確定（緑）：必ずそうなる（勝点"
+                       "で判定、全日程を終えた同勝点は公式順位）")},
     {T::LegendClinchTable,
-     QT_TRANSLATE_NOOP(
-         "Kicktab",
-         " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
-         "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、勝点のみで判定）")},
+     QT_TRANSLATE_NOOP("Kicktab",
+                       " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
+                       "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、"
+                       "日程を終えた同勝点は公式順位）")},
     {T::AnalysisWait, QT_TRANSLATE_NOOP("Kicktab", " 計算中です…")},
     {T::LegendRankChart,
      QT_TRANSLATE_NOOP("Kicktab",
-                       " 太線：基準チーム　点線：予想を反映した部分　帯：優勝・上位・降格圏")},
+                       " 太線：基準チーム　破線：予想を反映した部分　帯：優勝・上位・降格圏")},
     {T::LegendPointsChart,
-     QT_TRANSLATE_NOOP("Kicktab", " 太線：基準チーム　点線：予想を反映した部分")},
+     QT_TRANSLATE_NOOP("Kicktab", " 太線：基準チーム　破線：予想を反映した部分")},
 
     {T::ChartRankTitle, QT_TRANSLATE_NOOP("Kicktab", "順位推移グラフ")},
     {T::ChartPointsTitle, QT_TRANSLATE_NOOP("Kicktab", "勝点推移グラフ")},

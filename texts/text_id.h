@@ -186,9 +186,12 @@ enum class TextId : uint16_t {
     ZoneChampion,
     ZoneTopPlaces,
     ZoneStay,
+    ZoneStayWithin,
     MagicNeedsEveryWin,
     OutlookTitle,
     OutlookTitleWithPredictions,
+    RunsTenThousands,
+    RunsHundredMillions,
     OutlookCertain,
     OutlookImpossible,
     // Zone status words (clinch), the coming matchday's verdicts and the
@@ -489,6 +492,7 @@ enum class TextId : uint16_t {
     TableInputUnreadable,
     TableNoGameOfDivision,
     TableNoGameAtAll,
+    TableZoneTooLarge,
 
     Count
 };
@@ -511,8 +515,6 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::LayoutMessage:
         case TextId::ProgramPathMessage:
         case TextId::AdoptedMessage:
-        case TextId::OutlookTitle:
-        case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
         case TextId::PictureTooSmall:
@@ -539,6 +541,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::HeaderRank:
         case TextId::MatchdayTitle:
         case TextId::ZoneTopPlaces:
+        case TextId::ZoneStayWithin:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:
         case TextId::MenuViewNumberTip:
@@ -586,8 +589,13 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::TableUnknownOption:
         case TextId::TableBadValue:
         case TextId::TableNothingToDraw:
+        case TextId::OutlookTitle:
+        case TextId::OutlookTitleWithPredictions:
+        case TextId::RunsTenThousands:
+        case TextId::RunsHundredMillions:
             return 1;
         case TextId::AppNoDesktop:
+        case TextId::TableZoneTooLarge:
             return 3;
         default:
             return 0;

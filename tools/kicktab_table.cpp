@@ -33,6 +33,7 @@
 #include <future>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -125,6 +126,21 @@ int PrintTable(const std::string& text) {
 // The base club a view is about must be a club of the division: view 40
 // cannot do without one, and a name the season does not hold would print a
 // table about nobody. The error names the clubs that exist.
+// A zone with more places than the division has clubs is a slip on the
+// command line: said and refused, never dropped in silence.
+int CheckZonesFit(const MainState& s, const TableOptions& o) {
+    if (!o.Zones) return 0;
+    const auto clubs = static_cast<int32_t>(s.Data.TeamL.size());
+    for (const Zone& zone : *o.Zones) {
+        const std::span<const Zone> one(&zone, 1);
+        if (!ZonesThatFit(one, clubs).empty()) continue;
+        std::cerr << "kicktab-table: "
+                  << Format<TextId::TableZoneTooLarge>(FormatZones(one), o.Division, clubs) << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int CheckBaseTeam(const MainState& s, const TableOptions& o) {
     const bool given = !IsNoBaseTeam(o.Base);
     if (given && FindTeam(s.Data, s.BaseTeam) >= 0) return 0;
@@ -164,6 +180,7 @@ int Run(const TableOptions& o) {
         return 1;
     }
     if (const int status = CheckBaseTeam(s, o); status != 0) return status;
+    if (const int status = CheckZonesFit(s, o); status != 0) return status;
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.MatchdayBoxText = *o.Matchday;
     if (o.Previous) {

@@ -24,6 +24,26 @@ SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
 
 std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchday>(matchday); }
 
+namespace {
+
+std::string WithCommas(int64_t n) {
+    std::string digits = std::to_string(n);
+    const int first = digits[0] == '-' ? 1 : 0;
+    for (int i = static_cast<int>(digits.size()) - 3; i > first; i -= 3) digits.insert(i, ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string RunsText(int64_t runs) {
+    constexpr int64_t kOku = 100'000'000, kMan = 10'000;
+    if (runs >= kOku && runs % kOku == 0)
+        return Format<TextId::RunsHundredMillions>(WithCommas(runs / kOku));
+    if (runs >= kMan && runs % kMan == 0)
+        return Format<TextId::RunsTenThousands>(WithCommas(runs / kMan));
+    return WithCommas(runs);
+}
+
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
     const OfficialOrder order = RankCurrentTable(games);
     std::vector<int32_t> played(games.Clubs.size(), 0);

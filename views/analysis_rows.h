@@ -32,6 +32,11 @@ SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday);
 // 「第34節終了時点」
 std::string AsOfText(int32_t matchday);
 
+// The simulation's runs as a fan reads them: 「10万」, 「1億」, 「2,500」
+// (ten thousands and hundred millions where they are whole, commas between
+// thousands).
+std::string RunsText(int64_t runs);
+
 // Rows in the official order of the current table (results and pushed predictions).
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games);
 

@@ -37,6 +37,8 @@ std::string ConditionsTitle(int32_t matchday) { return Format<TextId::Conditions
 std::string ClubConditionsTip(const SeasonGames& season, const MatchdayConditions& conditions,
                               std::span<const Zone> zones, int32_t club) {
     std::string lines;
+    const std::vector<std::string> titles =
+        ZoneTitles(zones, static_cast<int32_t>(season.Clubs.size()));
     if (!conditions.TooManyGames) {
         for (const ZoneConditions& e : conditions.Settled) {
             if (e.Club != club || e.Zone < 0 || e.Zone >= static_cast<int32_t>(zones.size()))
@@ -44,7 +46,7 @@ std::string ClubConditionsTip(const SeasonGames& season, const MatchdayCondition
             const Zone& zone = zones[e.Zone];
             for (const Condition& condition : e.Conditions)
                 lines += "\n" + Format<TextId::ConditionTipLine>(
-                                    ZoneTitle(zone),
+                                    titles[e.Zone],
                                     VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom),
                                     ConditionText(season, condition));
         }

@@ -61,6 +61,8 @@ void FillComingConditions(const ViewFill& f) {
     const MatchdayConditions& answer = *a->Conditions;
     if (answer.Matchday > 0) f.Pane.Title = ConditionsTitle(answer.Matchday);
     const std::vector<Zone>& zones = a->Request.Zones;
+    const std::vector<std::string> titles =
+        ZoneTitles(zones, static_cast<int32_t>(games.Clubs.size()));
     auto addRow = [&](const std::string& club, const std::string& zone, const std::string& verdict,
                       const std::string& condition) {
         const int r = g.RowCount();
@@ -79,7 +81,7 @@ void FillComingConditions(const ViewFill& f) {
                 const Zone& zone = zones[e.Zone];
                 for (const Condition& condition : e.Conditions) {
                     const int r =
-                        addRow(games.Clubs[club], ZoneTitle(zone),
+                        addRow(games.Clubs[club], titles[e.Zone],
                                std::string(VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom)),
                                ConditionText(games, condition));
                     if (base) {

@@ -2,12 +2,15 @@
 // prediction window lists them, with the model's odds of a home win, a draw
 // and a home loss as a heat map, each side's expected goals and the most
 // likely score. A pushed prediction shows its score in place of the most
-// likely one, marked; the base team's games are marked too.
+// likely one, marked; the base team's games are marked too. Like views 110
+// and 111 it stands after the matchday box's matchday: later results are
+// games still to play, and the model knows only the results before them.
 #include <cstdio>
 #include <iterator>
 
 #include "data/settings.h"
 #include "texts/texts.h"
+#include "views/analysis_rows.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/game_odds.h"
@@ -53,8 +56,10 @@ std::string ScoreText(int32_t home, int32_t away) {
 
 void FillGameOdds(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<OpenGame> open = ForecastOpenGames(f.Data, games, f.Options.Previous);
+    f.Pane.Title = std::string(Text(TextId::ViewTitleGameOdds)) + "　" + AsOfText(asOf);
     g.SetColCount(kCols);
     g.SetFixedCols(4);
     g.SetRowCount(static_cast<int>(open.size()) + 1);

@@ -43,7 +43,8 @@ struct OpenGame {
 // Every game of games without a result from the data (still to play or
 // with a pushed prediction), by matchday and then by its place within the
 // matchday, as the prediction window lists them, each with its forecast.
-// data gives the dates and places; games is CollectSeasonGames(data).
+// data gives the dates and places; games is CollectSeasonGames(data), or
+// that with the results after some matchday forgotten (GamesAsOf).
 std::vector<OpenGame> ForecastOpenGames(const SeasonData& data, const SeasonGames& games,
                                         const PreviousSeason* previous);
 

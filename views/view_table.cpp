@@ -352,6 +352,7 @@ const std::array kViews = {
             .ColWidths = kGameOddsWidths,
             .Fill = FillGameOdds,
             .Paint = PaintGameOdds,
+            .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .PaintsLineMarks = false,
             .PicksBaseTeam = false,

@@ -110,7 +110,7 @@ void AnalysisViewsTest::longOutlookShowsProgressAndCancels() {
     QTRY_VERIFY(!w.form->Analysis().Running());
     const GridModel& g = w.S().Panes[0].Grid;
     QTRY_VERIFY(!g.Cell(4, 1).empty());  // expected points
-    QVERIFY(w.S().Panes[0].Title.find("2000回") != std::string::npos);
+    QVERIFY(w.S().Panes[0].Title.find("2,000回") != std::string::npos);
 }
 
 namespace {

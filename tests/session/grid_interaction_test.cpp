@@ -159,6 +159,10 @@ TEST(GridDblClick, ChartsAndAnalysisViewsInTheOtherGridFollowTheNewClub) {
     ASSERT_GE(t.s.Panes[0].Chart->BaseClub, 0);
     EXPECT_EQ(t.s.Panes[0].Chart->Clubs[t.s.Panes[0].Chart->BaseClub].Name, "ガンマ");
     EXPECT_EQ(t.s.ActiveGrid, 2);  // the grid clicked stays the active one
+    // The message line tells the pick, not the chart's legend; the matchday
+    // box is the standings' (none), not the chart's.
+    EXPECT_EQ(t.s.MessageLine.Text, " 10 3行目　基準チーム　選択完了");
+    EXPECT_FALSE(t.s.MatchdayBoxVisible);
 
     t.s.ActiveGrid = 1;
     ChooseView(t.s, ViewId::ClinchTable);
