@@ -51,6 +51,8 @@ enum class StatusCode : uint8_t {
     PicturesNotBuilt,
     // A folder of seasons (the model's evaluation) with no game of any division.
     NoGameOfAnyDivision,
+    // A file of club names. Path: the file; Line: the line left out (from 1).
+    ClubNameLineBad,
 };
 
 class Status {

@@ -5,6 +5,7 @@
 #include "data/cp932.h"
 #include "data/text_field.h"
 #include "session/view_commands.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -12,6 +13,8 @@ namespace {
 
 // Column 0 is read as the row header "%02d %s" of at most this many bytes.
 constexpr std::size_t kRowHeaderBytes = 20;
+// Room for a shown name longer than the league's (an English one).
+constexpr std::size_t kShownNameExtraBytes = 20;
 
 bool IsDataRow(const GridModel& g, int row) { return row >= 1 && row < g.RowCount(); }
 
@@ -48,15 +51,19 @@ bool GridDblClick(MainState& s, int n, int row) {
     const GridModel& g = s.Pane(n).Grid;
     if (!IsDataRow(g, row)) return false;
 
-    const std::string header = FitField(Utf8ToCp932(g.Cell(0, row)), kRowHeaderBytes);
+    // The row header shows the club's name, in English perhaps; the base
+    // team is the league's name of the club shown.
+    const std::string header =
+        FitField(Utf8ToCp932(g.Cell(0, row)), kRowHeaderBytes + kShownNameExtraBytes);
     const auto blank = header.find(' ');
     if (blank == std::string::npos) return false;
+    const std::string league = LeagueNameOfShown(s.Data, Cp932ToUtf8(header.substr(blank + 1)));
     // The name is read back into a club-name field; a longer text names no club.
-    const std::string name = FitField(std::string_view(header).substr(blank + 1), kTeamNameBytes);
+    const std::string name = FitField(league, kTeamNameBytes);
     if (name.empty()) return false;
 
     s.BaseTeam = name;
-    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(Cp932ToUtf8(name));
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(ShownClubName(name));
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     s.MessageLine.Text = Format<TextId::BaseTeamPicked>(ViewNumber(view), row);

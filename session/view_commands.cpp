@@ -7,6 +7,7 @@
 #include "session/shown_analysis.h"
 #include "texts/texts.h"
 #include "views/pane_setup.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -68,7 +69,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.HomeOnlyItemVisible = false;
     MarkActiveGrid(s);
     s.MatchdayBoxVisible = false;
-    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(Cp932ToUtf8(s.BaseTeam));
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(ShownClubName(s.BaseTeam));
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);

@@ -44,6 +44,7 @@ enum class TextId : uint16_t {
     PictureNotEncoded,
     PicturesNotBuilt,
     NoGameOfAnyDivision,
+    ClubNameLineBad,
     // ... and a results page that could not be fetched or read.
     WebRead,
     WebUnchanged,
@@ -418,6 +419,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::FileCloseFailed:
         case TextId::FileReplaceFailed:
         case TextId::PredictionSeasonMismatch:
+        case TextId::ClubNameLineBad:
         case TextId::BaseTeamPicked:
         case TextId::LayoutMessage:
         case TextId::ProgramPathMessage:

@@ -580,6 +580,10 @@ Too many files have the same name</translation>
         <translation>no game of J1, J2 or J3</translation>
     </message>
     <message>
+        <source>%1 の %2 行目は「日本語名&lt;TAB&gt;表示名」ではないので読みません</source>
+        <translation>%1, line %2: not &quot;Japanese name&lt;TAB&gt;shown name&quot;, left out</translation>
+    </message>
+    <message>
         <source>結果ページを読み込みました</source>
         <translation>Read the results page</translation>
     </message>

@@ -5,6 +5,7 @@
 #include "data/cp932.h"
 #include "data/season_results.h"
 #include "data/settings.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -53,7 +54,7 @@ void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
         const std::string& name = games.Clubs[rows[i].Club];
         char rank[16];
         std::snprintf(rank, sizeof rank, rows[i].Level ? "%02d=" : "%02d", rows[i].Rank);
-        g.SetCell(0, r, std::string(rank) + " " + Cp932ToUtf8(name));
+        g.SetCell(0, r, std::string(rank) + " " + ShownClubName(name));
         g.SetCell(1, r, "");
         if (!IsNoBaseTeam(f.Options.BaseTeam) && name == f.Options.BaseTeam) f.Pane.BaseRow = r;
     }

@@ -2,6 +2,7 @@
 
 #include "data/cp932.h"
 #include "views/analysis_rows.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -42,7 +43,7 @@ std::string ConditionText(const SeasonGames& season, const Condition& condition)
     for (const ConditionTerm& t : condition.Terms) {
         if (!text.empty()) text += kTermSeparator;
         if (t.Club >= 0 && t.Club < static_cast<int32_t>(season.Clubs.size()))
-            text += Cp932ToUtf8(season.Clubs[t.Club]);
+            text += ShownClubName(season.Clubs[t.Club]);
         text += ' ';
         text += ClubResultsWord(t.Results);
     }

@@ -38,7 +38,7 @@ void FillAttendance(const ViewFill& f) {
     GridModel& g = f.Grid();
     const bool withOpponent = f.View == ViewId::AttendanceByOpponent;
     const int n = static_cast<int>(d.TeamL.size());
-    Utf8Names names(d);
+    ShownNames names(d);
 
     int widest = 0;
     std::vector<int> entries(n, 0);

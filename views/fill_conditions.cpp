@@ -11,6 +11,7 @@
 #include "views/condition_words.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
+#include "views/shown_names.h"
 #include "views/view_paint.h"
 
 namespace kicktab {
@@ -80,7 +81,7 @@ void FillComingConditions(const ViewFill& f) {
                 const Zone& zone = zones[e.Zone];
                 for (const Condition& condition : e.Conditions) {
                     const int r =
-                        addRow(Cp932ToUtf8(games.Clubs[club]), ZoneTitle(zone),
+                        addRow(ShownClubName(games.Clubs[club]), ZoneTitle(zone),
                                std::string(VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom)),
                                ConditionText(games, condition));
                     if (base) {

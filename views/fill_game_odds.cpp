@@ -12,6 +12,7 @@
 #include "views/fit_columns.h"
 #include "views/game_odds.h"
 #include "views/game_odds_texts.h"
+#include "views/shown_names.h"
 #include "views/view_paint.h"
 
 namespace kicktab {
@@ -63,8 +64,8 @@ void FillGameOdds(const ViewFill& f) {
         const std::string& away = games.Clubs[o.Away];
         g.SetCell(kMatchday, r, std::to_string(o.Matchday));
         g.SetCell(kDate, r, Cp932ToUtf8(o.Date));
-        g.SetCell(kHome, r, Cp932ToUtf8(home));
-        g.SetCell(kAway, r, Cp932ToUtf8(away));
+        g.SetCell(kHome, r, ShownClubName(home));
+        g.SetCell(kAway, r, ShownClubName(away));
         const std::array<int32_t, 3> tenths = OutcomeTenths(o.Forecast);
         const double p[3] = {o.Forecast.HomeWin, o.Forecast.Draw, o.Forecast.AwayWin};
         for (int k = 0; k < 3; ++k) {

@@ -57,7 +57,7 @@ void FillResultMarks(const ViewFill& f) {
 namespace {
 
 // One club's cell of the win/loss list for matchday m.
-std::string GameText(const TeamRec& t, int32_t m, bool homeOnly, Utf8Names& names) {
+std::string GameText(const TeamRec& t, int32_t m, bool homeOnly, ShownNames& names) {
     const char side = t.HomeAway[m];
     if (homeOnly) {
         if (side == 'A') return std::string();
@@ -82,7 +82,7 @@ void FillWinLossList(const ViewFill& f) {
     const auto& teams = f.Data.TeamL;
     const int32_t maxMatchday = f.Data.MaxMatchday;
     const bool homeOnly = f.Options.HomeOnly;
-    Utf8Names names(f.Data);
+    ShownNames names(f.Data);
     for (int32_t m = 1; m <= maxMatchday; ++m)
         g.SetCell(0, m, Format<TextId::HeaderMatchdayNumber>(TwoDigits(m)));
     g.SetRowCount(maxMatchday + 1);

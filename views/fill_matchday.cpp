@@ -86,7 +86,7 @@ void FillMatchdayResults(const ViewFill& f) {
         }
         SortTeams(d, CompareRoundOrder);
 
-        Utf8Names names(d);
+        ShownNames names(d);
         char text[64];
         for (auto& tp : d.TeamL) {
             TeamRec& t = *tp;

@@ -48,7 +48,7 @@ void WriteRowHeader(const ViewFill& f, int32_t asOf) {
     SortTeams(d, CompareStandings);
 
     GridModel& g = f.Grid();
-    Utf8Names names(d);
+    ShownNames names(d);
     const int teams = static_cast<int>(d.TeamL.size());
     for (int p = 0; p < teams; ++p) {
         const TeamRec& t = *d.TeamL[p];

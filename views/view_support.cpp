@@ -5,6 +5,7 @@
 
 #include "data/cp932.h"
 #include "data/numbers.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -49,14 +50,14 @@ bool HasMatchday(const TeamRec& t, int32_t m) {
     return need < *std::min_element(std::begin(sizes), std::end(sizes));
 }
 
-Utf8Names::Utf8Names(const SeasonData& data) {
+ShownNames::ShownNames(const SeasonData& data) {
     names_.reserve(data.TeamL.size() * 2);
-    for (const auto& t : data.TeamL) names_.emplace(t->Name, Cp932ToUtf8(t->Name));
+    for (const auto& t : data.TeamL) names_.emplace(t->Name, ShownClubName(t->Name));
 }
 
-const std::string& Utf8Names::Of(const std::string& cp932Name) {
+const std::string& ShownNames::Of(const std::string& cp932Name) {
     auto it = names_.find(cp932Name);
-    if (it == names_.end()) it = names_.emplace(cp932Name, Cp932ToUtf8(cp932Name)).first;
+    if (it == names_.end()) it = names_.emplace(cp932Name, ShownClubName(cp932Name)).first;
     return it->second;
 }
 

@@ -41,11 +41,12 @@ int32_t AsOfMatchdayInRange(const SeasonData& data, std::string_view box);
 // built with MaxMatchday + 1 slots; a view never trusts that blindly.
 bool HasMatchday(const TeamRec& team, int32_t m);
 
-// Club names converted to UTF-8 once per fill: conversion is the costly part
-// of writing a cell, and a season names only a few dozen clubs.
-class Utf8Names {
+// The clubs' shown names (views/shown_names.h) made once per fill:
+// conversion is the costly part of writing a cell, and a season names only
+// a few dozen clubs.
+class ShownNames {
   public:
-    explicit Utf8Names(const SeasonData& data);
+    explicit ShownNames(const SeasonData& data);
     const std::string& Of(const std::string& cp932Name);
 
   private:
