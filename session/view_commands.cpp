@@ -6,6 +6,7 @@
 #include "data/cp932.h"
 #include "session/shown_analysis.h"
 #include "texts/texts.h"
+#include "views/fit_texts.h"
 #include "views/pane_setup.h"
 #include "views/shown_names.h"
 
@@ -87,7 +88,13 @@ void FillGrid(MainState& s, int grid, ViewId view) {
     const ViewDef* def = FindView(view);
     if (def == nullptr || def->Fill == nullptr) return;
     ViewOptions options;
-    def->Fill(FillOf(s, grid, view, options));
+    const ViewFill fill = FillOf(s, grid, view, options);
+    def->Fill(fill);
+    // The table's widths are minimums: texts longer than those they were
+    // made for (another language, a larger font step) widen their columns.
+    if (options.Measure != nullptr)
+        WidenColumnsToPaintedTexts(fill.Pane, options.CellUnit, *options.Measure,
+                                   options.GridFontSize);
     // "Homeのみ" lasts for one display.
     if (def->HasHomeOnlyItem) s.HomeOnly = 0;
 }

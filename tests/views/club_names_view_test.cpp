@@ -7,6 +7,7 @@
 
 #include "data/cp932.h"
 #include "session/grid_interaction.h"
+#include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "tests/support/real_season.h"
 #include "texts/language.h"
@@ -22,6 +23,7 @@ class EnglishNames : public ::testing::Test {
         InstallEnglishClubNames({{"鹿島", "Kashima"}, {"浦和", "Urawa"}, {"FC東京", "FC Tokyo"}});
         s.CellUnit = 7;
         s.BaseTeam = "Non";
+        s.SimulationRuns = 2000;
         ASSERT_TRUE(test::ImportSeasonFile(
             s.Data, std::filesystem::path(KICKTAB_TEST_DATA_DIR) / "seasons/j1_2025_after_34.KTG"));
     }
@@ -32,6 +34,7 @@ class EnglishNames : public ::testing::Test {
     // Every text the view shows: its cells, and a chart's club names.
     std::string ShownTexts(ViewId view) {
         ChooseView(s, view);
+        CompleteAnalysis(s);
         const GridPane& pane = s.Panes[0];
         std::string texts;
         for (int r = 0; r < pane.Grid.RowCount(); ++r)
