@@ -180,6 +180,8 @@ enum class TextId : uint16_t {
     HeaderGoalScale,
     // Cells and titles that fills write.
     MatchdayTitle,
+    AsOfMatchdayTitle,
+    TitleAsOfMatchday,
     BaseTeamGameHeader,
     NotPlayedYet,
     ZoneChampion,
@@ -389,6 +391,7 @@ enum class TextId : uint16_t {
     TableSvgHelp,
     TableWidthHelp,
     TableHeightHelp,
+    TableLangHelp,
     TableUsageError,
     TableOneFile,
     TableTakesNoValue,
@@ -423,6 +426,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::ProgramPathMessage:
         case TextId::AdoptedMessage:
         case TextId::OutlookTitle:
+        case TextId::TitleAsOfMatchday:
         case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
@@ -441,6 +445,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::HeaderZonePercent:
         case TextId::HeaderRank:
         case TextId::MatchdayTitle:
+        case TextId::AsOfMatchdayTitle:
         case TextId::ZoneTopPlaces:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:
