@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "mainwindow/window_texts.h"
+#include "ui/captions.h"
 #include "ui/chart_widget.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -99,9 +100,9 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.matchdayBox = Make<QLineEdit>(c.matchdayPanel, "Edit1");
     c.matchdayBox->setFont(DesignedFont("ＭＳ ゴシック", 15));
     c.matchdayBox->setGeometry(8, 3, 43, 21);
-    c.matchdayBox->setToolTip(QtText(TextId::MatchdayBoxTip));
-    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QtText(TextId::MatchdayBoxLabel),
-                               central->font(), 56, 7);
+    SetToolTipCaption(c.matchdayBox, TextId::MatchdayBoxTip);
+    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QString(), central->font(), 56, 7);
+    SetCaption(c.matchdayUnit, TextId::MatchdayBoxLabel);
 
     c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QtText(TextId::BaseTeamLabelInitial),
                                 DesignedFont("ＭＳ Ｐゴシック", 16), 296, 8);
@@ -109,6 +110,8 @@ void BuildTopBar(QWidget* central, MainControls& c) {
                             {QtText(TextId::LayoutOneGrid), QtText(TextId::LayoutSideBySide),
                              QtText(TextId::LayoutStacked)},
                             DesignedFont("Tahoma", 13), 475, 5, 75);
+    SetItemCaptions(c.layoutBox,
+                    {TextId::LayoutOneGrid, TextId::LayoutSideBySide, TextId::LayoutStacked});
     c.fileLabel = MakeLabel(c.topBar, "FileLabel", QString(), central->font(), 600, 8);
     c.boxesInCapture =
         MakeLabel(c.topBar, "L123", QString(), DesignedFont("ＭＳ ゴシック", 24, true), 113, 2);
@@ -201,7 +204,7 @@ MainControls BuildControls(QWidget* central) {
     c.analysisProgress->setFixedWidth(160);
     c.analysisProgress->setTextVisible(false);
     c.analysisCancel = Make<QPushButton>(c.messageLine, "AnalysisCancel");
-    c.analysisCancel->setText(QtText(TextId::CancelButton));
+    SetCaption(c.analysisCancel, TextId::CancelButton);
     auto* progressRow = new QHBoxLayout(c.messageLine);
     progressRow->setContentsMargins(0, 0, 4, 0);
     progressRow->addStretch(1);
@@ -209,8 +212,8 @@ MainControls BuildControls(QWidget* central) {
     progressRow->addWidget(c.analysisCancel);
     c.analysisProgress->hide();
     c.analysisCancel->hide();
-    c.productName = MakeLabel(central, "Label3", QtText(TextId::ProductLabel),
-                              DesignedFont("ＭＳ 明朝", 15), 0, 0);
+    c.productName = MakeLabel(central, "Label3", QString(), DesignedFont("ＭＳ 明朝", 15), 0, 0);
+    SetCaption(c.productName, TextId::ProductLabel);
     PaintText(c.productName, clRed);
     c.productName->hide();
 

@@ -15,6 +15,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/window_texts.h"
 #include "session/result_files.h"
+#include "ui/captions.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
 #include "ui/string_grid.h"
@@ -49,13 +50,14 @@ QUrl WebPageUrl(const QString& address) {
 }  // namespace
 
 void MainWindow::ConnectFileHandlers() {
-    auto* label = new QLabel(QtText(TextId::PastePanelLabel), c_.pastePanel);
+    auto* label = new QLabel(c_.pastePanel);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(8, 8);
-    label->adjustSize();
-    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QtText(TextId::PasteButton), 8);
-    QPushButton* cancel =
-        AddPanelButton(c_.pastePanel, "Button2", QtText(TextId::CancelButton), 104);
+    SetCaption(label, TextId::PastePanelLabel);
+    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QString(), 8);
+    SetCaption(paste, TextId::PasteButton);
+    QPushButton* cancel = AddPanelButton(c_.pastePanel, "Button2", QString(), 104);
+    SetCaption(cancel, TextId::CancelButton);
     // The same page read by the program itself, without the browser.
     QPushButton* fetch = AddPanelButton(c_.pastePanel, "FetchButton",
                                         window_texts::Q(window_texts::kPasteFetch), 200);

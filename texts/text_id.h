@@ -181,6 +181,8 @@ enum class TextId : uint16_t {
     HeaderGoalScale,
     // Cells and titles that fills write.
     MatchdayTitle,
+    AsOfMatchdayTitle,
+    TitleAsOfMatchday,
     BaseTeamGameHeader,
     NotPlayedYet,
     ZoneChampion,
@@ -390,6 +392,7 @@ enum class TextId : uint16_t {
     TableSvgHelp,
     TableWidthHelp,
     TableHeightHelp,
+    TableLangHelp,
     TableUsageError,
     TableOneFile,
     TableTakesNoValue,
@@ -425,6 +428,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::ProgramPathMessage:
         case TextId::AdoptedMessage:
         case TextId::OutlookTitle:
+        case TextId::TitleAsOfMatchday:
         case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
@@ -443,6 +447,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::HeaderZonePercent:
         case TextId::HeaderRank:
         case TextId::MatchdayTitle:
+        case TextId::AsOfMatchdayTitle:
         case TextId::ZoneTopPlaces:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:

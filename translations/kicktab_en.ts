@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>節</source>
-        <translation>Matchday</translation>
+        <translation>MD</translation>
     </message>
     <message>
         <source>基準Team：</source>
@@ -169,15 +169,15 @@
     </message>
     <message>
         <source>1画面</source>
-        <translation>One grid</translation>
+        <translation>1 grid</translation>
     </message>
     <message>
         <source>横2画面</source>
-        <translation>Two side by side</translation>
+        <translation>2 wide</translation>
     </message>
     <message>
         <source>縦2画面</source>
-        <translation>Two stacked</translation>
+        <translation>2 tall</translation>
     </message>
     <message>
         <source>キャンセル</source>
@@ -437,7 +437,7 @@ To hide this help
     </message>
     <message>
         <source>%1節</source>
-        <translation>MD %1</translation>
+        <translation>MD%1</translation>
     </message>
     <message>
         <source>保管済み予想ファイルを指定</source>
@@ -1410,6 +1410,18 @@ Away</translation>
     <message>
         <source>破線：予想を含む</source>
         <translation>Dashed: includes predictions</translation>
+    </message>
+    <message>
+        <source>The language of the table&apos;s words and of --help (default: the locale&apos;s, ja for ja_*, C and POSIX, else en)</source>
+        <translation>The language of the table&apos;s words and of --help (default: the locale&apos;s, ja for ja_*, C and POSIX, else en)</translation>
+    </message>
+    <message>
+        <source>第%1節終了時点</source>
+        <translation>after matchday %1</translation>
+    </message>
+    <message>
+        <source>%1&#x3000;%2</source>
+        <translation>%1, %2</translation>
     </message>
 </context>
 </TS>

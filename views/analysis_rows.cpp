@@ -5,6 +5,7 @@
 #include "data/cp932.h"
 #include "data/season_results.h"
 #include "data/settings.h"
+#include "texts/texts.h"
 #include "views/shown_names.h"
 #include "views/view_support.h"
 
@@ -23,7 +24,11 @@ SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
     return games;
 }
 
-std::string AsOfText(int32_t matchday) { return "第" + std::to_string(matchday) + "節終了時点"; }
+std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchdayTitle>(matchday); }
+
+std::string WithAsOfText(std::string_view title, int32_t matchday) {
+    return Format<TextId::TitleAsOfMatchday>(title, AsOfText(matchday));
+}
 
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
     const OfficialOrder order = RankCurrentTable(games);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/season_games.h"
@@ -29,8 +30,10 @@ int32_t FollowedMatchday(const ViewFill& f);
 // The season's games as they stood after that matchday (the analysis's own).
 SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday);
 
-// 「第34節終了時点」
+// 「第34節終了時点」 ("after matchday 34" in English)
 std::string AsOfText(int32_t matchday);
+// title and AsOfText, a gap apart: 「優勝・残留の条件　第34節終了時点」.
+std::string WithAsOfText(std::string_view title, int32_t matchday);
 
 // Rows in the official order of the current table (results and pushed predictions).
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games);

@@ -77,7 +77,7 @@ void FillRankOutlook(const ViewFill& f) {
     const uint64_t seed = f.Options.SimulationSeed;
     f.Pane.Title = HasPredictions(games) ? Format<TextId::OutlookTitleWithPredictions>(runs, seed)
                                          : Format<TextId::OutlookTitle>(runs, seed);
-    f.Pane.Title += "　" + AsOfText(asOf);
+    f.Pane.Title = WithAsOfText(f.Pane.Title, asOf);
 
     const SeasonAnalysis* a = f.Analysis;
     const bool ready = a != nullptr && a->Outlook && a->Outlook->Status == OutlookStatus::Done &&
