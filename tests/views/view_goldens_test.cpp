@@ -153,7 +153,8 @@ TEST(ViewGoldens, ComingConditionsOfTheLastTwoMatchdaysOfJ1In2025) {
 }
 
 // kicktab-table --lang en: the titles, headers and words of the cells in
-// English, club names and dates as the result file has them.
+// English, the clubs by their shipped English names, dates as the result
+// file has them.
 TEST(ViewGoldens, EnglishViewsOfJ1After34) {
     const bool update = std::getenv("KICKTAB_UPDATE_GOLDENS") != nullptr;
     const fs::path folder = kFixtures / "goldens" / "j1_2025_after_34_en";
