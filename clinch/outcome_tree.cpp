@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "clinch/questions.h"
+#include "clinch/settled_ties.h"
 #include "clinch/verdict_memory.h"
 
 namespace kicktab::clinch {
@@ -137,7 +138,13 @@ class OutcomeTree {
             StopCheck limited(stop_.Flag(), kBranchReads);
             Completion against;
             const bool gives = Ask(atBest, z, limited, &against);
-            if (limited.Stopped() || gives) return false;
+            if (limited.Stopped()) return false;
+            // Proved at these points, it holds at any no better for the
+            // others: a branch below whose best case they are settles.
+            if (gives) {
+                memory_->AddProof(best, z);
+                return false;
+            }
             memory_->AddRefutation({against.data(), later_.size()});
             return true;
         });
@@ -317,13 +324,11 @@ std::vector<OutcomeSet> ClassifyOutcomes(const MatchdayLeague& league, int32_t c
 
 bool OnlyGoalsDecide(std::span<const int32_t> points, std::span<const int32_t> gamesLeft,
                      int32_t club, int32_t k) {
-    if (gamesLeft[club] != 0) return false;
+    if (!LevelPlaceFinal(points, gamesLeft, club)) return false;
     const int32_t own = points[club];
     int32_t above = 0, level = 0;
     for (std::size_t y = 0; y < points.size(); ++y) {
         if (static_cast<int32_t>(y) == club) continue;
-        if (gamesLeft[y] != 0 && points[y] <= own && points[y] + 3 * gamesLeft[y] >= own)
-            return false;
         above += points[y] > own;
         level += points[y] == own;
     }

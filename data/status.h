@@ -49,6 +49,7 @@ enum class StatusCode : uint8_t {
     PictureNotDrawn,
     PictureNotEncoded,
     PicturesNotBuilt,
+    PictureTooSmall,  // Number: the smallest width, Line: the smallest height
     // A folder of seasons (the model's evaluation) with no game of any division.
     NoGameOfAnyDivision,
     // A file of club names. Path: the file; Line: the line left out (from 1).

@@ -2,23 +2,23 @@
 // clubs with one slot per matchday (TeamL); and the record of one club's
 // game in play order (see play_order.h).
 //
-// All text here is code page 932 bytes, compared byte for byte. Text fields
-// have the widths of the league data (club names 15 bytes, per-matchday
-// texts 14 bytes); longer texts are cut to fit at a character boundary
-// (see text_field.h), never in the middle of a double-byte character.
+// All text here is UTF-8, compared byte for byte. Text fields keep the
+// widths of the league data's files, in code page 932 bytes (club names 15,
+// per-matchday texts 14): a longer text is cut where its code page 932 form
+// would be, at a character boundary (see text_field.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <memory_resource>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace kicktab {
 
-// Field widths in bytes, without the terminating zero of the original layout.
+// Field widths in code page 932 bytes, without the terminating zero of the
+// original layout.
 inline constexpr std::size_t kTeamNameBytes = 15;
 inline constexpr std::size_t kMatchdayTextBytes = 14;
 inline constexpr std::size_t kSeasonBytes = 14;
@@ -53,17 +53,40 @@ struct GameRec {
 // arrays is a working slot holding the values of the matchday by which
 // TeamL is sorted next; the comparators read slot 0 only.
 //
-// The record owns one block that holds all fifteen arrays (an import makes
-// every club's arrays at once); the arrays are indexed like any vector.
+// The record owns two blocks that hold all fifteen arrays, the texts in one
+// and the numbers in the other (an import makes every club's arrays at
+// once); the arrays are indexed like any vector. Two blocks of at most
+// about 100 KB each (matchday 999) are recycled by the memory allocators,
+// where one of 140 KB would be fresh pages on every import under the
+// address sanitizer, and the start values are written in one pass per
+// array.
+template <typename T>
+class SlotArray {
+  public:
+    SlotArray() = default;
+    SlotArray(T* first, std::size_t count) : first_(first), count_(count) {}
+    T& operator[](std::size_t i) { return first_[i]; }
+    const T& operator[](std::size_t i) const { return first_[i]; }
+    std::size_t size() const { return count_; }
+    bool empty() const { return count_ == 0; }
+    T* begin() { return first_; }
+    T* end() { return first_ + count_; }
+    const T* begin() const { return first_; }
+    const T* end() const { return first_ + count_; }
+
+  private:
+    T* first_ = nullptr;
+    std::size_t count_ = 0;
+};
+
 struct TeamRec {
     template <typename T>
-    using Slots = std::pmr::vector<T>;
+    using Slots = SlotArray<T>;
 
     std::string Name;  // at most kTeamNameBytes
 
   private:
-    std::unique_ptr<std::byte[]> block_;
-    std::pmr::monotonic_buffer_resource arrays_;  // hands out block_, then the heap
+    std::unique_ptr<std::byte[]> texts_, numbers_;
 
   public:
     Slots<std::string> GameDate;  // "yy/mm/dd", "99/99/99" undecided, "" no game
@@ -89,6 +112,9 @@ struct TeamRec {
 
     // A record with arrays of maxMatchday + 1 elements at their start values.
     TeamRec(std::string_view name, int32_t maxMatchday);
+    ~TeamRec();
+    TeamRec(const TeamRec&) = delete;
+    TeamRec& operator=(const TeamRec&) = delete;
 };
 
 // One game of a club in play order (and, for the monthly view, one entry of
@@ -116,7 +142,8 @@ struct SeasonData {
     GameList GameL;
     TeamList TeamL;
 
-    // The result text, followed by a zero byte; split in place by the import.
+    // The result text (UTF-8), followed by a zero byte; split in place by
+    // the import.
     std::vector<char> TextBuf;
     int32_t TextLen = 0;
 
@@ -147,5 +174,11 @@ int32_t FindTeamRank(const SeasonData& data, std::string_view name);
 
 // Empties GameL and TeamL and releases TextBuf.
 void ClearTables(SeasonData& data);
+
+// The order of club names wherever clubs are otherwise level: their code
+// page 932 bytes, unsigned, as the standings have always shown it
+// (CompareInCp932Order); UTF-8 bytes only between names with one code page
+// 932 form. Negative: a first.
+int CompareClubNames(std::string_view a, std::string_view b);
 
 }  // namespace kicktab

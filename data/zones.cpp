@@ -13,21 +13,25 @@ std::size_t SkipBlanks(std::string_view text, std::size_t i) {
 }  // namespace
 
 std::vector<Zone> DefaultZones(std::string_view division, int32_t clubs) {
-    // J1: champion, the continental places (top 3), relegation (3 of 20,
-    // 2 of fewer). J2: champion, automatic promotion (2), the play-off places
-    // (3-6), relegation (3 of 20, 2 of fewer). J3: champion, promotion (2),
-    // play-off places, and the 2 places that may go down to the JFL.
-    std::vector<Zone> zones;
+    // The league's rules by the sizes its divisions have had (docs/formats.md
+    // has the table and the seasons behind it): the title; J1's continental
+    // places (top 3), J2's automatic promotion (2) and play-off places (3-6),
+    // J3's the same once it has 20 clubs; relegation: 3 of 20 in J1 and J2,
+    // 2 of 18 in J1 and of 22 in J2, 2 of 20 in J3 (to the JFL), none in a
+    // smaller J3. Sizes the league has not had keep the nearest rule.
     const bool j1 = division == "J1";
     const bool j3 = division == "J3";
-    zones.push_back({ZoneKind::Top, 1});
+    std::vector<Zone> zones = {{ZoneKind::Top, 1}};
     if (j1) {
         zones.push_back({ZoneKind::Top, 3});
+        zones.push_back({ZoneKind::Bottom, clubs >= 20 ? 3 : 2});
+    } else if (j3 && clubs < 20) {
+        zones.push_back({ZoneKind::Top, 2});
     } else {
         zones.push_back({ZoneKind::Top, 2});
         zones.push_back({ZoneKind::Top, 6});
+        zones.push_back({ZoneKind::Bottom, j3 || clubs < 20 || clubs >= 22 ? 2 : 3});
     }
-    zones.push_back({ZoneKind::Bottom, j3 || clubs < 20 ? 2 : 3});
     return ZonesThatFit(zones, clubs);
 }
 

@@ -2,7 +2,8 @@
 // interface thread, shown on the window's progress line (a bar and a
 // cancel button after 200 ms); the window stays responsive. A new request
 // cancels a running one; a request the user cancelled is not started again
-// until the season or the settings ask another.
+// by itself, only when the season or the settings ask another or the user
+// asks for it (Retry).
 #pragma once
 
 #include <QObject>
@@ -35,6 +36,9 @@ class AnalysisRunner : public QObject {
     bool Running() const { return job_ != nullptr; }
     // Stops the running job as the cancel button does.
     void Cancel();
+    // The user asks again (the view chosen again, 再表示, 再計算): the request
+    // cancelled last may start at the next Want.
+    void Retry() { refused_.reset(); }
 
   private:
     struct Job {

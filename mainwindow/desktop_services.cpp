@@ -1,7 +1,11 @@
 #include "mainwindow/desktop_services.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
+#include <QMessageBox>
+
+#include "ui/qt_text.h"
 
 namespace kicktab {
 
@@ -18,6 +22,13 @@ QString QtDesktopServices::OpenFileName(QWidget* parent, const QString& title,
 QString QtDesktopServices::SaveFileName(QWidget* parent, const QString& title, const QString& path,
                                         const QString& filter, QString* selectedFilter) {
     return QFileDialog::getSaveFileName(parent, title, path, filter, selectedFilter);
+}
+
+bool QtDesktopServices::ConfirmReplace(QWidget* parent, const QString& title, const QString& path) {
+    const QString text = QString::fromStdString(
+        Format<TextId::PictureReplaceQuestion>(QDir::toNativeSeparators(path).toStdString()));
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
 }
 
 bool QtDesktopServices::ChooseSeason(QWidget* parent, SeasonChoice& choice,

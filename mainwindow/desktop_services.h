@@ -27,6 +27,10 @@ class DesktopServices {
     // out the one the user picked.
     virtual QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
                                  const QString& filter, QString* selectedFilter) = 0;
+    // Asks whether the existing file at path may be replaced (the save
+    // dialog asked about another name: the one typed, before an extension
+    // was added); true when the user agrees.
+    virtual bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path) = 0;
     // The season dialog, started at choice; false when cancelled, else the
     // choice made. addressOf: the address a choice fetches, shown as it changes.
     virtual bool ChooseSeason(QWidget* parent, SeasonChoice& choice,
@@ -40,6 +44,7 @@ class QtDesktopServices : public DesktopServices {
                          const QString& filter) override;
     QString SaveFileName(QWidget* parent, const QString& title, const QString& path,
                          const QString& filter, QString* selectedFilter) override;
+    bool ConfirmReplace(QWidget* parent, const QString& title, const QString& path) override;
     bool ChooseSeason(QWidget* parent, SeasonChoice& choice,
                       const std::function<QString(SeasonChoice)>& addressOf) override;
 };

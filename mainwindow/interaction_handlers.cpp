@@ -1,12 +1,13 @@
-// Mouse interaction with the grids, the pop-up menu's marks, "選択行解除"
-// and "予想を取り消す". The plain routines decide; the handlers pass the
-// grid and its row and show the state.
+// Mouse interaction with the grids and the charts standing in for them, the pop-up menu's marks,
+// "選択行解除" and "予想を取り消す". The plain routines decide; the handlers pass the grid and its
+// row and show the state.
 #include <QAction>
 
 #include "mainwindow/main_window.h"
 #include "prediction/push.h"
 #include "session/grid_interaction.h"
 #include "session/view_commands.h"
+#include "ui/chart_widget.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -19,6 +20,8 @@ void MainWindow::ConnectInteractionHandlers() {
                 [this, n](int col, int row) { GridFixedCellClicked(n, col, row); });
         connect(grid, &StringGrid::cellDoubleClicked, this,
                 [this, n](int, int) { GridDoubleClicked(n); });
+        // A chart stands in for its grid: a click on it makes the pane active too.
+        connect(c_.Pane(n).chart, &ChartWidget::pressed, this, [this, n] { GridClicked(n); });
     }
     connect(menu_.markLine, &QAction::triggered, this, &MainWindow::MarkLine);
     connect(menu_.clearLineColours, &QAction::triggered, this, &MainWindow::ClearLineMarks);

@@ -78,6 +78,8 @@ class MainWindow : public QMainWindow {
     void Quit();
     void ShowView(ViewId view, bool homeOnly = false);
     void Redisplay();
+    // 「再計算」: the analysis the shown views read, started again after a cancel.
+    void Recompute();
     void ChooseLayout(int index);
     void FitSize();
     void SetStartView();

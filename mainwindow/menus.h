@@ -30,6 +30,7 @@ struct MainMenu {
     // "結果表示": one item per view, from the view table.
     QMenu* viewMenu = nullptr;
     std::map<ViewId, QAction*> views;
+    QAction* recompute = nullptr;  // "再計算": the analysis again after a cancel
 
     // "画面"
     QMenu* screenMenu = nullptr;

@@ -57,10 +57,13 @@ bool ProgressLine::Visible() const { return !bar_->isHidden(); }
 void ProgressLine::ShowTop() {
     if (tasks_.empty()) return;
     const int permille = tasks_.back().Permille;
+    // A percentage where the task can count, none on a bar that only runs.
+    bar_->setTextVisible(permille >= 0);
     if (permille < 0) {
         bar_->setRange(0, 0);
         return;
     }
+    bar_->setFormat(QStringLiteral("%p%"));
     bar_->setRange(0, 1000);
     bar_->setValue(std::min(permille, 1000));
 }

@@ -1,10 +1,11 @@
-// View commands of the menu "結果表示", the pop-up's "Homeのみ", redisplay
-// and the matchday box's keys.
+// View commands of the menu "結果表示" (a view, 再計算), the pop-up's
+// "Homeのみ", redisplay and the matchday box's keys.
 #include <QAction>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "mainwindow/analysis_runner.h"
 #include "mainwindow/main_window.h"
 #include "session/view_commands.h"
 #include "ui/menu_shortcuts.h"
@@ -49,6 +50,7 @@ void MainWindow::ConnectViewHandlers() {
         ShowView(state_.Pane(state_.ActiveGrid).View, true);
     });
     connect(menu_.redisplay, &QAction::triggered, this, &MainWindow::Redisplay);
+    connect(menu_.recompute, &QAction::triggered, this, &MainWindow::Recompute);
 
     connect(c_.matchdayBox, &QLineEdit::textEdited, this,
             [this](const QString& text) { state_.MatchdayBoxText = text.toStdString(); });
@@ -57,13 +59,18 @@ void MainWindow::ConnectViewHandlers() {
 }
 
 void MainWindow::ShowView(ViewId view, bool homeOnly) {
+    // Choosing a view again asks for its analysis again, cancelled or not.
+    analysis_->Retry();
     ChooseView(state_, view, homeOnly);
     ShowState();
 }
 
 void MainWindow::Redisplay() {
+    analysis_->Retry();
     kicktab::Redisplay(state_);
     ShowState();
 }
+
+void MainWindow::Recompute() { Redisplay(); }
 
 }  // namespace kicktab

@@ -19,6 +19,11 @@ namespace kicktab {
 void PredictionWindow::ConnectEntryHandlers() {
     StringGrid& grid = *c_.grid;
     connect(&grid, &StringGrid::cellDoubleClicked, this, [this](int, int) { EditCell(); });
+    // The fixed columns (節 to 勝者) name the game: a click there picks its
+    // row, so that the letter or score typed next lands on that game.
+    connect(&grid, &StringGrid::fixedCellClicked, this, [this](int, int row) {
+        if (row >= c_.grid->model()->FixedRows()) c_.grid->setRow(row);
+    });
     grid.setKeyHook([this](QKeyEvent* event) { return GridKeyPress(event); });
     // Refused characters must not reach a cell by other roads either: input
     // methods deliver text without key presses, and pasting needs no key.

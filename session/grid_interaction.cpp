@@ -2,19 +2,12 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
-#include "data/text_field.h"
 #include "session/view_commands.h"
 #include "views/shown_names.h"
 
 namespace kicktab {
 
 namespace {
-
-// Column 0 is read as the row header "%02d %s" of at most this many bytes.
-constexpr std::size_t kRowHeaderBytes = 20;
-// Room for a shown name longer than the league's (an English one).
-constexpr std::size_t kShownNameExtraBytes = 20;
 
 bool IsDataRow(const GridModel& g, int row) { return row >= 1 && row < g.RowCount(); }
 
@@ -48,18 +41,9 @@ bool GridDblClick(MainState& s, int n, int row) {
     const ViewId view = s.Pane(n).View;
     const ViewDef* def = FindView(view);
     if (def != nullptr && !def->PicksBaseTeam) return false;
-    const GridModel& g = s.Pane(n).Grid;
-    if (!IsDataRow(g, row)) return false;
-
-    // The row header shows the club's name, in English perhaps; the base
-    // team is the league's name of the club shown.
-    const std::string header =
-        FitField(Utf8ToCp932(g.Cell(0, row)), kRowHeaderBytes + kShownNameExtraBytes);
-    const auto blank = header.find(' ');
-    if (blank == std::string::npos) return false;
-    const std::string league = LeagueNameOfShown(s.Data, Cp932ToUtf8(header.substr(blank + 1)));
-    // The name is read back into a club-name field; a longer text names no club.
-    const std::string name = FitField(league, kTeamNameBytes);
+    if (!IsDataRow(s.Pane(n).Grid, row)) return false;
+    // The club the row header routine wrote into this row.
+    const std::string name = s.Pane(n).ClubOfRow(row);
     if (name.empty()) return false;
 
     s.BaseTeam = name;
@@ -74,11 +58,18 @@ bool GridDblClick(MainState& s, int n, int row) {
         ActivateGrid(s, n);
         ShowViewIn(s, n, view);
     }
-    // The views that mark the base team follow it in whichever grid shows them.
+    // The views that mark the base team follow it in whichever grid shows
+    // them; the message line and the window's items stay the clicked grid's,
+    // not those of the last pane filled again.
+    const auto said = s.MessageLine;
+    const bool matchdayBox = s.MatchdayBoxVisible, homeOnly = s.HomeOnlyItemVisible;
     for (int shown = 1; shown <= s.ShownGrids(); ++shown) {
         const ViewDef* other = FindView(s.Pane(shown).View);
         if (other != nullptr && other->FollowsBaseTeam) ShowViewIn(s, shown, other->Id);
     }
+    s.MessageLine = said;
+    s.MatchdayBoxVisible = matchdayBox;
+    s.HomeOnlyItemVisible = homeOnly;
     return true;
 }
 

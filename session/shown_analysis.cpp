@@ -86,4 +86,12 @@ const SeasonAnalysis* CurrentAnalysis(const MainState& s, AnalysisNeed need) {
     return Answers(s.Analysis->Request, RequestFor(s, need)) ? &*s.Analysis : nullptr;
 }
 
+const SeasonAnalysis* OutdatedAnalysis(const MainState& s, AnalysisNeed need) {
+    if (!s.Analysis || s.Analysis->Cancelled) return nullptr;
+    if (!Covers(PartsOf(s.Analysis->Request), need)) return nullptr;
+    // Another season's clubs: its numbers would stand in the wrong rows.
+    if (s.Analysis->Request.Games.Clubs != CollectSeasonGames(s.Data).Clubs) return nullptr;
+    return &*s.Analysis;
+}
+
 }  // namespace kicktab

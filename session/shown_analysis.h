@@ -37,4 +37,10 @@ void CompleteAnalysis(MainState& s);
 // the season asks now with every part `need` names; else nullptr.
 const SeasonAnalysis* CurrentAnalysis(const MainState& s, AnalysisNeed need);
 
+// When no current one is there: the state's earlier analysis of the same
+// clubs with every part `need` names (another matchday, other runs, other
+// predictions), to be shown as outdated while the new one is worked out;
+// else nullptr.
+const SeasonAnalysis* OutdatedAnalysis(const MainState& s, AnalysisNeed need);
+
 }  // namespace kicktab

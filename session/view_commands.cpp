@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/cp932.h"
 #include "session/shown_analysis.h"
 #include "texts/texts.h"
 #include "views/fit_texts.h"
@@ -59,9 +58,16 @@ ViewFill FillOf(MainState& s, int grid, ViewId view, ViewOptions& options) {
     options = OptionsOf(s);
     const ViewDef* def = FindView(view);
     const SeasonAnalysis* analysis = nullptr;
-    if (def != nullptr && def->Analysis != AnalysisNeed::None)
+    bool outdated = false;
+    if (def != nullptr && def->Analysis != AnalysisNeed::None) {
         analysis = CurrentAnalysis(s, def->Analysis);
+        if (analysis == nullptr) {
+            analysis = OutdatedAnalysis(s, def->Analysis);
+            outdated = analysis != nullptr;
+        }
+    }
     const int n = GridNumber(grid);
+    s.Pane(n).AnalysisOutdated = outdated;
     return ViewFill{view, s.Data,  options, s.Pane(n), s.MessageLine, s.MatchdayBoxText,
                     n,    analysis};
 }
@@ -74,6 +80,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);
+    s.Pane(grid).AnalysisOutdated = false;  // until a fill shows an earlier analysis
     const ViewDef* def = FindView(view);
     if (def == nullptr) return;
     if (def->ShowsMatchdayBox) s.MatchdayBoxVisible = true;
@@ -95,6 +102,8 @@ void FillGrid(MainState& s, int grid, ViewId view) {
     if (options.Measure != nullptr)
         WidenColumnsToPaintedTexts(fill.Pane, options.CellUnit, *options.Measure,
                                    options.GridFontSize);
+    // Earlier numbers greyed: the line says the new ones are on their way.
+    if (s.Pane(GridNumber(grid)).AnalysisOutdated) s.MessageLine.Text = Text(TextId::AnalysisWait);
     // "Homeのみ" lasts for one display.
     if (def->HasHomeOnlyItem) s.HomeOnly = 0;
 }

@@ -44,6 +44,9 @@ const CatalogueEntry kStatusTexts[] = {
     {T::PredictionFileErrorCaption, QT_TRANSLATE_NOOP("Kicktab", "ファイルの誤り")},
 
     {T::PictureNotDrawn, QT_TRANSLATE_NOOP("Kicktab", "画像を作れませんでした")},
+    {T::PictureTooSmall,
+     QT_TRANSLATE_NOOP("Kicktab",
+                       "この大きさではグラフが読めません。%1×%2ピクセル以上で保存してください")},
     // The model's evaluation is a developer's tool; its words stay English.
     {T::PictureNotEncoded, QT_TRANSLATE_NOOP("Kicktab", "the picture cannot be encoded")},
     {T::PicturesNotBuilt,

@@ -124,7 +124,7 @@ const CatalogueEntry kViewTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab", " 得失点 （%1から%2）　上段：得点　下段：失点")},
 
     {T::MatchdayTitle, QT_TRANSLATE_NOOP("Kicktab", "対戦結果　第%1節")},
-    {T::AsOfMatchdayTitle, QT_TRANSLATE_NOOP("Kicktab", "第%1節終了時点")},
+    // A view's title and the matchday it stands after (AsOfMatchday).
     {T::TitleAsOfMatchday, QT_TRANSLATE_NOOP("Kicktab", "%1　%2")},
     // View 40's game column: matchday in two digits, H or A, month/day.
     {T::BaseTeamGameHeader, QT_TRANSLATE_NOOP("Kicktab", "%1節%2\n%3")},
@@ -132,10 +132,13 @@ const CatalogueEntry kViewTexts[] = {
     {T::ZoneChampion, QT_TRANSLATE_NOOP("Kicktab", "優勝")},
     {T::ZoneTopPlaces, QT_TRANSLATE_NOOP("Kicktab", "%1位以内")},
     {T::ZoneStay, QT_TRANSLATE_NOOP("Kicktab", "残留")},
+    {T::ZoneStayWithin, QT_TRANSLATE_NOOP("Kicktab", "残留（%1位以内）")},
     {T::MagicNeedsEveryWin, QT_TRANSLATE_NOOP("Kicktab", "%1 全勝")},
-    {T::OutlookTitle, QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回・seed %2）")},
+    {T::OutlookTitle, QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回のシミュレーション）")},
     {T::OutlookTitleWithPredictions,
-     QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回・seed %2・予想を反映）")},
+     QT_TRANSLATE_NOOP("Kicktab", "順位予測（%1回のシミュレーション・予想を反映）")},
+    {T::RunsTenThousands, QT_TRANSLATE_NOOP("Kicktab", "%1万")},
+    {T::RunsHundredMillions, QT_TRANSLATE_NOOP("Kicktab", "%1億")},
     {T::OutlookCertain, QT_TRANSLATE_NOOP("Kicktab", "確定")},
     {T::OutlookImpossible, QT_TRANSLATE_NOOP("Kicktab", "—")},
 
@@ -186,18 +189,19 @@ const CatalogueEntry kViewTexts[] = {
     {T::LegendAttendanceByOpponent, QT_TRANSLATE_NOOP("Kicktab", "  101 入場観客数")},
     {T::LegendRankOutlook,
      QT_TRANSLATE_NOOP("Kicktab",
-                       " 数字は％。—：起こり得ない　確定：必ずそうなる（勝点のみで判定）")},
+                       " 数字は％。—：起こり得ない　確定（緑）：必ずそうなる（勝点"
+                       "で判定、全日程を終えた同勝点は公式順位）")},
     {T::LegendClinchTable,
-     QT_TRANSLATE_NOOP(
-         "Kicktab",
-         " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
-         "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、勝点のみで判定）")},
+     QT_TRANSLATE_NOOP("Kicktab",
+                       " 確定：どの結果でも圏内　自力：残り全勝なら圏内　他力：他チームの結果次第　"
+                       "消滅：圏内の可能性なし　M：確定に要る勝点（全勝：全勝が必要、"
+                       "日程を終えた同勝点は公式順位）")},
     {T::AnalysisWait, QT_TRANSLATE_NOOP("Kicktab", " 計算中です…")},
     {T::LegendRankChart,
      QT_TRANSLATE_NOOP("Kicktab",
-                       " 太線：基準チーム　点線：予想を反映した部分　帯：優勝・上位・降格圏")},
+                       " 太線：基準チーム　破線：予想を反映した部分　帯：優勝・上位・降格圏")},
     {T::LegendPointsChart,
-     QT_TRANSLATE_NOOP("Kicktab", " 太線：基準チーム　点線：予想を反映した部分")},
+     QT_TRANSLATE_NOOP("Kicktab", " 太線：基準チーム　破線：予想を反映した部分")},
 
     {T::ChartRankTitle, QT_TRANSLATE_NOOP("Kicktab", "順位推移グラフ")},
     {T::ChartPointsTitle, QT_TRANSLATE_NOOP("Kicktab", "勝点推移グラフ")},
@@ -206,6 +210,52 @@ const CatalogueEntry kViewTexts[] = {
     {T::ChartMatchdayAxis, QT_TRANSLATE_NOOP("Kicktab", "節")},
     {T::ChartGamesAxis, QT_TRANSLATE_NOOP("Kicktab", "試合（実施順）")},
     {T::ChartPredictedNote, QT_TRANSLATE_NOOP("Kicktab", "破線：予想を含む")},
+
+    // The matchday an analysis is as of, after the view's title.
+    {T::AsOfMatchday, QT_TRANSLATE_NOOP("Kicktab", "第%1節終了時点")},
+    // As AsOfMatchday.
+    {T::ComingConditionsTitle, QT_TRANSLATE_NOOP("Kicktab", "今節の条件（%1）")},
+    {T::HeaderConditionClub, QT_TRANSLATE_NOOP("Kicktab", "チーム")},
+    {T::HeaderConditionZone, QT_TRANSLATE_NOOP("Kicktab", "圏")},
+    {T::HeaderConditionDecided, QT_TRANSLATE_NOOP("Kicktab", "決まる")},
+    {T::HeaderCondition, QT_TRANSLATE_NOOP("Kicktab", "条件")},
+    // Between the clubs' results in one condition: 「鹿島 分、柏 分か負」.
+    {T::ConditionTermSeparator, QT_TRANSLATE_NOOP("Kicktab", "、")},
+    {T::ConditionsTitle, QT_TRANSLATE_NOOP("Kicktab", "第%1節で決まる条件")},
+    // A tool tip's line: the zone, the verdict and the condition.
+    {T::ConditionTipLine, QT_TRANSLATE_NOOP("Kicktab", "%1 %2：%3")},
+    {T::NoGameLeft, QT_TRANSLATE_NOOP("Kicktab", "結果の出ていない試合はもうありません")},
+    // The matchday and the most open games the analysis looks at.
+    {T::ConditionsTooManyGames,
+     QT_TRANSLATE_NOOP("Kicktab", "第%1節は結果の出ていない試合が%2を超えるため調べていません")},
+    {T::ConditionsNotDecidable,
+     QT_TRANSLATE_NOOP("Kicktab", "第%1節の結果だけで決まることはありません")},
+    {T::LegendComingConditions,
+     QT_TRANSLATE_NOOP(
+         "Kicktab",
+         " 確定・残留確定：その結果なら以後の結果に関係なく決まる　消滅・降格確定：その結果なら可能"
+         "性が"
+         "なくなる"
+         "　得失点差次第：勝点で並んで残りの試合がなく得失点差などで決まる（勝点のみで判定）")},
+    {T::HeaderGameDate, QT_TRANSLATE_NOOP("Kicktab", "試合日")},
+    {T::HeaderHomeClub, QT_TRANSLATE_NOOP("Kicktab", "ホーム")},
+    {T::HeaderAwayClub, QT_TRANSLATE_NOOP("Kicktab", "アウェイ")},
+    {T::HeaderHomeWinPercent, QT_TRANSLATE_NOOP("Kicktab", "勝%")},
+    {T::HeaderDrawPercent, QT_TRANSLATE_NOOP("Kicktab", "分%")},
+    {T::HeaderAwayWinPercent, QT_TRANSLATE_NOOP("Kicktab", "負%")},
+    {T::HeaderExpectedHomeGoals, QT_TRANSLATE_NOOP("Kicktab", "期待得点(H)")},
+    {T::HeaderExpectedAwayGoals, QT_TRANSLATE_NOOP("Kicktab", "期待得点(A)")},
+    {T::HeaderLikeliestScore, QT_TRANSLATE_NOOP("Kicktab", "最多スコア")},
+    // A pushed prediction's score, in place of the most likely one.
+    {T::PredictedScore, QT_TRANSLATE_NOOP("Kicktab", "予想 %1")},
+    {T::LegendGameOdds,
+     QT_TRANSLATE_NOOP("Kicktab",
+                       " 勝%・分%・負%：ホームから見た確率　予想：反映した予想のスコア")},
+    {T::LegendGameOddsWithPrior,
+     QT_TRANSLATE_NOOP(
+         "Kicktab",
+         " 勝%・分%・負%"
+         "：ホームから見た確率（前シーズンの成績も加味）　予想：反映した予想のスコア")},
 };
 
 }  // namespace

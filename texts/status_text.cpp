@@ -82,6 +82,9 @@ MessageText StatusMessage(const Status& s) {
             return {Words(TextId::PictureNotDrawn), Words(TextId::SavePictureTitle)};
         case StatusCode::PictureNotEncoded:
             return {Words(TextId::PictureNotEncoded), s.Path()};
+        case StatusCode::PictureTooSmall:
+            return {Format<TextId::PictureTooSmall>(s.Number(), s.Line()),
+                    Words(TextId::SavePictureTitle)};
         case StatusCode::PicturesNotBuilt:
             return {Words(TextId::PicturesNotBuilt), s.Path()};
         case StatusCode::NoGameOfAnyDivision:

@@ -43,6 +43,7 @@ enum class TextId : uint16_t {
     PictureNotDrawn,
     PictureNotEncoded,
     PicturesNotBuilt,
+    PictureTooSmall,
     NoGameOfAnyDivision,
     ClubNameLineBad,
     // ... and a results page that could not be fetched or read.
@@ -181,16 +182,18 @@ enum class TextId : uint16_t {
     HeaderGoalScale,
     // Cells and titles that fills write.
     MatchdayTitle,
-    AsOfMatchdayTitle,
     TitleAsOfMatchday,
     BaseTeamGameHeader,
     NotPlayedYet,
     ZoneChampion,
     ZoneTopPlaces,
     ZoneStay,
+    ZoneStayWithin,
     MagicNeedsEveryWin,
     OutlookTitle,
     OutlookTitleWithPredictions,
+    RunsTenThousands,
+    RunsHundredMillions,
     OutlookCertain,
     OutlookImpossible,
     // Zone status words (clinch), the coming matchday's verdicts and the
@@ -243,6 +246,32 @@ enum class TextId : uint16_t {
     ChartMatchdayAxis,
     ChartGamesAxis,
     ChartPredictedNote,
+    // The coming matchday's conditions and the games' odds.
+    AsOfMatchday,
+    ComingConditionsTitle,
+    HeaderConditionClub,
+    HeaderConditionZone,
+    HeaderConditionDecided,
+    HeaderCondition,
+    ConditionTermSeparator,
+    ConditionsTitle,
+    ConditionTipLine,
+    NoGameLeft,
+    ConditionsTooManyGames,
+    ConditionsNotDecidable,
+    LegendComingConditions,
+    HeaderGameDate,
+    HeaderHomeClub,
+    HeaderAwayClub,
+    HeaderHomeWinPercent,
+    HeaderDrawPercent,
+    HeaderAwayWinPercent,
+    HeaderExpectedHomeGoals,
+    HeaderExpectedAwayGoals,
+    HeaderLikeliestScore,
+    PredictedScore,
+    LegendGameOdds,
+    LegendGameOddsWithPrior,
 
     // The main window: title, menus, pop-up menu, controls, dialogs and
     // the message line.
@@ -264,6 +293,7 @@ enum class TextId : uint16_t {
     MenuCopyAllCells,
     MenuSavePicture,
     MenuRedisplay,
+    MenuRecompute,
     MenuSetStartView,
     MenuFile,
     MenuOpenWebPage,
@@ -318,7 +348,54 @@ enum class TextId : uint16_t {
     WebAddressNotOpened,
     NoViewForPicture,
     PictureSaved,
+    PictureReplaceQuestion,
     AnalysisCancelled,
+    // Fetching results from the web: the menu, the season dialog, the
+    // paste panel's button, the message line and the causes of a failure.
+    MenuFetchResults,
+    MenuFetchSeason,
+    MenuFetchOnStart,
+    SeasonDialogTitle,
+    SeasonDialogYear,
+    SeasonDialogDivision,
+    SeasonDialogFetch,
+    PasteFetchButton,
+    FetchProgress,
+    FetchProgressKilobytes,
+    FetchDone,
+    FetchUnchanged,
+    FetchCancelled,
+    FetchFailed,
+    FetchFailedBadAddress,
+    FetchFailedBusy,
+    FetchFailedNoNetwork,
+    FetchFailedHostNotFound,
+    FetchFailedNoConnection,
+    FetchFailedTls,
+    FetchFailedServerAnswer,
+    FetchFailedTooManyRedirects,
+    FetchFailedInsecureRedirect,
+    FetchFailedTimeout,
+    FetchFailedCutOff,
+    FetchFailedTooLarge,
+    FetchFailedNotHtml,
+    FetchFailedTooDeep,
+    FetchFailedNoResultsTable,
+    FetchFailedMissingColumns,
+    FetchFailedTooManyPages,
+    FetchFailedOther,
+    SeasonFileMissing,
+    // The first start's guide.
+    GuideTitle,
+    GuideText,
+    GuideFetch,
+    GuideFetchNote,
+    GuideOpen,
+    GuideOpenNote,
+    GuideSample,
+    GuideSampleNote,
+    SampleCopied,
+    SampleNotFound,
 
     // The prediction window.
     SimuCaption,
@@ -355,6 +432,12 @@ enum class TextId : uint16_t {
     SimuMatchday,
     SimuOpenTitle,
     SimuOpenFilter,
+    SimuHeaderHomeWinOdds,
+    SimuHeaderDrawOdds,
+    SimuHeaderAwayWinOdds,
+    SimuHeaderLikeliestScore,
+    SimuHeaderFilledScore,
+    SimuFillButton,
 
     // The command lines: kicktab and kicktab-table.
     AppDescription,
@@ -404,6 +487,15 @@ enum class TextId : uint16_t {
     TableTextOptionsOnly,
     TableSizeForCharts,
     TableNothingToDraw,
+    TableFileMissing,
+    TableFileIsFolder,
+    TableFileNotRegular,
+    TableFileTooLarge,
+    TableFileUnreadable,
+    TableInputUnreadable,
+    TableNoGameOfDivision,
+    TableNoGameAtAll,
+    TableZoneTooLarge,
 
     Count
 };
@@ -427,12 +519,18 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::LayoutMessage:
         case TextId::ProgramPathMessage:
         case TextId::AdoptedMessage:
-        case TextId::OutlookTitle:
         case TextId::TitleAsOfMatchday:
-        case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
+        case TextId::PictureTooSmall:
+        case TextId::FetchProgressKilobytes:
+        case TextId::FetchDone:
+        case TextId::FetchFailed:
+        case TextId::ConditionsTooManyGames:
+        case TextId::TableNoGameOfDivision:
             return 2;
+        case TextId::ConditionTipLine:
+            return 3;
         case TextId::BaseTeamGameHeader:
             return 3;
         case TextId::FileNotWritten:
@@ -447,8 +545,8 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::HeaderZonePercent:
         case TextId::HeaderRank:
         case TextId::MatchdayTitle:
-        case TextId::AsOfMatchdayTitle:
         case TextId::ZoneTopPlaces:
+        case TextId::ZoneStayWithin:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:
         case TextId::MenuViewNumberTip:
@@ -466,6 +564,23 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::CaptureFileMessage:
         case TextId::WebAddressNotOpened:
         case TextId::PictureSaved:
+        case TextId::PictureReplaceQuestion:
+        case TextId::FetchProgress:
+        case TextId::FetchUnchanged:
+        case TextId::FetchCancelled:
+        case TextId::FetchFailedMissingColumns:
+        case TextId::SeasonFileMissing:
+        case TextId::SampleCopied:
+        case TextId::SampleNotFound:
+        case TextId::AsOfMatchday:
+        case TextId::ComingConditionsTitle:
+        case TextId::ConditionsTitle:
+        case TextId::ConditionsNotDecidable:
+        case TextId::PredictedScore:
+        case TextId::TableFileMissing:
+        case TextId::TableFileTooLarge:
+        case TextId::TableFileUnreadable:
+        case TextId::TableInputUnreadable:
         case TextId::SimuMatchday:
         case TextId::AppNotWebAddress:
         case TextId::AppNotLocalFile:
@@ -479,8 +594,13 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::TableUnknownOption:
         case TextId::TableBadValue:
         case TextId::TableNothingToDraw:
+        case TextId::OutlookTitle:
+        case TextId::OutlookTitleWithPredictions:
+        case TextId::RunsTenThousands:
+        case TextId::RunsHundredMillions:
             return 1;
         case TextId::AppNoDesktop:
+        case TextId::TableZoneTooLarge:
             return 3;
         default:
             return 0;

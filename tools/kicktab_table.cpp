@@ -33,12 +33,12 @@
 #include <future>
 #include <iostream>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "data/club_names.h"
-#include "data/cp932.h"
 #include "data/import.h"
 #include "data/text_field.h"
 #include "data/zones.h"
@@ -47,8 +47,8 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "texts/status_text.h"
+#include "texts/texts.h"
 #include "tools/results_source.h"
-#include "tools/table_messages.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
@@ -128,13 +128,27 @@ int PrintTable(const std::string& text) {
 // The base club a view is about must be a club of the division: view 40
 // cannot do without one, and a name the season does not hold would print a
 // table about nobody. The error names the clubs that exist.
+// A zone with more places than the division has clubs is a slip on the
+// command line: said and refused, never dropped in silence.
+int CheckZonesFit(const MainState& s, const TableOptions& o) {
+    if (!o.Zones) return 0;
+    const auto clubs = static_cast<int32_t>(s.Data.TeamL.size());
+    for (const Zone& zone : *o.Zones) {
+        const std::span<const Zone> one(&zone, 1);
+        if (!ZonesThatFit(one, clubs).empty()) continue;
+        std::cerr << "kicktab-table: "
+                  << Format<TextId::TableZoneTooLarge>(FormatZones(one), o.Division, clubs) << "\n";
+        return 2;
+    }
+    return 0;
+}
+
 int CheckBaseTeam(const MainState& s, const TableOptions& o) {
     const bool given = !IsNoBaseTeam(o.Base);
     if (given && FindTeam(s.Data, s.BaseTeam) >= 0) return 0;
     if (!given && o.View != ViewId::BaseTeamResults) return 0;
     std::string clubs;
-    for (const auto& team : s.Data.TeamL)
-        clubs += (clubs.empty() ? "" : ", ") + Cp932ToUtf8(team->Name);
+    for (const auto& team : s.Data.TeamL) clubs += (clubs.empty() ? "" : ", ") + team->Name;
     std::cerr << "kicktab-table: "
               << (given ? "no club " + o.Base + " in " + o.Division
                         : "view " + std::to_string(ViewNumber(o.View)) + " needs --base")
@@ -147,7 +161,7 @@ int Run(const TableOptions& o) {
     MainState s;
     s.Messages = &messages;
     s.RunOnPastUnplayed = o.RuiDisp;
-    s.BaseTeam = FitField(Utf8ToCp932(o.Base), kTeamNameBytes);
+    s.BaseTeam = FitField(o.Base, kTeamNameBytes);
     s.DivisionIndex = o.Division == "J2" ? 1 : o.Division == "J3" ? 2 : 0;
     s.SimulationRuns = o.Runs;
     s.SimulationSeed = o.Seed;
@@ -162,12 +176,13 @@ int Run(const TableOptions& o) {
         DivisionsInText(std::string_view(s.Data.TextBuf.data(), s.Data.TextLen));
     if (!ImportResultText(s.Data, o.Division, nullptr).Ok()) {
         messages.ShowMessage(divisions.empty()
-                                 ? std::string(kNoGameAtAll)
-                                 : FormatMessage(kNoGameOfDivision, o.Division, divisions),
+                                 ? std::string(Text(TextId::TableNoGameAtAll))
+                                 : Format<TextId::TableNoGameOfDivision>(o.Division, divisions),
                              o.File);
         return 1;
     }
     if (const int status = CheckBaseTeam(s, o); status != 0) return status;
+    if (const int status = CheckZonesFit(s, o); status != 0) return status;
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.MatchdayBoxText = *o.Matchday;
     if (o.Previous) {

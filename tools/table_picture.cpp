@@ -12,6 +12,7 @@
 #include "ui/picture_export.h"
 #include "ui/qt_text_measure.h"
 #include "views/cell_renderer.h"
+#include "views/chart_data.h"
 #include "views/view_def.h"
 
 namespace kicktab {
@@ -31,23 +32,33 @@ int Failed(const std::string& problem) {
     return 1;
 }
 
-// The pane's view as picture bytes: its chart when the view draws one, else
-// the whole grid with the window's cell painting.
-std::string PictureOf(const MainState& s, const TableOptions& o, PictureFormat format) {
+// The pane's view as picture bytes: its chart when the view draws one (a
+// size too small for it to be read is refused), else the whole grid with
+// the window's cell painting.
+Status PictureOf(const MainState& s, const TableOptions& o, PictureFormat format,
+                 std::string& bytes) {
     const GridPane& pane = s.Panes[0];
     const ViewDef* def = FindView(pane.View);
-    if (def != nullptr && def->DrawChart != nullptr && pane.Chart) {
+    if (def != nullptr && def->DrawChart != nullptr && def->ChartLayout != nullptr && pane.Chart) {
+        const ChartData& chart = *pane.Chart;
         const ChartDrawFn draw = def->DrawChart;
-        return ChartPicture([&](Canvas& c, const CellRect& area) { draw(c, *pane.Chart, area); },
-                            QSize(o.Width, o.Height), ChartFont(), format);
+        const ChartFrameFn layout = def->ChartLayout;
+        return ChartPictureAtSize([&](Canvas& c, const CellRect& area) { draw(c, chart, area); },
+                                  [&](Canvas& c) {
+                                      const ChartSize smallest = LegibleChartSize(c, chart, layout);
+                                      return QSize(smallest.Width, smallest.Height);
+                                  },
+                                  chart.Legend, QSize(o.Width, o.Height), ChartFont(), format,
+                                  bytes);
     }
     const int cellUnit = s.CellUnit;
-    return GridPicture(
+    bytes = GridPicture(
         pane.Grid,
         [&](Canvas& c, int col, int row, const CellRect& rect, CellState state) {
             DrawGridCell(pane, cellUnit, c, col, row, rect, state);
         },
-        ResultGridFont(s.GridFontSize), format);
+        ResultGridFont(s.GridFontSize), format, QPalette(), PictureTitle(s.Data, pane.Title));
+    return bytes.empty() ? Status::Failure(StatusCode::PictureNotDrawn) : Status();
 }
 
 int WritePictures(const MainState& s, const TableOptions& o) {
@@ -55,8 +66,11 @@ int WritePictures(const MainState& s, const TableOptions& o) {
     if (o.Png) wanted.emplace_back(*o.Png, PictureFormat::Png);
     if (o.Svg) wanted.emplace_back(*o.Svg, PictureFormat::Svg);
     for (const auto& [path, format] : wanted) {
-        const std::string bytes = PictureOf(s, o, format);
-        if (bytes.empty()) return Failed(Format<TextId::TableNothingToDraw>(path));
+        std::string bytes;
+        const Status made = PictureOf(s, o, format, bytes);
+        if (made.Code() == StatusCode::PictureNotDrawn)
+            return Failed(Format<TextId::TableNothingToDraw>(path));
+        if (!made.Ok()) return Failed(StatusMessage(made).Text);
         const Status saved = SavePicture(path, bytes);
         if (!saved.Ok()) return Failed(StatusMessage(saved).Text);
     }

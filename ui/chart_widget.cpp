@@ -1,5 +1,6 @@
 #include "ui/chart_widget.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "ui/picture_export.h"
@@ -27,6 +28,11 @@ void ChartWidget::paintEvent(QPaintEvent*) {
     QtCanvas canvas(painter, cache, ChartFont(), palette());
     draw_(canvas, CellRect{0, 0, width(), height()});
     canvas.Flush();
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent* event) {
+    emit pressed();
+    QWidget::mousePressEvent(event);
 }
 
 }  // namespace kicktab

@@ -1,6 +1,7 @@
 // A pane's chart on the screen: a plain widget that paints whatever its
 // draw function paints on a QtCanvas filling the widget, in the charts'
-// font, redrawn on every resize and update.
+// font, redrawn on every resize and update. A press on it says so, as a
+// click on a grid does, so that its pane can become the active one.
 #pragma once
 
 #include <QWidget>
@@ -11,6 +12,8 @@
 namespace kicktab {
 
 class ChartWidget : public QWidget {
+    Q_OBJECT
+
   public:
     using DrawFn = std::function<void(Canvas& canvas, const CellRect& area)>;
 
@@ -19,8 +22,13 @@ class ChartWidget : public QWidget {
     // An empty function paints the window colour only.
     void setDraw(DrawFn draw);
 
+  signals:
+    // Any mouse button pressed on the chart.
+    void pressed();
+
   protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
   private:
     DrawFn draw_;

@@ -1,6 +1,7 @@
 #include "ui/picture_export.h"
 
 #include <QBuffer>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -22,7 +23,27 @@ namespace {
 const QColor kFixedLineColour(160, 160, 160);
 const QColor kDataLineColour(192, 192, 192);
 
+// Room around the texts of the title and legend bands.
+constexpr int kBandPad = 6;
+
 using PaintFn = std::function<void(QPainter&)>;
+
+QString Utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QFont BoldOf(const QFont& font) {
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+// The legend's lines, wrapped to width less the pads.
+QRect LegendTextRect(const QString& legend, int width, const QFont& font) {
+    const QFontMetrics metrics(font);
+    const QRect room(kBandPad, kBandPad, std::max(1, width - 2 * kBandPad), 1 << 20);
+    return metrics.boundingRect(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, legend);
+}
 
 std::string ToBytes(const QByteArray& bytes) {
     return std::string(bytes.constData(), bytes.size());
@@ -86,6 +107,15 @@ void PaintRegion(QtCanvas& canvas, QPainter& painter, const GridModel& model, co
     canvas.Flush();
 }
 
+// minimum's answer on a scratch canvas in font: charts measure their texts.
+QSize MeasuredMinimum(const ChartMinimumFn& minimum, const QFont& font) {
+    QImage scratch(1, 1, QImage::Format_RGB32);
+    QPainter painter(&scratch);
+    TextCache cache;
+    QtCanvas canvas(painter, cache, font, QPalette());
+    return minimum(canvas);
+}
+
 }  // namespace
 
 QSize GridPictureSize(const GridModel& model) {
@@ -99,10 +129,28 @@ QSize GridPictureSize(const GridModel& model) {
     return QSize(width, height);
 }
 
+int TitleBandHeight(std::string_view title, const QFont& font) {
+    return title.empty() ? 0 : QFontMetrics(BoldOf(font)).height() + 2 * kBandPad;
+}
+
 std::string GridPicture(const GridModel& model, const StringGrid::DrawCellFn& drawCell,
-                        const QFont& font, PictureFormat format, const QPalette& palette) {
-    const QSize size = GridPictureSize(model);
+                        const QFont& font, PictureFormat format, const QPalette& palette,
+                        std::string_view title) {
+    const QSize grid = GridPictureSize(model);
+    if (grid.isEmpty()) return {};
+    const int band = TitleBandHeight(title, font);
+    // A title longer than a narrow grid widens the picture rather than being cut.
+    const int titleWidth =
+        band > 0 ? QFontMetrics(BoldOf(font)).horizontalAdvance(Utf8(title)) + 2 * kBandPad : 0;
+    const QSize size(std::max(grid.width(), titleWidth), grid.height() + band);
     return Render(size, format, [&](QPainter& painter) {
+        if (band > 0) {
+            painter.setFont(BoldOf(font));
+            painter.setPen(Qt::black);
+            painter.drawText(QRect(kBandPad, 0, size.width() - kBandPad, band),
+                             Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, Utf8(title));
+            painter.translate(0, band);
+        }
         GridGeometry g;
         g.Sync(model);
         g.SetViewport(size.width(), size.height());
@@ -120,12 +168,53 @@ std::string GridPicture(const GridModel& model, const StringGrid::DrawCellFn& dr
 }
 
 std::string ChartPicture(const DrawChartFn& draw, QSize size, const QFont& font,
-                         PictureFormat format) {
+                         PictureFormat format, std::string_view legend) {
+    if (size.isEmpty()) return {};
+    const int band = LegendBandHeight(legend, size.width(), font);
+    const int chartHeight = size.height() - band;
+    if (chartHeight <= 0) return {};
     return Render(size, format, [&](QPainter& painter) {
-        TextCache cache;
-        QtCanvas canvas(painter, cache, font, QPalette());
-        draw(canvas, CellRect{0, 0, size.width(), size.height()});
+        {
+            TextCache cache;
+            QtCanvas canvas(painter, cache, font, QPalette());
+            draw(canvas, CellRect{0, 0, size.width(), chartHeight});
+        }
+        if (band == 0) return;
+        painter.setClipping(false);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        const QString text = Utf8(legend);
+        painter.drawText(LegendTextRect(text, size.width(), font).translated(0, chartHeight),
+                         Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, text);
     });
+}
+
+int LegendBandHeight(std::string_view legend, int width, const QFont& font) {
+    if (legend.empty()) return 0;
+    return LegendTextRect(Utf8(legend), width, font).height() + 2 * kBandPad;
+}
+
+QSize SmallestChartPicture(const ChartMinimumFn& minimum, std::string_view legend,
+                           const QFont& font) {
+    const QSize chartArea = MeasuredMinimum(minimum, font);
+    return {chartArea.width(),
+            chartArea.height() + LegendBandHeight(legend, chartArea.width(), font)};
+}
+
+Status ChartPictureAtSize(const DrawChartFn& draw, const ChartMinimumFn& minimum,
+                          std::string_view legend, QSize size, const QFont& font,
+                          PictureFormat format, std::string& bytes) {
+    bytes.clear();
+    const QSize legible = MeasuredMinimum(minimum, font);
+    const int chartHeight = size.height() - LegendBandHeight(legend, size.width(), font);
+    if (size.width() < legible.width() || chartHeight < legible.height()) {
+        const QSize smallest = SmallestChartPicture(minimum, legend, font);
+        return Status::Failure(StatusCode::PictureTooSmall)
+            .WithNumber(smallest.width())
+            .WithLine(smallest.height());
+    }
+    bytes = ChartPicture(draw, size, font, format, legend);
+    return bytes.empty() ? Status::Failure(StatusCode::PictureNotDrawn) : Status();
 }
 
 QFont ChartFont(int pixelHeight) {

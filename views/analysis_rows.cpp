@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
 #include "data/season_results.h"
 #include "data/settings.h"
 #include "texts/texts.h"
@@ -24,10 +23,30 @@ SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
     return games;
 }
 
-std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchdayTitle>(matchday); }
+std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchday>(matchday); }
 
 std::string WithAsOfText(std::string_view title, int32_t matchday) {
     return Format<TextId::TitleAsOfMatchday>(title, AsOfText(matchday));
+}
+
+namespace {
+
+std::string WithCommas(int64_t n) {
+    std::string digits = std::to_string(n);
+    const int first = digits[0] == '-' ? 1 : 0;
+    for (int i = static_cast<int>(digits.size()) - 3; i > first; i -= 3) digits.insert(i, ",");
+    return digits;
+}
+
+}  // namespace
+
+std::string RunsText(int64_t runs) {
+    constexpr int64_t kOku = 100'000'000, kMan = 10'000;
+    if (runs >= kOku && runs % kOku == 0)
+        return Format<TextId::RunsHundredMillions>(WithCommas(runs / kOku));
+    if (runs >= kMan && runs % kMan == 0)
+        return Format<TextId::RunsTenThousands>(WithCommas(runs / kMan));
+    return WithCommas(runs);
 }
 
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games) {
@@ -54,6 +73,7 @@ void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
     g.SetRowCount(static_cast<int>(rows.size()) + 1);
     g.SetCell(0, 0, AsOfText(asOfMatchday));
     f.Pane.BaseRow = 0;
+    f.Pane.RowClubs.assign(rows.size() + 1, std::string());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const std::string& name = games.Clubs[rows[i].Club];
@@ -61,6 +81,7 @@ void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
         std::snprintf(rank, sizeof rank, rows[i].Level ? "%02d=" : "%02d", rows[i].Rank);
         g.SetCell(0, r, std::string(rank) + " " + ShownClubName(name));
         g.SetCell(1, r, "");
+        f.Pane.RowClubs[i + 1] = name;
         if (!IsNoBaseTeam(f.Options.BaseTeam) && name == f.Options.BaseTeam) f.Pane.BaseRow = r;
     }
 }

@@ -35,6 +35,11 @@ std::string AsOfText(int32_t matchday);
 // title and AsOfText, a gap apart: 「優勝・残留の条件　第34節終了時点」.
 std::string WithAsOfText(std::string_view title, int32_t matchday);
 
+// The simulation's runs as a fan reads them: 「10万」, 「1億」, 「2,500」
+// (ten thousands and hundred millions where they are whole, commas between
+// thousands).
+std::string RunsText(int64_t runs);
+
 // Rows in the official order of the current table (results and pushed predictions).
 std::vector<AnalysisRow> OfficialRows(const SeasonGames& games);
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "views/outdated_canvas.h"
 #include "views/view_def.h"
 #include "views/view_paint.h"
 
@@ -80,10 +81,8 @@ void DrawSeparator(Cell& c, int col, std::span<const Separator> separators) {
     }
 }
 
-}  // namespace
-
-void DrawGridCell(const GridPane& pane, int cellUnit, Canvas& canvas, int col, int row,
-                  CellRect rect, CellState /*cellState*/) {
+void PaintCell(const GridPane& pane, int cellUnit, Canvas& canvas, int col, int row,
+               CellRect rect) {
     const GridModel& grid = pane.Grid;
     const ViewDef* view = FindView(pane.View);
     Cell c{canvas, rect, grid.Cell(col, row), grid.ColWidth(col)};
@@ -115,6 +114,17 @@ void DrawGridCell(const GridPane& pane, int cellUnit, Canvas& canvas, int col, i
         canvas.SetPenWidth(1);
         canvas.VLine(c.rect.Left, T, rect.Bottom + 1);
     }
+}
+
+}  // namespace
+
+void DrawGridCell(const GridPane& pane, int cellUnit, Canvas& canvas, int col, int row,
+                  CellRect rect, CellState /*cellState*/) {
+    const GridModel& grid = pane.Grid;
+    if (!pane.AnalysisOutdated || col < grid.FixedCols() || row < grid.FixedRows())
+        return PaintCell(pane, cellUnit, canvas, col, row, rect);
+    OutdatedCanvas greyed(canvas);
+    PaintCell(pane, cellUnit, greyed, col, row, rect);
 }
 
 }  // namespace kicktab

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/cp932.h"
 #include "data/play_order.h"
 #include "data/settings.h"
 #include "views/shown_names.h"
@@ -64,6 +63,16 @@ void FillPoints(const SeasonData& data, const TeamRec& team, bool runOnPastUnpla
 
 }  // namespace
 
+std::string SeasonCaption(const SeasonData& data) {
+    std::string caption = data.Season;
+    if (!caption.empty() && !data.Category.empty()) caption += ' ';
+    return caption + data.Category;
+}
+
+std::string PictureTitle(const SeasonData& data, std::string_view paneTitle) {
+    return SeasonCaption(data) + "　" + std::string(paneTitle);
+}
+
 ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::string_view baseTeam,
                          std::vector<Zone> zones, int32_t lastMatchday) {
     ChartData chart;
@@ -72,9 +81,7 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
         lastMatchday > 0 ? std::min(lastMatchday, data.MaxMatchday) : data.MaxMatchday;
     chart.LastMatchday = std::min(LastMatchdayWithResult(data), last);
     chart.RanksPredictedFrom = FirstPredictedMatchday(data, chart.LastMatchday);
-    chart.Caption = Cp932ToUtf8(data.Season);
-    if (!chart.Caption.empty() && !data.Category.empty()) chart.Caption += ' ';
-    chart.Caption += Cp932ToUtf8(data.Category);
+    chart.Caption = SeasonCaption(data);
     const bool hasBase = !IsNoBaseTeam(baseTeam);
 
     for (TeamRec* team : InStandingsOrder(data, last)) {

@@ -44,11 +44,20 @@ struct ChartData {
     int32_t BaseClub = -1;  // index into Clubs; -1 when there is no base club
     std::vector<Zone> Zones;
     std::string Caption;  // UTF-8: the season and the competition, e.g. "2025 J1"
+    // UTF-8: what the lines and stripes mean, shown in the message line and
+    // written under a saved picture of the chart; empty: none.
+    std::string Legend;
 };
+
+// "2025 J1": the season and the competition of the data, as captions name them.
+std::string SeasonCaption(const SeasonData& data);
+// The title over a saved picture of a grid: SeasonCaption, then the pane's
+// title (UTF-8; it names the matchday where the view follows the box).
+std::string PictureTitle(const SeasonData& data, std::string_view paneTitle);
 
 // Builds the chart data from the standings as ComputeRanks left them (any
 // order of TeamL). runOnPastUnplayed is the running-total setting. baseTeam
-// is the base club's name in code page 932 (see IsNoBaseTeam). zones are the
+// is the base club's name (see IsNoBaseTeam). zones are the
 // places to mark, usually the division's zones. A lastMatchday above 0
 // draws the season as it stood after it: later matchdays' results are left
 // out and the clubs are in the standings after it.

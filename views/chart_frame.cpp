@@ -145,4 +145,14 @@ void DrawTitle(Canvas& canvas, const CellRect& area, int pad, std::string_view t
     canvas.TextAligned(area.Right - pad, y, TextAlign::Right, note);
 }
 
+ChartSize LegibleChartSize(Canvas& canvas, const ChartData& chart, ChartFrameFn frameOf) {
+    // The frames keep fixed margins around the band: measure them on a large area.
+    constexpr int kProbe = 4000;
+    const ChartFrame probe = frameOf(canvas, chart, CellRect{0, 0, kProbe, kProbe});
+    const int clubs = std::max<int>(1, static_cast<int>(chart.Clubs.size()));
+    const int bandWidth = std::max(kMinBandWidth, probe.LastX * kMinPixelsPerStep);
+    const int bandHeight = clubs * canvas.TextHeight("0");
+    return {kProbe - probe.Band.Width() + bandWidth, kProbe - probe.Band.Height() + bandHeight};
+}
+
 }  // namespace kicktab

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid/canvas.h"
+#include "views/chart_data.h"
 
 namespace kicktab {
 
@@ -23,6 +24,23 @@ struct ChartFrame {
     int32_t TopValue = 0;
     int32_t BottomValue = 0;
 };
+
+// Where a chart lies in area, measured in the canvas's font (RankChartFrame,
+// PointsChartFrame).
+using ChartFrameFn = ChartFrame (*)(Canvas& canvas, const ChartData& chart, const CellRect& area);
+
+struct ChartSize {
+    int Width = 0;
+    int Height = 0;
+};
+
+// The smallest area a chart laid out by frameOf stays legible in: its band
+// a text line high for each club (the names beside the lines must not
+// touch) and kMinPixelsPerStep wide for each step of its x axis (at least
+// kMinBandWidth), plus the margins the frame keeps around the band.
+inline constexpr int kMinPixelsPerStep = 4;
+inline constexpr int kMinBandWidth = 160;
+ChartSize LegibleChartSize(Canvas& canvas, const ChartData& chart, ChartFrameFn frameOf);
 
 // The pixel of (x, value), rounded to the nearest; a one-point axis puts
 // everything in its middle.

@@ -45,9 +45,11 @@ void FillClinchTable(const ViewFill& f) {
     const TextId headers[] = {TextId::HeaderPlayed, TextId::HeaderPoints, TextId::HeaderGamesLeft,
                               TextId::HeaderMaxPoints, TextId::HeaderBestWorst};
     for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, Text(headers[c - 2]));
+    const std::vector<std::string> titles =
+        ZoneTitles(zones, static_cast<int32_t>(games.Clubs.size()));
     for (std::size_t z = 0; z < zones.size(); ++z) {
         const int col = kFirstZoneCol + 2 * static_cast<int>(z);
-        g.SetCell(col, 0, ZoneTitle(zones[z]));
+        g.SetCell(col, 0, titles[z]);
         g.SetCell(col + 1, 0, Text(TextId::HeaderMagic));
     }
 

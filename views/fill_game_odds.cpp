@@ -2,16 +2,18 @@
 // prediction window lists them, with the model's odds of a home win, a draw
 // and a home loss as a heat map, each side's expected goals and the most
 // likely score. A pushed prediction shows its score in place of the most
-// likely one, marked; the base team's games are marked too.
+// likely one, marked; the base team's games are marked too. Like views 110
+// and 111 it stands after the matchday box's matchday: later results are
+// games still to play, and the model knows only the results before them.
 #include <cstdio>
 #include <iterator>
 
-#include "data/cp932.h"
 #include "data/settings.h"
+#include "texts/texts.h"
+#include "views/analysis_rows.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/game_odds.h"
-#include "views/game_odds_texts.h"
 #include "views/shown_names.h"
 #include "views/view_paint.h"
 
@@ -33,7 +35,13 @@ enum Col : int {
     kCols,
 };
 
-static_assert(std::size(game_odds_text::kHeaders) == kCols);
+// Row 0 by column.
+constexpr TextId kHeaders[] = {TextId::HeaderMatchday,          TextId::HeaderGameDate,
+                               TextId::HeaderHomeClub,          TextId::HeaderAwayClub,
+                               TextId::HeaderHomeWinPercent,    TextId::HeaderDrawPercent,
+                               TextId::HeaderAwayWinPercent,    TextId::HeaderExpectedHomeGoals,
+                               TextId::HeaderExpectedAwayGoals, TextId::HeaderLikeliestScore};
+static_assert(std::size(kHeaders) == kCols);
 
 std::string GoalsText(double goals) {
     char text[24];
@@ -49,12 +57,14 @@ std::string ScoreText(int32_t home, int32_t away) {
 
 void FillGameOdds(const ViewFill& f) {
     GridModel& g = f.Grid();
-    const SeasonGames games = CollectSeasonGames(f.Data);
+    const int32_t asOf = FollowedMatchday(f);
+    const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<OpenGame> open = ForecastOpenGames(f.Data, games, f.Options.Previous);
+    f.Pane.Title = WithAsOfText(Text(TextId::ViewTitleGameOdds), asOf);
     g.SetColCount(kCols);
     g.SetFixedCols(4);
     g.SetRowCount(static_cast<int>(open.size()) + 1);
-    for (int c = 0; c < kCols; ++c) g.SetCell(c, 0, game_odds_text::kHeaders[c]);
+    for (int c = 0; c < kCols; ++c) g.SetCell(c, 0, std::string(Text(kHeaders[c])));
     f.Pane.BaseRow = 0;
     const bool hasBase = !IsNoBaseTeam(f.Options.BaseTeam);
     for (std::size_t i = 0; i < open.size(); ++i) {
@@ -63,7 +73,7 @@ void FillGameOdds(const ViewFill& f) {
         const std::string& home = games.Clubs[o.Home];
         const std::string& away = games.Clubs[o.Away];
         g.SetCell(kMatchday, r, std::to_string(o.Matchday));
-        g.SetCell(kDate, r, Cp932ToUtf8(o.Date));
+        g.SetCell(kDate, r, o.Date);
         g.SetCell(kHome, r, ShownClubName(home));
         g.SetCell(kAway, r, ShownClubName(away));
         const std::array<int32_t, 3> tenths = OutcomeTenths(o.Forecast);
@@ -76,7 +86,7 @@ void FillGameOdds(const ViewFill& f) {
         g.SetCell(kAwayGoals, r, GoalsText(o.Forecast.AwayGoals));
         if (o.Predicted) {
             g.SetCell(kScore, r,
-                      game_odds_text::kPredictedScore + ScoreText(o.HomeGoals, o.AwayGoals));
+                      Format<TextId::PredictedScore>(ScoreText(o.HomeGoals, o.AwayGoals)));
             f.Pane.SetShade(kScore, r, PredictedGameColour);
         } else {
             g.SetCell(kScore, r, ScoreText(o.Forecast.LikelyHomeGoals, o.Forecast.LikelyAwayGoals));
@@ -85,8 +95,8 @@ void FillGameOdds(const ViewFill& f) {
             for (int c = kMatchday; c <= kAway; ++c) f.Pane.SetShade(c, r, BaseTeamGameColour);
     }
     FitColumnWidths(f);
-    f.Message.Text =
-        f.Options.Previous != nullptr ? game_odds_text::kLegendWithPrior : game_odds_text::kLegend;
+    f.Message.Text = Text(f.Options.Previous != nullptr ? TextId::LegendGameOddsWithPrior
+                                                        : TextId::LegendGameOdds);
 }
 
 }  // namespace kicktab

@@ -8,6 +8,7 @@
 #include "data/standings.h"
 #include "data/text_field.h"
 #include "views/fills.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -86,14 +87,13 @@ void FillMatchdayResults(const ViewFill& f) {
         }
         SortTeams(d, CompareRoundOrder);
 
-        ShownNames names(d);
         char text[64];
         for (auto& tp : d.TeamL) {
             TeamRec& t = *tp;
             if (!HasMatchday(t, shown)) continue;
             const int r = t.Rank[0];
             std::snprintf(text, sizeof text, "%02d ", r);
-            g.SetCell(0, r, text + names.Of(t.Name));
+            g.SetCell(0, r, text + ShownClubName(t.Name));
             g.SetCell(1, r, PreviousMatchday(t, shown));
             std::snprintf(text, sizeof text, "%02d(%d)", t.Rank[shown], t.CumPoints[shown]);
             g.SetCell(h + 2, r, text);

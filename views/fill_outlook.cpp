@@ -45,6 +45,12 @@ Proof RankProof(const ClubClinch& club, int32_t rank) {
     return Proof::None;
 }
 
+// A proven certainty in view 111's 確定 colour, so that it reads as the same
+// claim there and here; anything else on the heat map.
+Colour CellShade(double p, Proof proof) {
+    return proof == Proof::Certain ? ClinchedColour : HeatShade(p);
+}
+
 bool HasPredictions(const SeasonGames& games) {
     for (const SeasonGame& g : games.Games)
         if (g.State == GameState::Predicted) return true;
@@ -67,16 +73,17 @@ void FillRankOutlook(const ViewFill& f) {
     g.SetCell(2, 0, Text(TextId::HeaderPoints));
     g.SetCell(3, 0, Text(TextId::HeaderPlayed));
     g.SetCell(4, 0, Text(TextId::HeaderExpectedPoints));
+    const std::vector<std::string> titles = ZoneTitles(zones, clubs);
     for (std::size_t z = 0; z < zones.size(); ++z)
         g.SetCell(kFirstZoneCol + static_cast<int>(z), 0,
-                  Format<TextId::HeaderZonePercent>(ZoneTitle(zones[z])));
+                  Format<TextId::HeaderZonePercent>(titles[z]));
     for (int rank = 1; rank <= clubs; ++rank)
         g.SetCell(firstRankCol + rank - 1, 0, Format<TextId::HeaderRank>(rank));
 
-    const int64_t runs = f.Options.SimulationRuns;
-    const uint64_t seed = f.Options.SimulationSeed;
-    f.Pane.Title = HasPredictions(games) ? Format<TextId::OutlookTitleWithPredictions>(runs, seed)
-                                         : Format<TextId::OutlookTitle>(runs, seed);
+    // The seed is for reproducing a run; kicktab-table --verbose tells it.
+    const std::string runs = RunsText(f.Options.SimulationRuns);
+    f.Pane.Title = HasPredictions(games) ? Format<TextId::OutlookTitleWithPredictions>(runs)
+                                         : Format<TextId::OutlookTitle>(runs);
     f.Pane.Title = WithAsOfText(f.Pane.Title, asOf);
 
     const SeasonAnalysis* a = f.Analysis;
@@ -98,14 +105,16 @@ void FillRankOutlook(const ViewFill& f) {
         for (std::size_t z = 0; z < zones.size(); ++z) {
             const double p = o.ZoneProbability(row.Club, z);
             const int col = kFirstZoneCol + static_cast<int>(z);
-            g.SetCell(col, r, PercentText(p, ZoneProof(proven, z)));
-            f.Pane.SetShade(col, r, HeatShade(p));
+            const Proof proof = ZoneProof(proven, z);
+            g.SetCell(col, r, PercentText(p, proof));
+            f.Pane.SetShade(col, r, CellShade(p, proof));
         }
         for (int rank = 1; rank <= clubs; ++rank) {
             const double p = o.RankProbability(row.Club, rank);
             const int col = firstRankCol + rank - 1;
-            g.SetCell(col, r, PercentText(p, RankProof(proven, rank)));
-            f.Pane.SetShade(col, r, HeatShade(p));
+            const Proof proof = RankProof(proven, rank);
+            g.SetCell(col, r, PercentText(p, proof));
+            f.Pane.SetShade(col, r, CellShade(p, proof));
         }
     }
     FitColumnWidths(f);

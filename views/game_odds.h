@@ -31,7 +31,7 @@ std::string TenthsText(int32_t tenths);
 struct OpenGame {
     int32_t Matchday = 0;
     int32_t GameNo = 0;  // its place within the matchday
-    std::string Date;    // the home side's 試合日, code page 932
+    std::string Date;    // the home side's 試合日
     int32_t Home = 0;    // index into SeasonGames::Clubs
     int32_t Away = 0;
     bool Predicted = false;  // a pushed prediction stands as its result
@@ -43,7 +43,8 @@ struct OpenGame {
 // Every game of games without a result from the data (still to play or
 // with a pushed prediction), by matchday and then by its place within the
 // matchday, as the prediction window lists them, each with its forecast.
-// data gives the dates and places; games is CollectSeasonGames(data).
+// data gives the dates and places; games is CollectSeasonGames(data), or
+// that with the results after some matchday forgotten (GamesAsOf).
 std::vector<OpenGame> ForecastOpenGames(const SeasonData& data, const SeasonGames& games,
                                         const PreviousSeason* previous);
 

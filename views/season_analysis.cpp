@@ -1,5 +1,6 @@
 #include "views/season_analysis.h"
 
+#include "clinch/settled_ties.h"
 #include "outlook/season_outlook.h"
 
 namespace kicktab {
@@ -19,6 +20,8 @@ SeasonAnalysis RunAnalysis(const AnalysisRequest& request, const std::atomic<boo
     std::vector<int32_t> maxRanks;
     for (const Zone& zone : request.Zones) maxRanks.push_back(ZoneMaxRank(zone, clubs));
     a.Clinch = ComputeClinch(request.Games, maxRanks, cancel);
+    // A finished tie is the league's order, not a question of points.
+    SettleFinalTies(request.Games, maxRanks, a.Clinch);
     a.Cancelled = a.Clinch.Cancelled;
     if (request.WithOutlook && !a.Cancelled) {
         SimulationOptions options;

@@ -16,6 +16,7 @@
 #include "outlook/season_prior.h"
 #include "texts/text_id.h"
 #include "views/cell_paint.h"
+#include "views/chart_frame.h"
 #include "views/grid_pane.h"
 #include "views/label_state.h"
 #include "views/season_analysis.h"
@@ -31,7 +32,7 @@ struct ViewOptions {
     TextMeasure* Measure = nullptr;  // null: every text measures 0
     bool RunOnPastUnplayed = false;  // running totals go on past games without result
     bool HomeOnly = false;           // view 20 with home games only
-    std::string BaseTeam;            // code page 932; see IsNoBaseTeam
+    std::string BaseTeam;            // see IsNoBaseTeam
     int64_t SimulationRuns = 0;      // the outlook's runs and seed, for its header
     uint64_t SimulationSeed = 0;
     std::vector<Zone> Zones;  // the division's zones, for its clubs
@@ -120,6 +121,7 @@ struct ViewDef {
     PaintFn Paint = nullptr;
     std::span<const Separator> Separators = {};
     ChartDrawFn DrawChart = nullptr;
+    ChartFrameFn ChartLayout = nullptr;  // with DrawChart: where it lies, for its smallest size
     AnalysisNeed Analysis = AnalysisNeed::None;   // waited for: the view fills without it
     AnalysisNeed AlsoReads = AnalysisNeed::None;  // asked too, shown when there (a tool tip)
 

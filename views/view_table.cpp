@@ -3,7 +3,6 @@
 
 #include "texts/texts.h"
 #include "views/fills.h"
-#include "views/game_odds_texts.h"
 #include "views/points_chart.h"
 #include "views/rank_chart.h"
 #include "views/view_def.h"
@@ -353,6 +352,7 @@ const std::array kViews = {
             .ColWidths = kGameOddsWidths,
             .Fill = FillGameOdds,
             .Paint = PaintGameOdds,
+            .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .PaintsLineMarks = false,
             .PicksBaseTeam = false,
@@ -391,6 +391,7 @@ const std::array kViews = {
             .Fill = FillRankChart,
             .Paint = PaintNumbersCentred,
             .DrawChart = DrawRankChart,
+            .ChartLayout = RankChartFrame,
             .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .FollowsBaseTeam = true},
@@ -401,6 +402,7 @@ const std::array kViews = {
         v.ShowsViewNumber = false;
         v.Fill = FillPointsChart;
         v.DrawChart = DrawPointsChart;
+        v.ChartLayout = PointsChartFrame;
         v.ShowsMatchdayBox = true;
         v.OffersLineMarks = false;
         v.FollowsBaseTeam = true;

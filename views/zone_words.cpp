@@ -1,5 +1,6 @@
 #include "views/zone_words.h"
 
+#include <algorithm>
 #include <string>
 
 namespace kicktab {
@@ -57,6 +58,17 @@ std::string ZoneTitle(const Zone& zone) {
     if (zone.Kind == ZoneKind::Bottom) return std::string(Text(TextId::ZoneStay));
     if (zone.Places == 1) return std::string(Text(TextId::ZoneChampion));
     return Format<TextId::ZoneTopPlaces>(zone.Places);
+}
+
+std::vector<std::string> ZoneTitles(std::span<const Zone> zones, int32_t clubs) {
+    std::vector<std::string> titles;
+    for (const Zone& zone : zones) titles.push_back(ZoneTitle(zone));
+    std::vector<std::string> shown = titles;
+    for (std::size_t z = 0; z < zones.size(); ++z)
+        if (zones[z].Kind == ZoneKind::Bottom &&
+            std::count(titles.begin(), titles.end(), titles[z]) > 1)
+            shown[z] = Format<TextId::ZoneStayWithin>(ZoneMaxRank(zones[z], clubs));
+    return shown;
 }
 
 }  // namespace kicktab

@@ -6,7 +6,10 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "clinch/clinch.h"
 #include "clinch/matchday_conditions.h"
@@ -29,5 +32,11 @@ std::optional<TextId> ClubResultsText(uint8_t results);
 
 // "優勝", "3位以内" for a top zone; "残留" for a bottom one.
 std::string ZoneTitle(const Zone& zone);
+
+// The titles of zones shown side by side among `clubs` clubs, in their order:
+// ZoneTitle, except that a bottom zone whose title another zone shares
+// (--zones B3,B5) is named by its bound, 「残留（17位以内）」, so that no two
+// columns read alike.
+std::vector<std::string> ZoneTitles(std::span<const Zone> zones, int32_t clubs);
 
 }  // namespace kicktab

@@ -6,7 +6,6 @@
 
 #include <set>
 
-#include "data/cp932.h"
 #include "tests/support/real_season.h"
 #include "tests/support/temp_folder.h"
 
@@ -132,7 +131,7 @@ TEST(ShippedClubNames, EveryClubOfTheRealSeasonsHasAnEnglishName) {
         for (const char* division : {"J1", "J2", "J3"}) {
             SeasonData data;
             if (!test::ImportSeasonFile(data, file, division)) continue;
-            for (const auto& team : data.TeamL) clubs.insert(Cp932ToUtf8(team->Name));
+            for (const auto& team : data.TeamL) clubs.insert(team->Name);
         }
     }
     EXPECT_GE(clubs.size(), 60u) << "the three divisions of nine seasons";

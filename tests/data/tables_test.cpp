@@ -15,17 +15,17 @@ using test::Cp;
 TEST(Tables, FindOrAddTeamCreatesOnceThenFinds) {
     SeasonData data;
     data.MaxMatchday = 3;
-    TeamRec* made = FindOrAddTeam(data, Cp("北浜FC"));
+    TeamRec* made = FindOrAddTeam(data, "北浜FC");
     ASSERT_EQ(data.TeamL.size(), 1u);
     EXPECT_EQ(made, data.TeamL[0].get());
     EXPECT_EQ(data.TeamL[0]->Points.size(), 4u);
-    EXPECT_EQ(FindOrAddTeam(data, Cp("北浜FC")), made);
+    EXPECT_EQ(FindOrAddTeam(data, "北浜FC"), made);
     EXPECT_EQ(data.TeamL.size(), 1u);
     EXPECT_EQ(FindOrAddTeam(data, ""), nullptr);
     EXPECT_EQ(data.TeamL.size(), 1u);
 }
 
-TEST(Tables, ArraysShareOneBlockWithoutOverlap) {
+TEST(Tables, ArraysDoNotOverlapUpToTheLastSlot) {
     for (const int32_t maxMatchday : {-3, 0, 1, 42, 999}) {
         TeamRec t("A", maxMatchday);
         const std::size_t n = static_cast<std::size_t>(std::max(maxMatchday, 0)) + 1;
@@ -42,7 +42,8 @@ TEST(Tables, ArraysShareOneBlockWithoutOverlap) {
         for (std::size_t m = 0; m < n; ++m) {
             t.GameDate[m] = "26/02/14";
             t.Opponent[m] = "opponent name";
-            t.KickOff[m] = "19:00";
+            // Longer than any field: a text on the heap, freed with the record.
+            t.KickOff[m] = std::string(40, 'k');
             t.HomeAway[m] = 'H';
             int32_t v = static_cast<int32_t>(m) * 16;
             for (auto* a : {&t.GameNo, &t.Points, &t.GoalsFor, &t.GoalsAgainst, &t.Attendance,
@@ -53,7 +54,7 @@ TEST(Tables, ArraysShareOneBlockWithoutOverlap) {
         for (std::size_t m = 0; m < n; ++m) {
             EXPECT_EQ(t.GameDate[m], "26/02/14");
             EXPECT_EQ(t.Opponent[m], "opponent name");
-            EXPECT_EQ(t.KickOff[m], "19:00");
+            EXPECT_EQ(t.KickOff[m], std::string(40, 'k'));
             EXPECT_EQ(t.HomeAway[m], 'H');
             int32_t v = static_cast<int32_t>(m) * 16;
             for (const auto* a : {&t.GameNo, &t.Points, &t.GoalsFor, &t.GoalsAgainst, &t.Attendance,
@@ -87,11 +88,11 @@ TEST(Tables, NewRecordHoldsTheStartValues) {
 
 TEST(Tables, HalfAndFullWidthKatakanaAreTwoClubs) {
     SeasonData data;
-    FindOrAddTeam(data, Cp("ｱｵｿﾞﾗ"));
-    EXPECT_EQ(FindTeam(data, Cp("アオゾラ")), -1);
-    FindOrAddTeam(data, Cp("アオゾラ"));
+    FindOrAddTeam(data, "ｱｵｿﾞﾗ");
+    EXPECT_EQ(FindTeam(data, "アオゾラ"), -1);
+    FindOrAddTeam(data, "アオゾラ");
     EXPECT_EQ(data.TeamL.size(), 2u);
-    EXPECT_EQ(FindTeam(data, Cp("ｱｵｿﾞﾗ")), 0);
+    EXPECT_EQ(FindTeam(data, "ｱｵｿﾞﾗ"), 0);
     EXPECT_EQ(FindTeam(data, "nobody"), -1);
     EXPECT_EQ(data.TeamL.size(), 2u);
 }

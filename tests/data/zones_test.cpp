@@ -23,7 +23,10 @@ TEST(Zones, DefaultsByDivisionAndClubCount) {
         {"J1", 20, {{K::Top, 1}, {K::Top, 3}, {K::Bottom, 3}}},
         {"J1", 18, {{K::Top, 1}, {K::Top, 3}, {K::Bottom, 2}}},
         {"J2", 20, {{K::Top, 1}, {K::Top, 2}, {K::Top, 6}, {K::Bottom, 3}}},
+        {"J2", 22, {{K::Top, 1}, {K::Top, 2}, {K::Top, 6}, {K::Bottom, 2}}},
         {"J3", 20, {{K::Top, 1}, {K::Top, 2}, {K::Top, 6}, {K::Bottom, 2}}},
+        {"J3", 18, {{K::Top, 1}, {K::Top, 2}}},  // before the play-offs and the JFL below
+        {"J3", 15, {{K::Top, 1}, {K::Top, 2}}},
         {"J2", 4, {{K::Top, 1}, {K::Top, 2}, {K::Bottom, 2}}},  // 6 places do not fit 4 clubs
         {"J1", 1, {}},
     };

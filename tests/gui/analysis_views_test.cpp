@@ -7,10 +7,12 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolTip>
 #include <QXmlStreamReader>
+#include <functional>
 
 #include "mainwindow/analysis_runner.h"
 #include "tests/gui/interaction_fixture.h"
@@ -73,21 +75,95 @@ void AnalysisViewsTest::longOutlookShowsProgressAndCancels() {
     w.form->ShowView(ViewId::RankOutlook);
     QVERIFY(w.form->Analysis().Running());
 
+    // A count it can tell: the bar says how far, in per cent.
+    QVERIFY(w.C().analysisProgress->isTextVisible());
+    QVERIFY2(QRegularExpression(QStringLiteral("^\\d+%$"))
+                 .match(w.C().analysisProgress->text())
+                 .hasMatch(),
+             qPrintable(w.C().analysisProgress->text()));
+
     QTest::mouseClick(w.C().analysisCancel, Qt::LeftButton);
     QVERIFY(!w.form->Analysis().Running());
     QVERIFY(!w.C().analysisProgress->isVisible());
     QCOMPARE(w.S().MessageLine.Text, std::string(" 計算を取り消しました"));
     QVERIFY(!w.S().Analysis.has_value());
-    // The same question is not asked again by itself...
-    w.form->Redisplay();
+    // The same question is not asked again by itself (a handler that only
+    // shows the state)...
+    w.form->ShowState();
     QVERIFY(!w.form->Analysis().Running());
-    // ...a different one is, and its answer fills the view.
+    // ...but the user may ask it again: the view chosen again, 再表示, 再計算.
+    const std::function<void()> askAgain[] = {
+        [&] { w.form->ShowView(ViewId::RankOutlook); },
+        [&] { w.M().redisplay->trigger(); },
+        [&] { w.M().recompute->trigger(); },
+    };
+    for (const auto& ask : askAgain) {
+        ask();
+        QVERIFY(w.form->Analysis().Running());
+        QCOMPARE(w.S().MessageLine.Text, std::string(" 計算中です…"));
+        w.form->Analysis().Cancel();
+        QVERIFY(!w.form->Analysis().Running());
+    }
+    // Asked again with fewer runs, its answer fills the view.
     w.S().SimulationRuns = 2000;
-    w.form->Redisplay();
+    w.form->ShowView(ViewId::RankOutlook);
     QTRY_VERIFY(!w.form->Analysis().Running());
     const GridModel& g = w.S().Panes[0].Grid;
     QTRY_VERIFY(!g.Cell(4, 1).empty());  // expected points
-    QVERIFY(w.S().Panes[0].Title.find("2000回") != std::string::npos);
+    QVERIFY(w.S().Panes[0].Title.find("2,000回") != std::string::npos);
+}
+
+namespace {
+
+// The darkest grey level in the middle of a cell as the grid shows it.
+int DarkestIn(StringGrid* grid, int col, int row) {
+    const QImage image = grid->viewport()->grab().toImage();
+    const CellRect r = grid->cellRect(col, row);
+    const qreal ratio = image.devicePixelRatio();
+    int darkest = 255;
+    for (int y = r.Top + 1; y < r.Bottom - 1; ++y)
+        for (int x = r.Left + 1; x < r.Right - 1; ++x)
+            darkest = std::min(darkest, qGray(image.pixel(QPoint(x, y) * ratio)));
+    return darkest;
+}
+
+}  // namespace
+
+// While a new question is worked out, the last answer's numbers stay in
+// the view, in grey, until the new ones come.
+void AnalysisViewsTest::recomputingKeepsTheOldNumbersGreyed() {
+    DesktopWindow w;
+    w.StartWithSeason();
+    w.S().SimulationRuns = 2000;
+    w.form->ShowView(ViewId::RankOutlook);
+    QTRY_VERIFY(!w.form->Analysis().Running());
+    const GridModel& g = w.S().Panes[0].Grid;
+    StringGrid* grid = w.C().Grid(1);
+    const std::string expected = g.Cell(4, 1);  // expected points: white ground, no heat
+    QVERIFY(!expected.empty());
+    QVERIFY2(DarkestIn(grid, 4, 1) < 64, "black before");
+
+    w.S().SimulationRuns = kMaxSimulationRuns;  // far longer than the test waits
+    w.form->Redisplay();
+    QVERIFY(w.form->Analysis().Running());
+    QCOMPARE(g.Cell(4, 1), expected);
+    QCOMPARE(w.S().MessageLine.Text, std::string(" 計算中です…"));
+    const int greyed = DarkestIn(grid, 4, 1);
+    QVERIFY2(greyed >= 96 && greyed < 200, qPrintable(QString::number(greyed)));
+    // The club names are not the analysis's: they stay black.
+    QVERIFY(DarkestIn(grid, 0, 1) < 64);
+    // Cancelled, they stay as they are.
+    w.form->Analysis().Cancel();
+    QCOMPARE(g.Cell(4, 1), expected);
+    QVERIFY(DarkestIn(grid, 4, 1) >= 96);
+
+    // The new answer comes: black again.
+    w.S().SimulationRuns = 3000;
+    w.form->Redisplay();
+    QTRY_VERIFY(!w.form->Analysis().Running());
+    QTRY_VERIFY(w.S().Panes[0].Title.find("3000回") != std::string::npos);
+    QVERIFY(!w.S().Panes[0].AnalysisOutdated);
+    QVERIFY(DarkestIn(grid, 4, 1) < 64);
 }
 
 void AnalysisViewsTest::chartViewShowsTheChartInsteadOfTheGrid() {
@@ -112,7 +188,9 @@ void AnalysisViewsTest::savePictureOfAGridAndAChart() {
     w.M().savePicture->trigger();
     const QImage grid(QString::fromStdString((w.folder.path() / "monthly.png").string()));
     QVERIFY(!grid.isNull());
-    QCOMPARE(grid.size(), GridPictureSize(w.S().Panes[0].Grid));
+    // The grid whole, under its title band.
+    QVERIFY(grid.width() >= GridPictureSize(w.S().Panes[0].Grid).width());
+    QVERIFY(grid.height() > GridPictureSize(w.S().Panes[0].Grid).height());
     QVERIFY(w.messages.shown.empty());
 
     w.form->ShowView(ViewId::PointsChart);
@@ -126,7 +204,7 @@ void AnalysisViewsTest::savePictureOfAGridAndAChart() {
     while (!xml.atEnd()) xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (const auto& team : w.S().Data.TeamL)
-        QVERIFY(bytes.contains(QString::fromStdString(Cp932ToUtf8(team->Name)).toUtf8()));
+        QVERIFY(bytes.contains(QString::fromStdString(team->Name).toUtf8()));
 
     // A folder that is not there: the failure is said, nothing is claimed.
     w.desktop.answer = QString::fromStdString((w.folder.path() / "none" / "x.png").string());

@@ -139,7 +139,7 @@ void FittingTextsTest::noTextIsCut() {
 
     MainState s;
     QVERIFY(LoadAfter34(s.Data));
-    s.BaseTeam = Utf8ToCp932("鹿島");
+    s.BaseTeam = "鹿島";
     s.SimulationRuns = 2000;  // the words and widths, not the odds, are looked at
     s.GridFontSize = points;
     QtTextMeasure measure(ResultGridFont(points));

@@ -33,6 +33,13 @@ struct RecordingDesktop : DesktopServices {
         return answer;
     }
     QString chosenFilter;  // the save dialog's filter; empty: the first one
+    // The question whether a file may be replaced: the files asked about and the answer.
+    QStringList replaceAsked;
+    bool replaceAnswer = false;
+    bool ConfirmReplace(QWidget*, const QString&, const QString& path) override {
+        replaceAsked << path;
+        return replaceAnswer;
+    }
     // The season dialog's answer (nullopt: cancelled), and the address the
     // dialog showed for it.
     std::optional<SeasonChoice> season;

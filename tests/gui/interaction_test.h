@@ -44,9 +44,22 @@ class AnalysisViewsTest : public QObject {
   private slots:
     void clinchTableArrivesFromTheWorker();
     void longOutlookShowsProgressAndCancels();
+    void recomputingKeepsTheOldNumbersGreyed();
     void chartViewShowsTheChartInsteadOfTheGrid();
     void savePictureOfAGridAndAChart();
     void comingConditionsAndTheBaseTeamsToolTip();
+};
+
+// 画像として保存…: which pane, which file, and what the picture holds.
+class PictureSaveTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void clickOnAChartMakesItsPaneActive();
+    void existingFileIsReplacedOnlyWhenAllowed_data();
+    void existingFileIsReplacedOnlyWhenAllowed();
+    void gridPictureCarriesItsTitle();
+    void chartPictureCarriesItsLegend();
 };
 
 }  // namespace kicktab::test

@@ -21,5 +21,9 @@ int main(int argc, char** argv) {
         kicktab::test::AnalysisViewsTest t;
         failed += QTest::qExec(&t, argc, argv);
     }
+    {
+        kicktab::test::PictureSaveTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

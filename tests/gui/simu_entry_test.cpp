@@ -111,6 +111,39 @@ void SimuEntryTest::doubleClicksBuildScores() {
     QCOMPARE(f.Scores(2), std::string("-|-|-"));
 }
 
+void SimuEntryTest::winnerCellClickPicksItsGame_data() {
+    QTest::addColumn<int>("currentRow");
+    QTest::addColumn<int>("clickedRow");
+    QTest::addColumn<QString>("scores");
+    QTest::newRow("below the current game") << 1 << 3 << QStringLiteral("1|0|Alpha");
+    QTest::newRow("above it") << 4 << 2 << QStringLiteral("1|0|Delta");
+    QTest::newRow("the current game itself") << 2 << 2 << QStringLiteral("1|0|Delta");
+}
+
+// A click on a game's 勝者 cell picks that game: the letter typed next
+// predicts it, not the game current before.
+void SimuEntryTest::winnerCellClickPicksItsGame() {
+    QFETCH(int, currentRow);
+    QFETCH(int, clickedRow);
+    QFETCH(QString, scores);
+    SimuFixture f;
+    f.Open(6, currentRow);
+    const CellRect r = f.grid().cellRect(kSimuColWinner, clickedRow);
+    QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, {},
+                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+    QCOMPARE(f.grid().row(), clickedRow);
+    QTest::keyClick(&f.grid(), 'H');
+    for (int row = 1; row <= 4; ++row)
+        QCOMPARE(QString::fromStdString(f.Scores(row)),
+                 row == clickedRow ? scores : QStringLiteral("-|-|-"));
+    // The header row picks no game: the current one stays.
+    const int after = f.grid().row();
+    const CellRect header = f.grid().cellRect(kSimuColWinner, 0);
+    QTest::mouseClick(f.grid().viewport(), Qt::LeftButton, {},
+                      QPoint((header.Left + header.Right) / 2, (header.Top + header.Bottom) / 2));
+    QCOMPARE(f.grid().row(), after);
+}
+
 void SimuEntryTest::lettersSetScoresAndMoveOn_data() {
     QTest::addColumn<int>("col");
     QTest::addColumn<int>("row");

@@ -13,6 +13,8 @@ class SimuEntryTest : public QObject {
     void cellsArePaintedByRank();
     void openOrRaiseKeepsAnOpenTable();
     void doubleClicksBuildScores();
+    void winnerCellClickPicksItsGame_data();
+    void winnerCellClickPicksItsGame();
     void lettersSetScoresAndMoveOn_data();
     void lettersSetScoresAndMoveOn();
     void digitsThenEnter();

@@ -16,6 +16,7 @@
 #include "ui/fonts.h"
 #include "ui/qt_text_measure.h"
 #include "views/cell_renderer.h"
+#include "views/chart_data.h"
 
 using namespace kicktab;
 using namespace kicktab::test;
@@ -68,6 +69,8 @@ class TablePicturesTest : public QObject {
     void chartHasTheSizeAskedFor_data();
     void chartHasTheSizeAskedFor();
     void chartSvgIsWellFormedAndNamesEveryClub();
+    void tooSmallChartIsRefused_data();
+    void tooSmallChartIsRefused();
     void failedWriteLeavesNothing();
 };
 
@@ -86,14 +89,18 @@ void TablePicturesTest::gridViewIsDrawnWhole() {
     FillAsTheTool(s, ViewId::MonthlyRecord);
     const GridPane& pane = s.Panes[0];
     QVERIFY(pane.Grid.RowCount() == 21);
-    QCOMPARE(picture.size(), GridPictureSize(pane.Grid));
+    // Under a band with the season, the division and the view's title.
+    const std::string title = PictureTitle(s.Data, pane.Title);
+    QCOMPARE(title.substr(0, 7), std::string("2025 J1"));
+    const int band = TitleBandHeight(title, ResultGridFont(s.GridFontSize));
+    QCOMPARE(picture.height(), GridPictureSize(pane.Grid).height() + band);
     // Painted cell by cell as the window paints them, not only sized alike.
     const std::string expected = GridPicture(
         pane.Grid,
         [&](Canvas& c, int col, int row, const CellRect& rect, CellState state) {
             DrawGridCell(pane, s.CellUnit, c, col, row, rect, state);
         },
-        ResultGridFont(s.GridFontSize), PictureFormat::Png);
+        ResultGridFont(s.GridFontSize), PictureFormat::Png, QPalette(), title);
     QCOMPARE(picture, QImage::fromData(QByteArray::fromStdString(expected), "PNG")
                           .convertToFormat(QImage::Format_RGB32));
 }
@@ -104,8 +111,8 @@ void TablePicturesTest::chartHasTheSizeAskedFor_data() {
     QTest::newRow("rank chart, default size") << QStringList{"--view", "120"} << QSize(1200, 800);
     QTest::newRow("points chart, asked size")
         << QStringList{"--view", "121", "--width", "640", "--height", "480"} << QSize(640, 480);
-    QTest::newRow("smallest, tall")
-        << QStringList{"--view=120", "--width=200", "--height=1600"} << QSize(200, 1600);
+    QTest::newRow("narrow, tall") << QStringList{"--view=120", "--width=640", "--height=1600"}
+                                  << QSize(640, 1600);
 }
 
 void TablePicturesTest::chartHasTheSizeAskedFor() {
@@ -152,8 +159,52 @@ void TablePicturesTest::chartSvgIsWellFormedAndNamesEveryClub() {
     QVERIFY(LoadAfter34(data));
     QCOMPARE(data.TeamL.size(), std::size_t{20});
     for (const auto& club : data.TeamL) {
-        const std::string name = Cp932ToUtf8(club->Name);
+        const std::string name = club->Name;
         QVERIFY2(text.contains(QString::fromStdString(name)), name.c_str());
+    }
+}
+
+void TablePicturesTest::tooSmallChartIsRefused_data() {
+    QTest::addColumn<QString>("view");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("rank chart, narrow") << "120" << QSize(200, 1600);
+    QTest::newRow("rank chart, low") << "120" << QSize(1600, 200);
+    QTest::newRow("points chart, narrow") << "121" << QSize(200, 1600);
+    QTest::newRow("points chart, low") << "121" << QSize(1600, 200);
+}
+
+// A size the chart cannot be read at is refused with the smallest one it
+// can, and that size is exactly the edge: it is drawn, a pixel less is not.
+void TablePicturesTest::tooSmallChartIsRefused() {
+    QFETCH(QString, view);
+    QFETCH(QSize, size);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString png = dir.filePath(QStringLiteral("chart.png"));
+    auto run = [&](QSize asked) {
+        return RunTable({QStringLiteral("--view"), view, QStringLiteral("--width"),
+                         QString::number(asked.width()), QStringLiteral("--height"),
+                         QString::number(asked.height()), QStringLiteral("--png"), png});
+    };
+    const ToolRun refused = run(size);
+    QCOMPARE(refused.status, 1);
+    QVERIFY(!QFile::exists(png));
+    const QRegularExpressionMatch named =
+        QRegularExpression(QStringLiteral("(\\d+)×(\\d+)ピクセル以上")).match(refused.err);
+    QVERIFY2(named.hasMatch(), qPrintable(refused.err));
+    const QSize smallest(named.captured(1).toInt(), named.captured(2).toInt());
+    QVERIFY(smallest.width() > size.width() || smallest.height() > size.height());
+
+    const ToolRun drawn = run(smallest);
+    QVERIFY2(drawn.status == 0, qPrintable(drawn.err));
+    QCOMPARE(QImage(png, "PNG").size(), smallest);
+    QVERIFY(QFile::remove(png));
+    for (const QSize less : {smallest - QSize(1, 0), smallest - QSize(0, 1)}) {
+        const ToolRun tooSmall = run(less);
+        QCOMPARE(tooSmall.status, 1);
+        QVERIFY(!QFile::exists(png));
+        const QString size = QStringLiteral("%1×%2").arg(smallest.width()).arg(smallest.height());
+        QVERIFY2(tooSmall.err.contains(size), qPrintable(tooSmall.err));
     }
 }
 

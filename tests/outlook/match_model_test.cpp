@@ -122,6 +122,34 @@ TEST(MatchModel, FitsAHandMadeSeasonAsNewtonsMethodDoes) {
     }
 }
 
+// The simulation's input: each game left, home side first, with the means
+// worked out independently above, the home advantage on the home side's.
+// The game pushed as a prediction stands as a result, not as a game to draw.
+TEST(MatchModel, TheSimulationsInputHoldsEachGameLeftWithItsTwoMeans) {
+    SeasonGames season = HandMadeSeason();
+    season.Games.push_back({.Home = 0,
+                            .Away = 3,
+                            .State = GameState::Predicted,
+                            .HomeGoals = 1,
+                            .AwayGoals = 0,
+                            .Matchday = 5});
+    for (const FitCase& c : kFitCases) {
+        SCOPED_TRACE(c.Name);
+        const SimulationInput in =
+            BuildSimulationInput(season, FitMatchModel(season, c.Prior, c.Settings), {});
+        ASSERT_EQ(in.Remaining.size(), std::size(c.Games));
+        for (std::size_t i = 0; i < in.Remaining.size(); ++i) {
+            const SimulatedGame& got = in.Remaining[i];
+            const ForecastCase& want = c.Games[i];
+            EXPECT_EQ(got.Home, want.Home);
+            EXPECT_EQ(got.Away, want.Away);
+            EXPECT_NEAR(got.HomeMean, want.HomeMean, 1e-9) << i;
+            EXPECT_NEAR(got.AwayMean, want.AwayMean, 1e-9) << i;
+        }
+        EXPECT_EQ(in.Results.size(), 7u);
+    }
+}
+
 // The odds of independent Poisson goals with given means; the most likely
 // score takes the fewer goals where two counts are equally likely (a mean
 // of 1 makes 0 and 1 so, a mean of 2 makes 1 and 2 so).

@@ -116,6 +116,19 @@ TEST(Catalogue, ClinchAnswersReadAsFansSayThem) {
     EXPECT_EQ(ZoneTitle(Zone{ZoneKind::Bottom, 3}), "残留");
 }
 
+// The charts draw the predicted stretch of a line dashed: the legends of
+// both chart views and the note inside the picture call it by one word.
+TEST(Catalogue, ThePredictedLineHasOneNameInEveryChartText) {
+    const std::string note(Text(TextId::ChartPredictedNote));
+    const std::string word = note.substr(0, note.find("："));
+    EXPECT_EQ(word, "破線");
+    for (const TextId legend : {TextId::LegendRankChart, TextId::LegendPointsChart}) {
+        const std::string text(Text(legend));
+        EXPECT_NE(text.find(word + "："), std::string::npos) << text;
+        EXPECT_EQ(text.find("点線"), std::string::npos) << text;
+    }
+}
+
 TEST(Catalogue, FormatFillsPlaceholdersInTheTextsOrder) {
     const struct {
         const char* text;

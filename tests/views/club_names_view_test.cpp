@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "data/cp932.h"
 #include "session/grid_interaction.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
@@ -80,7 +79,7 @@ TEST_F(EnglishNames, DoubleClickOnAnEnglishRowPicksTheLeaguesClub) {
         const std::string league = shown == std::string("Kashima")    ? "鹿島"
                                    : shown == std::string("FC Tokyo") ? "FC東京"
                                                                       : "柏";
-        EXPECT_EQ(Cp932ToUtf8(s.BaseTeam), league);
+        EXPECT_EQ(s.BaseTeam, league);
         EXPECT_NE(s.BaseTeamLabel.find(shown), std::string::npos) << s.BaseTeamLabel;
     }
 }
@@ -89,9 +88,8 @@ TEST_F(EnglishNames, JapaneseShowsTheLeaguesNamesWhateverIsInstalled) {
     for (const Language language : {Language::Japanese, Language::English}) {
         SetLanguage(language);
         const bool english = language == Language::English;
-        EXPECT_EQ(ShownClubName(Utf8ToCp932("鹿島")), english ? "Kashima" : "鹿島");
-        EXPECT_EQ(ShownClubName(Utf8ToCp932("柏")), "柏");
-        EXPECT_EQ(Cp932ToUtf8(LeagueNameOfShown(s.Data, english ? "Kashima" : "鹿島")), "鹿島");
+        EXPECT_EQ(ShownClubName("鹿島"), english ? "Kashima" : "鹿島");
+        EXPECT_EQ(ShownClubName("柏"), "柏");
     }
 }
 

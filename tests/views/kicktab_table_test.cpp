@@ -209,6 +209,27 @@ TEST(KicktabTable, RankOutlook) {
               (std::vector<std::string>{"2位以内%", "残留%", "1位"}));
 }
 
+// Two bottom zones would both read 「残留」: each is named by the last rank
+// that stays out of it, in every view that titles zones.
+TEST(KicktabTable, ZonesSharingATitleAreNamedByTheirBounds) {
+    const std::string j1 =
+        " --zones T1,B3,B5 \"" + std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/j1_2025.KTG\"";
+    const ToolRun clinch = RunTool("--view 111" + j1);
+    ASSERT_EQ(clinch.status, 0) << clinch.err;
+    const auto clinchHeader = Cells(clinch.out).at(0);
+    EXPECT_EQ(
+        std::vector<std::string>(clinchHeader.begin() + 7, clinchHeader.end()),
+        (std::vector<std::string>{"優勝", "M", "残留（17位以内）", "M", "残留（15位以内）", "M"}));
+    const ToolRun outlook = RunTool("--view 110 --runs 100" + j1);
+    ASSERT_EQ(outlook.status, 0) << outlook.err;
+    const auto outlookHeader = Cells(outlook.out).at(0);
+    EXPECT_EQ(std::vector<std::string>(outlookHeader.begin() + 5, outlookHeader.begin() + 8),
+              (std::vector<std::string>{"優勝%", "残留（17位以内）%", "残留（15位以内）%"}));
+    // One bottom zone keeps its plain title.
+    const auto plain = Cells(RunTool("--view 111 --zones T1,B3 \"" + kFixture + "\"").out).at(0);
+    EXPECT_EQ(plain.at(9), "残留");
+}
+
 // --zones acts on the division shown, whichever it is: the fixture's J1
 // games are made into each division's in turn.
 TEST(KicktabTable, ZonesOfEachDivision) {
@@ -286,7 +307,7 @@ TEST(KicktabTable, ComingConditionsPrintOneConditionPerLine) {
 // turned into "VS".
 TEST(KicktabTable, AsOfAMatchdayEqualsTheSeasonCutThere) {
     const std::string seasons = std::string(KICKTAB_TEST_DATA_DIR) + "/seasons/";
-    for (const char* view : {"110 --runs 500", "111", "113", "120", "121"}) {
+    for (const char* view : {"110 --runs 500", "111", "112", "113", "120", "121"}) {
         SCOPED_TRACE(view);
         const std::string args = std::string("--base 鹿島 --view ") + view;
         const ToolRun asOf = RunTool(args + " --matchday 34 \"" + seasons + "j1_2025.KTG\"");
@@ -301,6 +322,30 @@ TEST(KicktabTable, CodePage932Output) {
     const ToolRun run = RunTool("--encoding cp932 \"" + kFixture + "\"");
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Utf8ToCp932(Expected(kStandings)));
+}
+
+// A real season's file saved in UTF-8, with or without the byte order mark,
+// prints exactly what the code page 932 file prints.
+TEST(KicktabTable, Utf8FilesPrintLikeCodePage932) {
+    const std::string cp932File = std::string(KICKTAB_SAMPLES_DIR) + "/all-2025.KTG";
+    const std::string utf8 = Cp932ToUtf8(ReadAll(cp932File));
+    const test::TempFolder folder;
+    const std::string plain = (folder.path() / "plain.KTG").string();
+    const std::string marked = (folder.path() / "marked.KTG").string();
+    std::ofstream(plain, std::ios::binary) << utf8;
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF" << utf8;
+    for (const char* args : {"", "--division J3 --view 41", "--view 30 --matchday 20",
+                             "--home-only --encoding cp932", "--view 40 --base 鹿島"}) {
+        SCOPED_TRACE(args);
+        const ToolRun expected = RunTool(std::string(args) + " \"" + cp932File + "\"");
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        ASSERT_NE(expected.out.find("\r\n"), std::string::npos);
+        for (const std::string& file : {plain, marked}) {
+            const ToolRun run = RunTool(std::string(args) + " \"" + file + "\"");
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, expected.out) << file;
+        }
+    }
 }
 
 TEST(KicktabTable, FailuresAndUsage) {
@@ -336,6 +381,13 @@ TEST(KicktabTable, FailuresAndUsage) {
          "bad value for --seed"},
         {"unknown zone letter", "--zones T1,X3 \"" + kFixture + "\"", 2, "bad value for --zones"},
         {"zone without places", "--zones T1,,B3 \"" + kFixture + "\"", 2, "--zones"},
+        {"zone past the clubs", "--view 111 --zones T1,B6 \"" + kFixture + "\"", 2,
+         "--zones B6: J1 has 5 clubs"},
+        {"zone of every club", "--zones T5 \"" + kFixture + "\"", 2, "--zones T5: J1 has 5"},
+        {"zone past J2's clubs",
+         "--division J2 --zones T23 \"" + std::string(KICKTAB_TEST_DATA_DIR) +
+             "/seasons/all-2025.KTG\"",
+         2, "--zones T23: J2 has 20 clubs"},
         {"no picture file", "--png '' \"" + kFixture + "\"", 2, "bad value for --png"},
         {"width without a picture", "--view 120 --width 900 \"" + kFixture + "\"", 2,
          "need --png or --svg"},
