@@ -37,9 +37,7 @@ SeasonData& Season() {
         o.Seed = 11;
         const std::string text = gen::GenerateSeasonText(o);
         SeasonData d;
-        d.TextBuf.assign(text.begin(), text.end());
-        d.TextBuf.push_back('\0');
-        d.TextLen = static_cast<int32_t>(text.size());
+        SetResultText(d, text);
         ImportResultText(d, "J1", nullptr);
         return d;
     }();

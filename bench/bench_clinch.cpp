@@ -32,9 +32,7 @@ const SeasonGames& Season(uint32_t seed) {
     o.Seed = seed;
     const std::string text = gen::GenerateSeasonText(o);
     SeasonData data;
-    data.TextBuf.assign(text.begin(), text.end());
-    data.TextBuf.push_back('\0');
-    data.TextLen = static_cast<int32_t>(text.size());
+    SetResultText(data, text);
     ImportResultText(data, "J1", nullptr);
     return seasons.emplace(seed, CollectSeasonGames(data)).first->second;
 }

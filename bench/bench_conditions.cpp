@@ -33,9 +33,7 @@ SeasonGames LoadSeason(const std::string& file, const std::string& division) {
     SeasonData data;
     const std::filesystem::path path = std::filesystem::path(KICKTAB_BENCH_DATA_DIR) / file;
     if (!ReadWholeFile(path, bytes, kMaxResultFileBytes).Ok()) return {};
-    data.TextBuf.assign(bytes.begin(), bytes.end());
-    data.TextBuf.push_back('\0');
-    data.TextLen = static_cast<int32_t>(bytes.size());
+    SetResultText(data, bytes);
     if (!ImportResultText(data, division, nullptr).Ok()) return {};
     return CollectSeasonGames(data);
 }

@@ -34,17 +34,9 @@ const std::string& SeasonText(int clubs, int played) {
 const std::string& Regular() { return SeasonText(22, 30); }  // 22 clubs, 42 matchdays
 const std::string& Stress() { return SeasonText(60, 100); }  // 60 clubs, 118 matchdays
 
-// What ReadResultFile leaves: the text and a zero byte behind it.
-void Load(SeasonData& d, const std::string& text) {
-    d.TextBuf.reserve(text.size() + 1);
-    d.TextBuf.assign(text.begin(), text.end());
-    d.TextBuf.push_back('\0');
-    d.TextLen = static_cast<int32_t>(text.size());
-}
-
 void ImportOnce(SeasonData& d, const std::string& text) {
-    kicktab::ClearTables(d);
-    Load(d, text);
+    // What ReadResultFile does after the read: the file's text as UTF-8.
+    kicktab::SetResultText(d, text);
     kicktab::ImportResultText(d, "J1", nullptr);  // ends with the standings
 }
 

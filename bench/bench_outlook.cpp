@@ -31,9 +31,7 @@ SeasonGames Generated(int played, uint32_t seed) {
     o.Seed = seed;
     const std::string text = gen::GenerateSeasonText(o);
     SeasonData d;
-    d.TextBuf.assign(text.begin(), text.end());
-    d.TextBuf.push_back('\0');
-    d.TextLen = static_cast<int32_t>(text.size());
+    SetResultText(d, text);
     ImportResultText(d, "J1", nullptr);
     return CollectSeasonGames(d);
 }

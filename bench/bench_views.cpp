@@ -30,9 +30,7 @@ std::unique_ptr<MainState> ImportedState(int clubs, int played) {
     o.Seed = 7;
     const std::string text = gen::GenerateSeasonText(o);
     auto s = std::make_unique<MainState>();
-    s->Data.TextBuf.assign(text.begin(), text.end());
-    s->Data.TextBuf.push_back('\0');
-    s->Data.TextLen = static_cast<int32_t>(text.size());
+    SetResultText(s->Data, text);
     ImportResultText(s->Data, "J1", nullptr);
     s->MatchdayBoxText = std::to_string(s->Data.LastPlayedMatchday);
     s->CellUnit = 7;

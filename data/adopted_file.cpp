@@ -17,27 +17,25 @@ namespace {
 // Enough for any honest clash; past it something is wrong with the folder.
 constexpr int kMaxNumberedNames = 99;
 
-// The source's name as code page 932, with what the code page cannot hold
-// (and the substitute itself) as '_', so that the name names the same file
-// each time it is read back from the settings.
-std::string Cp932FileName(const std::filesystem::path& source) {
-    std::string name = Utf8ToCp932(source.filename().string());
+// The source's name as it reads back from the settings (code page 932),
+// with what the code page cannot hold (and the substitute itself) as '_',
+// so that the name names the same file each time it is read back.
+std::string StorableFileName(const std::filesystem::path& source) {
+    std::string name = Cp932RoundTrip(source.filename().string());
     for (char& c : name)
         if (c == kCp932Substitute) c = '_';
     return name;
 }
 
-// "name (n).ext" of a code page 932 name; the number goes before the last
-// extension, as file managers number their copies.
-std::string NumberedName(const std::string& cp932Name, int n) {
-    const std::filesystem::path name(Cp932ToUtf8(cp932Name));
-    const std::string numbered =
-        name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string();
-    return Utf8ToCp932(numbered);
+// "name (n).ext"; the number goes before the last extension, as file
+// managers number their copies.
+std::string NumberedName(const std::string& fileName, int n) {
+    const std::filesystem::path name(fileName);
+    return name.stem().string() + " (" + std::to_string(n) + ")" + name.extension().string();
 }
 
-bool IsOwnFile(std::string_view cp932Name) {
-    return cp932Name == kSettingsFileName || cp932Name == kWorkFileName;
+bool IsOwnFile(std::string_view fileName) {
+    return fileName == kSettingsFileName || fileName == kWorkFileName;
 }
 
 // Whether path names a file that holds exactly bytes.
@@ -54,7 +52,7 @@ Status AdoptResultFile(const std::filesystem::path& folder, const std::filesyste
     if (const Status read = ReadWholeFile(source, bytes, kMaxResultFileBytes); !read.Ok())
         return read.Within(StatusCode::AdoptedFileUnreadable, source.string());
 
-    const std::string name = Cp932FileName(source);
+    const std::string name = StorableFileName(source);
     std::error_code ec;
     if (std::filesystem::equivalent(source, FolderFile(folder, name), ec)) {
         *adopted = {name, false};
@@ -76,8 +74,7 @@ Status AdoptResultFile(const std::filesystem::path& folder, const std::filesyste
         *adopted = {candidate, true};
         return Status();
     }
-    return Status::Failure(StatusCode::AdoptedFileNoFreeName,
-                           (folder / Cp932ToUtf8(name)).string());
+    return Status::Failure(StatusCode::AdoptedFileNoFreeName, (folder / name).string());
 }
 
 }  // namespace kicktab

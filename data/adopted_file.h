@@ -15,8 +15,8 @@
 namespace kicktab {
 
 struct AdoptedFile {
-    std::string Cp932Name;  // the name in the folder, as DataFileName holds it
-    bool Copied = false;    // false: the file was in the folder, or its copy was
+    std::string Name;     // the name in the folder, as DataFileName holds it
+    bool Copied = false;  // false: the file was in the folder, or its copy was
 };
 
 // Makes source a result file of folder and says which in *adopted:
@@ -26,7 +26,9 @@ struct AdoptedFile {
 //  - a file of that name with other bytes, the settings file and the work
 //    file are never replaced: the copy takes the first free "name (2).KTG",
 //    "name (3).KTG", ...
-// A name the code page cannot hold has those characters as '_'. A source
+// The name is the one the settings file (code page 932) gives back: a
+// character the code page cannot hold is '_', a best-fit one takes the code
+// page's character. A source
 // that cannot be read (missing, a folder, larger than any season) or a copy
 // that cannot be written is a failure naming the path and the reason;
 // nothing is then written.

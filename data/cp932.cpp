@@ -5,7 +5,9 @@
 #include <unicode/ucnv_cb.h>
 #include <unicode/unistr.h>
 
+#include <array>
 #include <memory>
+#include <vector>
 
 namespace kicktab {
 namespace {
@@ -44,7 +46,55 @@ UConverter* Cp932Converter() {
     return converter.get();
 }
 
+// The code page 932 form of every character of the Basic Multilingual Plane,
+// one entry each: a byte below 0x100, else lead << 8 | second byte (lead
+// bytes are 0x81 and up, so the two never meet). Made by one conversion of
+// all those characters, with the offsets telling which bytes came from
+// which character, so it holds what Utf8ToCp932 gives by construction.
+using Cp932Table = std::array<uint16_t, 0x10000>;
+
+std::unique_ptr<Cp932Table> MakeCp932Table() {
+    auto table = std::make_unique<Cp932Table>();
+    table->fill(static_cast<uint16_t>(kCp932Substitute));
+    std::vector<UChar> all;
+    all.reserve(0x10000);
+    for (uint32_t c = 0; c < 0x10000; ++c)
+        if (c < 0xD800 || c > 0xDFFF)
+            all.push_back(static_cast<UChar>(c));  // surrogates alone are no characters
+    UConverter* converter = Cp932Converter();
+    if (converter == nullptr) return table;
+    std::vector<char> bytes(all.size() * 2 + 16);
+    std::vector<int32_t> offsets(bytes.size(), -1);
+    char* target = bytes.data();
+    const UChar* source = all.data();
+    UErrorCode err = U_ZERO_ERROR;
+    ucnv_fromUnicode(converter, &target, bytes.data() + bytes.size(), &source,
+                     all.data() + all.size(), offsets.data(), true, &err);
+    if (U_FAILURE(err)) return table;
+    const std::size_t written = static_cast<std::size_t>(target - bytes.data());
+    for (std::size_t k = 0; k < written;) {
+        const int32_t from = offsets[k];
+        std::size_t n = 1;
+        while (k + n < written && offsets[k + n] == from) ++n;
+        const auto first = static_cast<unsigned char>(bytes[k]);
+        const auto second = static_cast<unsigned char>(bytes[k + n - 1]);
+        if (from >= 0)
+            (*table)[all[static_cast<std::size_t>(from)]] =
+                n == 1 ? first : static_cast<uint16_t>(first << 8 | second);
+        k += n;
+    }
+    return table;
+}
+
 }  // namespace
+
+Cp932Char Cp932CharOf(char32_t c) {
+    static const std::unique_ptr<Cp932Table> table = MakeCp932Table();
+    // Code page 932 holds nothing beyond the Basic Multilingual Plane.
+    if (c > 0xFFFF) return {static_cast<uint16_t>(kCp932Substitute), 1};
+    const uint16_t code = (*table)[c];
+    return {code, static_cast<uint8_t>(code > 0xFF ? 2 : 1)};
+}
 
 std::string Utf16ToCp932(std::u16string_view utf16) {
     if (utf16.empty()) return {};
@@ -108,6 +158,8 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return Utf16ToCp932(std::u16string_view(reinterpret_cast<const char16_t*>(wide.getBuffer()),
                                             static_cast<std::size_t>(wide.length())));
 }
+
+std::string Cp932RoundTrip(std::string_view utf8) { return Cp932ToUtf8(Utf8ToCp932(utf8)); }
 
 std::u16string ToHalfWidth(std::u16string_view text) {
     thread_local std::unique_ptr<icu::Transliterator> fullToHalf([] {

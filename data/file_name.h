@@ -7,11 +7,11 @@
 
 namespace kicktab {
 
-// Code page 932 text with every single-byte '/', '\\', ':' and control
-// character (below 0x20, and 0x7F) replaced by '_', and every ".." component
-// (between those separators or the text's ends) replaced by "__". Walks the
-// text by characters: the second byte of a double-byte character (which can
-// be 0x5C) is kept as it is. The result has as many bytes as the input.
-std::string SafeFileNamePart(std::string_view cp932);
+// UTF-8 text with every '/', '\\', ':' and control character (below 0x20,
+// and 0x7F) replaced by '_', and every ".." component (between those
+// separators or the text's ends) replaced by "__". In UTF-8 no byte of a
+// longer character is below 0x80, so a plain byte scan never touches one.
+// The result has as many bytes as the input.
+std::string SafeFileNamePart(std::string_view text);
 
 }  // namespace kicktab

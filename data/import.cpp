@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <vector>
 
-#include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/numbers.h"
 #include "data/program_folder.h"
 #include "data/standings.h"
 #include "data/text_field.h"
+#include "data/text_file.h"
 
 namespace kicktab {
 namespace {
@@ -98,14 +98,17 @@ void LinePass(SeasonData& data, std::string_view choice) {
     }
 }
 
-// The number behind the matchday text's first character ("第12節第1日").
+// The number behind the matchday text's first two code page 932 bytes, its
+// first character ("第12節第1日"). Two single-byte characters count as well;
+// a cut that would split a character reads no number.
 int32_t ReadMatchdayNumber(const char* field) {
     if (field == nullptr) return 0;
-    std::size_t skip = 0;
-    while (skip < 2 && field[skip] != '\0') ++skip;
+    const std::string_view text(field);
+    const std::string_view rest = AfterCp932Bytes(text, 2);
+    if (Cp932Length(text.substr(0, text.size() - rest.size())) > 2) return 0;
     // A number too long for 32 bits could otherwise land inside 1..999; it
     // is no matchday, and 0 drops the line.
-    const Decimal d = ReadDecimal(field + skip, 0, kMaxNumberDigits);
+    const Decimal d = ReadDecimal(rest, 0, kMaxNumberDigits);
     return d.TooLong ? 0 : d.Value;
 }
 
@@ -166,17 +169,25 @@ Status ReadResultFile(SeasonData& data, const std::string& folder, const std::st
     // TextLen.
     std::string bytes;
     if (fileName.empty() || !ReadWholeFile(path, bytes, kMaxResultFileBytes).Ok())
-        return Status::Failure(StatusCode::ResultFileUnreadable, Cp932ToUtf8(fileName));
-    data.TextBuf.reserve(bytes.size() + 1);  // one allocation, the zero byte included
-    data.TextBuf.assign(bytes.begin(), bytes.end());
-    data.TextBuf.push_back('\0');
+        return Status::Failure(StatusCode::ResultFileUnreadable, fileName);
+    SetResultText(data, bytes);
+    // A file's text ends at its first zero byte.
     data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
     return Status();
 }
 
+void SetResultText(SeasonData& data, std::string_view fileBytes) {
+    ClearTables(data);
+    const std::string text = TextFileToUtf8(fileBytes);
+    data.TextBuf.reserve(text.size() + 1);  // one allocation, the zero byte included
+    data.TextBuf.assign(text.begin(), text.end());
+    data.TextBuf.push_back('\0');
+    data.TextLen = static_cast<int32_t>(text.size());
+}
+
 Status ImportResultText(SeasonData& data, std::string_view division, BusyCursor* busy) {
     BusyScope hourglass(busy);
-    const std::string choice = FitField(Utf8ToCp932(division), 4);
+    const std::string choice = FitField(division, 4);
 
     // The import replaces the whole season, whatever the tables held.
     data.GameL.clear();

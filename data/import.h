@@ -22,19 +22,27 @@ namespace kicktab {
 // bounded whatever the text says.
 inline constexpr int32_t kMaxMatchdayNumber = 999;
 
-// Reads folder + fileName into data.TextBuf after ClearTables. fileName is
-// code page 932 (as DataFileName); folder is a path in the file system's
-// own encoding. A file that cannot be read is ResultFileUnreadable with the
-// file name (UTF-8) as its path, and the tables are left empty. A file larger than
-// kMaxResultFileBytes, or one that is not a regular file, is refused the
-// same way, before it is read.
+// Reads folder + fileName into data.TextBuf after ClearTables (see
+// SetResultText). fileName is the name without folder (as DataFileName);
+// folder is a path. A file that cannot be read is ResultFileUnreadable with
+// the file name as its path, and the tables are left empty. A file larger
+// than kMaxResultFileBytes, or one that is not a regular file, is refused
+// the same way, before it is read.
 inline constexpr std::uintmax_t kMaxResultFileBytes = 256u << 20;
 Status ReadResultFile(SeasonData& data, const std::string& folder, const std::string& fileName);
 
+// Empties the tables and puts the text of a result file's bytes (code page
+// 932 or UTF-8, TextFileToUtf8) into data.TextBuf as UTF-8, followed by a
+// zero byte; TextLen counts all of it (ReadResultFile then stops it at a
+// zero byte within). Every text the import reads, a file's or a paste's,
+// comes in this way.
+void SetResultText(SeasonData& data, std::string_view fileBytes);
+
 // Steps of the import up to and including the standings computation, on
-// data.TextBuf (split in place). division: the text of the division box
-// (UTF-8, "J1"/"J2"/"J3"). Fails with NoGameOfDivision (the division as its
-// name) when no game of the division was found, with GameL and
+// data.TextBuf (UTF-8, split in place). division: the text of the division
+// box ("J1"/"J2"/"J3"). Texts are cut to their fields as code page 932
+// counts bytes (text_field.h). Fails with NoGameOfDivision (the division as
+// its name) when no game of the division was found, with GameL and
 // TeamL empty and MaxMatchday 0. After a success the caller redisplays,
 // shows the season and saves the season file. busy shows the hourglass
 // meanwhile.
@@ -44,7 +52,7 @@ Status ImportResultText(SeasonData& data, std::string_view division, BusyCursor*
 // Season and Category from one zero-terminated line (TABs not yet split);
 // a slash season "2016/17" becomes "2016.17".
 void ReadSeasonAndCategory(SeasonData& data, const char* line);
-// choice: code page 932, as cut by the import (at most 4 bytes).
+// choice: as cut by the import (at most 4 bytes of code page 932).
 bool IsSelectedCategory(const SeasonData& data, std::string_view choice);
 // GameL (sorted) into TeamL, then ComputeCumulative and ComputeRanks.
 void FillTeamTables(SeasonData& data);

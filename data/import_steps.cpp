@@ -8,15 +8,16 @@
 #include "data/numbers.h"
 #include "data/standings.h"
 #include "data/text_field.h"
+#include "data/utf8.h"
 
 namespace kicktab {
 namespace {
 
-// "2026特別" in code page 932: the special competition of 2026 is no part of
-// the league season and is left out.
-constexpr std::string_view kSpecialSeason2026 = "2026\x93\xC1\x95\xCA";
-constexpr std::string_view kCalledOff = "\x92\x86\x8E\x7E";  // 中止
-constexpr std::string_view kUndecided = "\x96\xA2\x92\xE8";  // 未定
+// The special competition of 2026 is no part of the league season and is
+// left out.
+constexpr std::string_view kSpecialSeason2026 = "2026特別";
+constexpr std::string_view kCalledOff = "中止";
+constexpr std::string_view kUndecided = "未定";
 // The same bound as a predicted score's.
 constexpr int32_t kMaxGoals = 999;
 
@@ -67,11 +68,16 @@ bool ReadGoals(std::string_view text, std::size_t& i, int32_t& value) {
     return true;
 }
 
-inline void WriteSide(TeamRec& t, int32_t m, std::string_view date, std::string_view opponent,
-                      std::string_view kickOff, char homeAway, int32_t own, int32_t other,
-                      int32_t g) {
+// opponentClub: the opponent's record, whose name is already cut to its
+// field; null when the opponent has none (its text is cut here).
+inline void WriteSide(TeamRec& t, int32_t m, std::string_view date, const TeamRec* opponentClub,
+                      std::string_view opponent, std::string_view kickOff, char homeAway,
+                      int32_t own, int32_t other, int32_t g) {
     t.GameDate[m].assign(date.data(), date.size());
-    AssignCut(t.Opponent[m], opponent, kTeamNameBytes);
+    if (opponentClub)
+        t.Opponent[m] = opponentClub->Name;
+    else
+        AssignCut(t.Opponent[m], opponent, kTeamNameBytes);
     AssignCut(t.KickOff[m], kickOff, kMatchdayTextBytes);
     t.HomeAway[m] = homeAway;
     t.GoalsFor[m] = own;
@@ -168,7 +174,6 @@ class ClubCache {
 // ReadGameDate without building a string: "99/99/99", or a piece of text.
 std::string_view GameDateText(std::string_view text) {
     if (text == kUndecided) return "99/99/99";
-    // '(' is never the second byte of a double-byte character.
     const std::string_view date = text.substr(0, text.find('('));
     return date.substr(0, FitLength(date, kMatchdayTextBytes));
 }
@@ -189,12 +194,15 @@ void ReadSeasonAndCategory(SeasonData& data, const char* line) {
     // A slash between two years ("2016/17") becomes a point: the season
     // names a file. Only a single-byte character is replaced, never half of
     // a double-byte one.
+    // The fifth byte is counted in code page 932, as the season file's name
+    // has always been made.
     std::string& s = data.Season;
-    if (s.size() > 4) {
-        std::size_t i = 0;
-        while (i < 4) i += IsCp932LeadByte(static_cast<unsigned char>(s[i])) ? 2 : 1;
-        if (i == 4 && !IsCp932LeadByte(static_cast<unsigned char>(s[4]))) s[4] = '.';
-    }
+    const std::string_view rest = AfterCp932Bytes(s, 4);
+    if (rest.empty() || Cp932Length(std::string_view(s).substr(0, s.size() - rest.size())) != 4)
+        return;
+    const Utf8Char fifth = DecodeUtf8(rest, 0);
+    if (Cp932Length(rest.substr(0, fifth.Length)) == 1)
+        s.replace(s.size() - rest.size(), fifth.Length, ".");
 }
 
 bool IsSelectedCategory(const SeasonData& data, std::string_view choice) {
@@ -274,15 +282,18 @@ void FillTeamTables(SeasonData& data) {
         const std::string_view away = FieldText(game, kColumnAway);
         const std::string_view kickOff = FieldText(game, kColumnKickOff);
 
-        if (TeamRec* t = clubs.Find(data, home)) {
-            WriteSide(*t, m, date, away, kickOff, 'H', score.Home, score.Away, g);
+        // Home first: a new club's place in TeamL is where the text first names it.
+        TeamRec* const homeClub = clubs.Find(data, home);
+        TeamRec* const awayClub = clubs.Find(data, away);
+        if (homeClub) {
+            WriteSide(*homeClub, m, date, awayClub, away, kickOff, 'H', score.Home, score.Away, g);
             if (score.Home >= 0)
-                t->Attendance[m] = ReadAttendance(FieldText(game, kColumnAttendance));
+                homeClub->Attendance[m] = ReadAttendance(FieldText(game, kColumnAttendance));
         }
         if (score.Home >= 0) data.LastPlayedMatchday = std::max(data.LastPlayedMatchday, m);
-        if (TeamRec* t = clubs.Find(data, away)) {
-            WriteSide(*t, m, date, home, kickOff, 'A', score.Away, score.Home, g);
-            t->Attendance[m] = 0;
+        if (awayClub) {
+            WriteSide(*awayClub, m, date, homeClub, home, kickOff, 'A', score.Away, score.Home, g);
+            awayClub->Attendance[m] = 0;
         }
         ++g;
     }

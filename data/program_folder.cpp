@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "data/cp932.h"
 #include "data/settings.h"
 
 namespace kicktab {
@@ -73,10 +72,10 @@ const ResolvedFolder& ProgramFolder() {
     return folder;
 }
 
-std::filesystem::path FolderFile(const std::filesystem::path& folder, std::string_view cp932Name) {
+std::filesystem::path FolderFile(const std::filesystem::path& folder, std::string_view fileName) {
     // The name may come from pasted text (a season file's name): it must
     // never reach out of the folder, so a slash is no separator here.
-    std::string name = Cp932ToUtf8(cp932Name);
+    std::string name(fileName);
     for (char& c : name)
         if (c == '/' || c == '\0') c = '_';
     if (name == "." || name == "..") name = "_";

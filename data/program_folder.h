@@ -42,10 +42,9 @@ bool IsPortableFolder(const std::filesystem::path& exeFolder);
 // Kicktab.ini.
 bool IsSystemFolder(const std::filesystem::path& folder);
 
-// folder / name, where name is a code page 932 file name (DataFileName, a
-// season file's name) turned into the file system's UTF-8 name. A slash in
-// the name becomes '_', and "." or ".." becomes "_": the result always lies
-// directly in folder.
-std::filesystem::path FolderFile(const std::filesystem::path& folder, std::string_view cp932Name);
+// folder / fileName, where fileName is a file name without folder
+// (DataFileName, a season file's name). A slash in the name becomes '_', and
+// "." or ".." becomes "_": the result always lies directly in folder.
+std::filesystem::path FolderFile(const std::filesystem::path& folder, std::string_view fileName);
 
 }  // namespace kicktab

@@ -1,6 +1,5 @@
 #include "data/season_files.h"
 
-#include "data/cp932.h"
 #include "data/file_name.h"
 #include "data/import.h"
 #include "data/program_folder.h"

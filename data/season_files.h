@@ -1,6 +1,7 @@
 // The work file that receives every paste and the season file into which
-// an import moves it. Both lie in the program's folder; names are code
-// page 932 like the rest of the season data.
+// an import moves it. Both lie in the program's folder and hold the paste's
+// code page 932 bytes; their names are UTF-8 like the rest of the season
+// data.
 #pragma once
 
 #include <filesystem>

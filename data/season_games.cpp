@@ -11,10 +11,7 @@ SeasonGames CollectSeasonGames(const SeasonData& data) {
     clubs.reserve(data.TeamL.size());
     for (const auto& t : data.TeamL) clubs.push_back(t.get());
     std::sort(clubs.begin(), clubs.end(), [](const TeamRec* a, const TeamRec* b) {
-        return std::lexicographical_compare(
-            a->Name.begin(), a->Name.end(), b->Name.begin(), b->Name.end(), [](char x, char y) {
-                return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-            });
+        return CompareClubNames(a->Name, b->Name) < 0;
     });
 
     std::unordered_map<std::string_view, int32_t> indexOf;

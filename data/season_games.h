@@ -30,7 +30,7 @@ struct SeasonGame {
 };
 
 struct SeasonGames {
-    std::vector<std::string> Clubs;  // code page 932 names, ascending as bytes
+    std::vector<std::string> Clubs;  // names, ascending by CompareClubNames
     std::vector<SeasonGame> Games;   // by matchday, then home club index
 
     friend bool operator==(const SeasonGames&, const SeasonGames&) = default;

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "data/cp932.h"
 #include "data/numbers.h"
 #include "data/tables.h"
 #include "data/text_field.h"
+#include "data/text_file.h"
 
 namespace kicktab {
 namespace {
@@ -85,9 +87,11 @@ void ApplyLine(std::string_view line, Settings& s) {
 }  // namespace
 
 Status ReadSettings(const std::filesystem::path& path, Settings& settings) {
-    std::string text;
-    if (const Status read = ReadWholeFile(path, text, kMaxSettingsFileBytes); !read.Ok())
+    std::string bytes;
+    if (const Status read = ReadWholeFile(path, bytes, kMaxSettingsFileBytes); !read.Ok())
         return read.Within(StatusCode::SettingsUnreadable, path.string());
+    // Written in code page 932; one saved by hand in UTF-8 reads as well.
+    const std::string text = TextFileToUtf8(bytes);
     // Whole lines, however long: the file name may take 255 bytes and must
     // read back as it was written.
     std::string_view rest(text);
@@ -122,7 +126,7 @@ std::string FormatSettings(const Settings& s) {
     line("WebTemplate=", s.WebTemplate);
     line("FetchOnStart=", s.FetchOnStart ? "1" : "0");
     if (!s.Language.empty()) line("Language=", s.Language);
-    return out;
+    return Utf8ToCp932(out);
 }
 
 Status WriteSettings(const std::filesystem::path& path, const Settings& settings,

@@ -1,5 +1,6 @@
 // The settings file "Kicktab.ini": key=value lines in code page 932, read
-// once at start and written once at close.
+// once at start and written once at close. A file saved in UTF-8 (by hand)
+// is read as well (TextFileToUtf8); the program writes code page 932.
 #pragma once
 
 #include <array>
@@ -35,8 +36,9 @@ inline constexpr std::size_t kLanguageBytes = 15;
 // like one that cannot be opened.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
 
-// The user's choices. Texts are code page 932. The values here are the
-// start values; a key absent from the file leaves its field alone.
+// The user's choices. Texts are UTF-8, cut to their fields' widths in code
+// page 932 bytes. The values here are the start values; a key absent from
+// the file leaves its field alone.
 struct Settings {
     std::string DataFileName;              // "FILE=", file name without folder
     std::string WebAddress;                // "Web="
@@ -73,8 +75,9 @@ struct Settings {
 // path, and settings keep their values.
 Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 
-// The lines, CR LF each, as the file's whole new content: the eight keys
-// that every version has written, then "Runs=", the three zone lists,
+// The lines, CR LF each, as the file's whole new content (code page 932; a
+// character it cannot hold becomes the substitute '?'): the eight keys that
+// every version has written, then "Runs=", the three zone lists,
 // "WebTemplate=" and "FetchOnStart=", so that a reader of the older keys
 // alone still finds them where it did; "Language=" last, and only once the
 // user has chosen a language.

@@ -1,7 +1,6 @@
 #include "data/standings.h"
 
 #include <algorithm>
-#include <cstring>
 #include <numeric>
 #include <span>
 #include <vector>
@@ -12,14 +11,6 @@ namespace kicktab {
 namespace {
 
 int CompareInt(int32_t a, int32_t b) { return a < b ? -1 : (a > b ? 1 : 0); }
-
-// Unsigned byte order: an ASCII letter sorts before any double-byte lead byte.
-int CompareBytes(const std::string& a, const std::string& b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    const int c = n == 0 ? 0 : std::memcmp(a.data(), b.data(), n);
-    if (c != 0) return c;
-    return CompareInt(static_cast<int32_t>(a.size()), static_cast<int32_t>(b.size()));
-}
 
 // Insertion sort: stable, and the lists sorted here are nearly in order
 // already (a view sorts the list the standings left), so it runs in about
@@ -126,7 +117,7 @@ void ComputeRanks(SeasonData& data) {
     std::vector<std::size_t> slot(n);  // club number -> position in TeamL
     std::iota(slot.begin(), slot.end(), std::size_t{0});
     std::sort(slot.begin(), slot.end(), [&](std::size_t a, std::size_t b) {
-        return CompareBytes(data.TeamL[a]->Name, data.TeamL[b]->Name) < 0;
+        return CompareClubNames(data.TeamL[a]->Name, data.TeamL[b]->Name) < 0;
     });
     std::vector<TeamRec*> club(n);
     for (std::size_t c = 0; c < n; ++c) club[c] = data.TeamL[slot[c]].get();
@@ -173,7 +164,7 @@ int CompareStandings(const TeamRec& a, const TeamRec& b) {
         return t.Rank[0] >= 1 ? static_cast<uint32_t>(t.Rank[0]) : UINT32_MAX;
     };
     if (const uint32_t ka = key(a), kb = key(b); ka != kb) return ka < kb ? -1 : 1;
-    return CompareBytes(a.Name, b.Name);
+    return CompareClubNames(a.Name, b.Name);
 }
 
 int CompareRoundOrder(const TeamRec& a, const TeamRec& b) {

@@ -13,7 +13,7 @@ void ComputeCumulative(SeasonData& data);
 // Rank[1..MaxMatchday] of every club: the league's official order
 // (OrderOfficially) of the running totals of matchday m, head-to-head
 // counting the results of matchdays 1..m. Clubs still level after
-// head-to-head take consecutive ranks in name order (unsigned bytes), so
+// head-to-head take consecutive ranks in name order (CompareClubNames), so
 // that every rank is a position. Leaves TeamL sorted by the standings after
 // MaxMatchday, with Rank, CumPoints, CumGoalsFor and CumGoalDiff of that
 // matchday in slot 0. Run ComputeCumulative first.
@@ -21,7 +21,7 @@ void ComputeRanks(SeasonData& data);
 
 // Negative: a first; positive: b first; 0: neither. All read slot 0 only.
 // The standings: Rank[0] ascending as ComputeRanks found it (clubs without
-// a rank last), then name ascending as unsigned bytes. Copy a matchday's
+// a rank last), then name (CompareClubNames). Copy a matchday's
 // ranks into slot 0 to sort by that matchday.
 int CompareStandings(const TeamRec& a, const TeamRec& b);
 // GameNo[0] ascending, then Rank[0] ascending.

@@ -67,6 +67,12 @@ int32_t FindTeamRank(const SeasonData& data, std::string_view name) {
     return -1;
 }
 
+int CompareClubNames(std::string_view a, std::string_view b) {
+    if (const int c = CompareInCp932Order(a, b); c != 0) return c;
+    const int c = a.compare(b);
+    return c < 0 ? -1 : (c > 0 ? 1 : 0);
+}
+
 void ClearTables(SeasonData& data) {
     data.TeamL.clear();
     data.GameL.clear();

@@ -2,10 +2,10 @@
 // clubs with one slot per matchday (TeamL); and the record of one club's
 // game in play order (see play_order.h).
 //
-// All text here is code page 932 bytes, compared byte for byte. Text fields
-// have the widths of the league data (club names 15 bytes, per-matchday
-// texts 14 bytes); longer texts are cut to fit at a character boundary
-// (see text_field.h), never in the middle of a double-byte character.
+// All text here is UTF-8, compared byte for byte. Text fields keep the
+// widths of the league data's files, in code page 932 bytes (club names 15,
+// per-matchday texts 14): a longer text is cut where its code page 932 form
+// would be, at a character boundary (see text_field.h).
 #pragma once
 
 #include <cstddef>
@@ -18,7 +18,8 @@
 
 namespace kicktab {
 
-// Field widths in bytes, without the terminating zero of the original layout.
+// Field widths in code page 932 bytes, without the terminating zero of the
+// original layout.
 inline constexpr std::size_t kTeamNameBytes = 15;
 inline constexpr std::size_t kMatchdayTextBytes = 14;
 inline constexpr std::size_t kSeasonBytes = 14;
@@ -116,7 +117,8 @@ struct SeasonData {
     GameList GameL;
     TeamList TeamL;
 
-    // The result text, followed by a zero byte; split in place by the import.
+    // The result text (UTF-8), followed by a zero byte; split in place by
+    // the import.
     std::vector<char> TextBuf;
     int32_t TextLen = 0;
 
@@ -147,5 +149,11 @@ int32_t FindTeamRank(const SeasonData& data, std::string_view name);
 
 // Empties GameL and TeamL and releases TextBuf.
 void ClearTables(SeasonData& data);
+
+// The order of club names wherever clubs are otherwise level: their code
+// page 932 bytes, unsigned, as the standings have always shown it
+// (CompareInCp932Order); UTF-8 bytes only between names with one code page
+// 932 form. Negative: a first.
+int CompareClubNames(std::string_view a, std::string_view b);
 
 }  // namespace kicktab

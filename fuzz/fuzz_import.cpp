@@ -7,7 +7,6 @@
 // is irrelevant here; the rest is the result text.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string_view>
 
 #include "data/import.h"
@@ -27,9 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
 
     kicktab::fuzz::QuietMessages messages;
     kicktab::SeasonData d;
-    d.TextBuf.assign(text.begin(), text.end());
-    d.TextBuf.push_back('\0');
-    d.TextLen = static_cast<int32_t>(std::strlen(d.TextBuf.data()));
+    kicktab::SetResultText(d, text);  // code page 932 or UTF-8, as a file is read
     if (!kicktab::ImportResultText(d, kDivisions[flags & 0x03], nullptr).Ok()) return 0;
 
     // Every club's play order reads the slots the import wrote and the ranks

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/import.h"
+#include "data/text_file.h"
 #include "fuzz/fuzz_support.h"
 #include "prediction/prediction_load.h"
 #include "prediction/push.h"
@@ -70,9 +71,7 @@ kicktab::MainState& Season() {
         auto* state = new kicktab::MainState;
         state->CellUnit = 7;
         kicktab::SeasonData& d = state->Data;
-        d.TextBuf.assign(kSeason.begin(), kSeason.end());
-        d.TextBuf.push_back('\0');
-        d.TextLen = static_cast<int32_t>(kSeason.size());
+        kicktab::SetResultText(d, kSeason);
         if (!kicktab::ImportResultText(d, "J1", nullptr).Ok()) std::abort();
         return state;
     }();
@@ -90,7 +89,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     kicktab::SimuState simu;
     kicktab::ShowSimuTable(simu, d, "Non", 7);
     const std::string_view text(reinterpret_cast<const char*>(bytes), size);
-    kicktab::Report(&messages, kicktab::LoadPredictionText(simu.Grid, d, text));
+    kicktab::Report(&messages,
+                    kicktab::LoadPredictionText(simu.Grid, d, kicktab::TextFileToUtf8(text)));
 
     (void)kicktab::PushPredictions(simu.Grid, d);
     for (int view : {10, 16, 61}) kicktab::ChooseView(s, kicktab::ViewId{view});

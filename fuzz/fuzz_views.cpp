@@ -13,7 +13,6 @@
 // The rest is the result text.
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -83,9 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size) {
     s.LayoutNo = s.LayoutIndex;
 
     kicktab::SeasonData& d = s.Data;
-    d.TextBuf.assign(rest.begin(), rest.end());
-    d.TextBuf.push_back('\0');
-    d.TextLen = static_cast<int32_t>(std::strlen(d.TextBuf.data()));
+    kicktab::SetResultText(d, rest);
 
     const bool found = kicktab::ImportResultText(d, kDivisions[flags & 0x03], nullptr).Ok();
     s.BaseTeam.assign(baseTeam);

@@ -3,7 +3,6 @@
 // (lifecycle.cpp) runs it; a results page named there is fetched as
 // 「Webから結果を取得」 fetches (fetch_handlers.cpp).
 #include "data/adopted_file.h"
-#include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
 #include "texts/status_text.h"
@@ -18,8 +17,8 @@ std::optional<std::string> MainWindow::AdoptStartFile() {
     // settings' result file.
     if (!Report(state_.Messages, AdoptResultFile(folder_, startFile_, &adopted)))
         return std::nullopt;
-    if (adopted.Copied) startFileCopy_ = Cp932ToUtf8(adopted.Cp932Name);
-    return adopted.Cp932Name;
+    if (adopted.Copied) startFileCopy_ = adopted.Name;
+    return adopted.Name;
 }
 
 void MainWindow::SayStartFileCopied() {

@@ -11,7 +11,6 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-#include "mainwindow/window_texts.h"
 #include "ui/captions.h"
 #include "ui/chart_widget.h"
 #include "ui/colours.h"
@@ -119,14 +118,15 @@ void BuildTopBar(QWidget* central, MainControls& c) {
 }
 
 QPushButton* MakeGuideButton(QFrame* guide, QGridLayout* rows, int row, const char* name,
-                             std::string_view caption, std::string_view note) {
+                             TextId caption, TextId note) {
     auto* button = Make<QPushButton>(guide, name);
-    button->setText(window_texts::Q(caption));
+    SetCaption(button, caption);
     button->setFont(DesignedFont("メイリオ", 13, true));
     button->setMinimumSize(260, 40);
     button->setCursor(Qt::PointingHandCursor);
-    auto* label = new QLabel(window_texts::Q(note), guide);
+    auto* label = new QLabel(guide);
     label->setFont(DesignedFont("メイリオ", 12));
+    SetCaption(label, note);
     rows->addWidget(button, row, 0);
     rows->addWidget(label, row, 1);
     return button;
@@ -135,22 +135,24 @@ QPushButton* MakeGuideButton(QFrame* guide, QGridLayout* rows, int row, const ch
 void BuildStartGuide(QFrame* gridArea, MainControls& c) {
     c.startGuide = Make<QFrame>(gridArea, "StartGuide");
     PaintBackground(c.startGuide, clWindow);
-    auto* title = new QLabel(window_texts::Q(window_texts::kGuideTitle), c.startGuide);
+    auto* title = new QLabel(c.startGuide);
     title->setObjectName(QStringLiteral("StartGuideTitle"));
     title->setFont(DesignedFont("メイリオ", 20, true));
+    SetCaption(title, TextId::GuideTitle);
     PaintText(title, clNavy);
-    auto* text = new QLabel(window_texts::Q(window_texts::kGuideText), c.startGuide);
+    auto* text = new QLabel(c.startGuide);
     text->setFont(DesignedFont("メイリオ", 13));
     text->setWordWrap(true);
+    SetCaption(text, TextId::GuideText);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(16);
     rows->setVerticalSpacing(12);
-    c.guideFetch = MakeGuideButton(c.startGuide, rows, 0, "GuideFetch", window_texts::kGuideFetch,
-                                   window_texts::kGuideFetchNote);
-    c.guideOpen = MakeGuideButton(c.startGuide, rows, 1, "GuideOpen", window_texts::kGuideOpen,
-                                  window_texts::kGuideOpenNote);
-    c.guideSample = MakeGuideButton(c.startGuide, rows, 2, "GuideSample",
-                                    window_texts::kGuideSample, window_texts::kGuideSampleNote);
+    c.guideFetch = MakeGuideButton(c.startGuide, rows, 0, "GuideFetch", TextId::GuideFetch,
+                                   TextId::GuideFetchNote);
+    c.guideOpen = MakeGuideButton(c.startGuide, rows, 1, "GuideOpen", TextId::GuideOpen,
+                                  TextId::GuideOpenNote);
+    c.guideSample = MakeGuideButton(c.startGuide, rows, 2, "GuideSample", TextId::GuideSample,
+                                    TextId::GuideSampleNote);
     c.guideFetch->setDefault(true);
 
     auto* column = new QVBoxLayout(c.startGuide);

@@ -10,10 +10,8 @@
 #include <QMimeData>
 #include <QPushButton>
 
-#include "data/cp932.h"
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
-#include "mainwindow/window_texts.h"
 #include "session/result_files.h"
 #include "ui/captions.h"
 #include "ui/fonts.h"
@@ -59,8 +57,9 @@ void MainWindow::ConnectFileHandlers() {
     QPushButton* cancel = AddPanelButton(c_.pastePanel, "Button2", QString(), 104);
     SetCaption(cancel, TextId::CancelButton);
     // The same page read by the program itself, without the browser.
-    QPushButton* fetch = AddPanelButton(c_.pastePanel, "FetchButton",
-                                        window_texts::Q(window_texts::kPasteFetch), 200);
+    QPushButton* fetch =
+        AddPanelButton(c_.pastePanel, "FetchButton", QtText(TextId::PasteFetchButton), 200);
+    SetCaption(fetch, TextId::PasteFetchButton);
     connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);
@@ -84,14 +83,14 @@ void MainWindow::ShowPastePanel() {
 
 void MainWindow::OpenWebPage() {
     ShowPastePanel();
-    const QString address = QString::fromStdString(Cp932ToUtf8(state_.WebAddress)).trimmed();
+    const QString address = QString::fromStdString(state_.WebAddress).trimmed();
     const QUrl url = WebPageUrl(address);
     if (IsWebPage(url)) {
         desktop_->OpenUrl(url);
         return;
     }
     // The panel stays: the page can still be opened by hand and pasted.
-    state_.MessageLine.Text = Format<TextId::WebAddressNotOpened>(Cp932ToUtf8(state_.WebAddress));
+    state_.MessageLine.Text = Format<TextId::WebAddressNotOpened>(state_.WebAddress);
     ShowState();
 }
 
@@ -121,8 +120,7 @@ void MainWindow::OpenResultFile() {
                                                   QString::fromStdU16String(folder_.u16string()),
                                                   QtText(TextId::OpenResultFilter));
     if (chosen.isEmpty()) return;
-    const std::u16string name = QFileInfo(chosen).fileName().toStdU16String();
-    kicktab::OpenResultFile(state_, folder_, Utf16ToCp932(name));
+    kicktab::OpenResultFile(state_, folder_, QFileInfo(chosen).fileName().toStdString());
     ShowState();
 }
 

@@ -139,11 +139,10 @@ void BuildLanguageMenu(QMenuBar* bar, MainMenu& m) {
 MainMenu BuildMenus(QMenuBar* bar, QWidget* owner) {
     MainMenu m;
     m.fileMenu = AddMenu(bar, "File1", TextId::MenuFile);
-    m.fetchResults = AddItem(m.fileMenu, "WebFetch", QStringLiteral("Webから結果を取得"), false,
-                             QKeySequence(Qt::Key_F5));
-    m.fetchSeason =
-        AddItem(m.fileMenu, "WebFetchSeason", QStringLiteral("シーズンを選んで取得…"), false);
-    m.fetchOnStart = AddItem(m.fileMenu, "WebFetchOnStart", QStringLiteral("起動時に取得"), false);
+    m.fetchResults =
+        AddItem(m.fileMenu, "WebFetch", TextId::MenuFetchResults, false, QKeySequence(Qt::Key_F5));
+    m.fetchSeason = AddItem(m.fileMenu, "WebFetchSeason", TextId::MenuFetchSeason, false);
+    m.fetchOnStart = AddItem(m.fileMenu, "WebFetchOnStart", TextId::MenuFetchOnStart, false);
     m.fetchOnStart->setCheckable(true);
     AddSeparator(m.fileMenu, "WebFetchEnd");
     m.openWebPage = AddItem(m.fileMenu, "Web1", TextId::MenuOpenWebPage, false);

@@ -8,7 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "mainwindow/window_texts.h"
+#include "ui/qt_text.h"
 
 namespace kicktab {
 
@@ -24,7 +24,7 @@ SeasonDialog::SeasonDialog(SeasonChoice start, std::function<QString(SeasonChoic
                            QWidget* parent)
     : QDialog(parent), addressOf_(std::move(addressOf)) {
     setObjectName(QStringLiteral("SeasonDialog"));
-    setWindowTitle(window_texts::Q(window_texts::kSeasonDialogTitle));
+    setWindowTitle(QtText(TextId::SeasonDialogTitle));
 
     year_ = new QSpinBox(this);
     year_->setObjectName(QStringLiteral("SeasonYear"));
@@ -39,11 +39,11 @@ SeasonDialog::SeasonDialog(SeasonChoice start, std::function<QString(SeasonChoic
     address_->setMinimumWidth(360);
 
     auto* form = new QFormLayout;
-    form->addRow(window_texts::Q(window_texts::kSeasonYear), year_);
-    form->addRow(window_texts::Q(window_texts::kSeasonDivision), division_);
+    form->addRow(QtText(TextId::SeasonDialogYear), year_);
+    form->addRow(QtText(TextId::SeasonDialogDivision), division_);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->button(QDialogButtonBox::Ok)->setText(window_texts::Q(window_texts::kSeasonFetch));
-    buttons->button(QDialogButtonBox::Cancel)->setText(window_texts::Q(window_texts::kCancel));
+    buttons->button(QDialogButtonBox::Ok)->setText(QtText(TextId::SeasonDialogFetch));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QtText(TextId::CancelButton));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

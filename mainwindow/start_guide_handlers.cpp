@@ -10,10 +10,9 @@
 #include <QStandardPaths>
 
 #include "data/adopted_file.h"
-#include "data/cp932.h"
 #include "mainwindow/main_window.h"
-#include "session/fetch_texts.h"
 #include "session/result_files.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
@@ -52,16 +51,16 @@ void MainWindow::ShowStartGuide() {
 void MainWindow::TrySample() {
     AdoptedFile adopted;
     if (!AdoptResultFile(folder_, sampleFile_, &adopted).Ok()) {
-        state_.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kNoSample, sampleFile_.string());
+        state_.MessageLine.Text = Format<TextId::SampleNotFound>(sampleFile_.string());
         ShowState();
         return;
     }
     state_.DivisionIndex = 0;  // the sample is a J1 season
-    const bool imported = kicktab::OpenResultFile(state_, folder_, adopted.Cp932Name);
+    const bool imported = kicktab::OpenResultFile(state_, folder_, adopted.Name);
     if (imported) {
         topBarColour_ = FileReadBarColour;
-        state_.MessageLine.Text = fetch_texts::FillIn(
-            fetch_texts::kSampleCopied, (folder_ / Cp932ToUtf8(adopted.Cp932Name)).string());
+        state_.MessageLine.Text =
+            Format<TextId::SampleCopied>((folder_ / adopted.Name).string());
     }
     ShowState();
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/cp932.h"
 #include "data/text_field.h"
 #include "prediction/simu_table.h"
 
@@ -21,11 +20,7 @@ std::string SimuCopyText(const GridModel& grid, const SimuSelection& selection) 
         for (int c = sel.Left; c <= sel.Right; ++c) {
             const std::string& cell = grid.Cell(c, r);
             text += '"';
-            // Cells are short; only an overlong one pays for the round trip.
-            if (cell.size() > kCopyCellBytes)
-                text += Cp932ToUtf8(FitField(Utf8ToCp932(cell), kCopyCellBytes));
-            else
-                text += cell;
+            text.append(cell, 0, FitLength(cell, kCopyCellBytes));
             text += "\"\t";
         }
         text += "\r\n";

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "data/cp932.h"
 #include "data/numbers.h"
 #include "data/settings.h"
 
@@ -104,20 +103,19 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key) {
     return IsDataRow(g, s.Row) ? SimuKeyAction::Edit : SimuKeyAction::Handled;
 }
 
-Status MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, int* filledRows) {
+Status MakeBaseTeamWin(SimuState& s, const std::string& baseTeam, int* filledRows) {
     if (filledRows) *filledRows = 0;
-    if (IsNoBaseTeam(baseTeamCp932))
+    if (IsNoBaseTeam(baseTeam))
         return Status::Failure(StatusCode::PredictionNoBaseTeam).WithName(std::string(kNoBaseTeam));
-    s.BaseTeam = BaseTeamName(baseTeamCp932);
+    s.BaseTeam = baseTeam;
     GridModel& g = s.Grid;
-    const std::string base = Cp932ToUtf8(baseTeamCp932);
     int filled = 0;
     for (int r = 1; r < g.RowCount(); ++r) {
         if (IsPredictedRow(g, r)) continue;
-        if (g.Cell(kSimuColHome, r) == base) {
+        if (g.Cell(kSimuColHome, r) == baseTeam) {
             SetScores(g, r, "1", "0", kSimuColHome);
             ++filled;
-        } else if (g.Cell(kSimuColAway, r) == base) {
+        } else if (g.Cell(kSimuColAway, r) == baseTeam) {
             SetScores(g, r, "0", "1", kSimuColAway);
             ++filled;
         }

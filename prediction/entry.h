@@ -40,11 +40,10 @@ SimuKeyAction SimuKeyPress(SimuState& s, char32_t key);
 // H, A and D in either case: the keys that set a whole result at once.
 bool IsResultLetter(char32_t key);
 
-// "基準チームを勝にする": every unpredicted row where the base team (code
-// page 932) plays becomes 1-0 at home or 0-1 away with it as winner; *filled
-// (when given) counts the rows. Without a base team ("Non") it changes
-// nothing and fails with PredictionNoBaseTeam, the settings' word for none
-// as its name.
-Status MakeBaseTeamWin(SimuState& s, const std::string& baseTeamCp932, int* filled = nullptr);
+// "基準チームを勝にする": every unpredicted row where the base team plays
+// becomes 1-0 at home or 0-1 away with it as winner; *filled (when given)
+// counts the rows. Without a base team ("Non") it changes nothing and fails
+// with PredictionNoBaseTeam, the settings' word for none as its name.
+Status MakeBaseTeamWin(SimuState& s, const std::string& baseTeam, int* filled = nullptr);
 
 }  // namespace kicktab

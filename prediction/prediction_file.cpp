@@ -51,14 +51,14 @@ std::string PredictionFileText(const GridModel& grid, std::string_view season,
         text += ',';
         text += std::to_string(ReadNumber(grid.Cell(kSimuColSeq, r)));
         text += ',';
-        text += Utf8ToCp932(grid.Cell(kSimuColWinner, r));
+        text += grid.Cell(kSimuColWinner, r);
         text += ',';
         text += std::to_string(home);
         text += ',';
         text += std::to_string(away);
         text += "\r\n";
     }
-    return text;
+    return Utf8ToCp932(text);
 }
 
 SaveOutcome SavePredictions(SimuState& s, const SeasonData& data,

@@ -1,7 +1,8 @@
 // Saving the predicted rows of the prediction table to a prediction file
 // ("*.jsm") in the program's folder.
 //
-// The file is code page 932 text, every line ended by CR LF:
+// The file is code page 932 text, every line ended by CR LF (a file saved
+// in UTF-8 by hand reads as well, see prediction_load.h):
 //   YYYY=<season>
 //   L=<division>
 //   <matchday>,<game number>,<winner or 引分け>,<home goals>,<away goals>   (one per predicted row)
@@ -34,14 +35,14 @@ struct FileStamp {
 // The local date and time now.
 FileStamp LocalFileStamp();
 
-// "<division>_<season>_<mmdd><hour letter><minute>.jsm" (code page 932), for
-// example J1_2026_0315P35.jsm. Division and season are made safe for a file
+// "<division>_<season>_<mmdd><hour letter><minute>.jsm", for example
+// J1_2026_0315P35.jsm. Division and season are made safe for a file
 // name first, so the file always lies in the folder it is written to.
 std::string PredictionFileName(std::string_view category, std::string_view season,
                                const FileStamp& stamp);
 
-// The whole file: the two header lines, then one line per predicted row of
-// the grid in table order. A row whose scores the push would refuse (not a
+// The whole file, in code page 932: the two header lines, then one line per
+// predicted row of the grid in table order. A row whose scores the push would refuse (not a
 // number from 0 to 999) is left out, so that the file never holds what its
 // own load and push refuse; *skipped (when given) counts such rows.
 std::string PredictionFileText(const GridModel& grid, std::string_view season,

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "data/cp932.h"
 #include "data/file_io.h"
 #include "data/numbers.h"
 #include "data/text_field.h"
+#include "data/text_file.h"
 #include "prediction/score_number.h"
 #include "prediction/simu_table.h"
 
@@ -26,7 +26,6 @@ bool StartsWithNoCase(std::string_view line, std::string_view prefix) {
 }
 
 // Fields between commas; runs of commas count as one, so no field is empty.
-// A double-byte character is stepped over whole.
 std::vector<std::string_view> SplitAtCommas(std::string_view line) {
     std::vector<std::string_view> fields;
     std::size_t i = 0;
@@ -35,8 +34,7 @@ std::vector<std::string_view> SplitAtCommas(std::string_view line) {
         while (i < n && line[i] == ',') ++i;
         if (i >= n) break;
         const std::size_t start = i;
-        while (i < n && line[i] != ',')
-            i += (IsCp932LeadByte(static_cast<unsigned char>(line[i])) && i + 1 < n) ? 2 : 1;
+        while (i < n && line[i] != ',') ++i;
         fields.push_back(line.substr(start, i - start));
     }
     return fields;
@@ -54,9 +52,8 @@ void ApplyGameLine(GridModel& grid, std::string_view line) {
 
 }  // namespace
 
-bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view winnerCp932,
-                         int32_t h, int32_t a) {
-    const std::string w = Cp932ToUtf8(winnerCp932);
+bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view w, int32_t h,
+                         int32_t a) {
     for (int r = 1; r < grid.RowCount(); ++r) {
         if (IsPredictedRow(grid, r)) continue;
         const int32_t rm = ReadNumber(grid.Cell(kSimuColMatchdayNo, r));
@@ -67,7 +64,7 @@ bool ApplyPredictionLine(GridModel& grid, int32_t m, int32_t n, std::string_view
         // of this game's clubs unless the line is a draw.
         if (w != kSimuDraw && w != grid.Cell(kSimuColHome, r) && w != grid.Cell(kSimuColAway, r))
             continue;
-        grid.SetCell(kSimuColWinner, r, w);
+        grid.SetCell(kSimuColWinner, r, std::string(w));
         grid.SetCell(kSimuColHomeGoals, r, std::to_string(h));
         grid.SetCell(kSimuColAwayGoals, r, std::to_string(a));
         return true;
@@ -84,15 +81,17 @@ Status LoadPredictionText(GridModel& grid, const SeasonData& data, std::string_v
         std::string_view line = text.substr(pos, end - pos);
         pos = end + 1;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.size() > kPredictionLineBytes) continue;
+        // The line's length as the file (code page 932) has it.
+        if (line.size() > kPredictionLineBytes && Cp932Length(line) > kPredictionLineBytes)
+            continue;
         if (StartsWithNoCase(line, "YYYY=")) {
             year.assign(line.substr(5));
         } else if (StartsWithNoCase(line, "L=")) {
             const std::string_view division = line.substr(2);
             if (division != data.Category || year != data.Season)
                 return Status::Failure(StatusCode::PredictionSeasonMismatch)
-                    .WithDetail(Cp932ToUtf8(year))
-                    .WithName(Cp932ToUtf8(division));
+                    .WithDetail(year)
+                    .WithName(std::string(division));
         } else {
             ApplyGameLine(grid, line);
         }
@@ -102,10 +101,10 @@ Status LoadPredictionText(GridModel& grid, const SeasonData& data, std::string_v
 
 Status LoadPredictionFile(GridModel& grid, const SeasonData& data,
                           const std::filesystem::path& path) {
-    std::string text;
-    if (const Status read = ReadWholeFile(path, text, kMaxPredictionFileBytes); !read.Ok())
+    std::string bytes;
+    if (const Status read = ReadWholeFile(path, bytes, kMaxPredictionFileBytes); !read.Ok())
         return read.Within(StatusCode::PredictionFileUnreadable, path.string());
-    return LoadPredictionText(grid, data, text);
+    return LoadPredictionText(grid, data, TextFileToUtf8(bytes));
 }
 
 }  // namespace kicktab

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "data/cp932.h"
 #include "data/numbers.h"
 #include "data/standings.h"
 #include "prediction/score_number.h"
@@ -13,15 +12,10 @@ namespace kicktab {
 
 namespace {
 
-// The club whose name the cell shows. The cell's text is converted back
-// whole; a name with a character that does not survive the round trip
-// through UTF-8 unchanged is still found by its shown form.
-TeamRec* FindTeamByCell(SeasonData& data, std::string_view nameUtf8) {
-    if (const int32_t found = FindTeam(data, Utf8ToCp932(nameUtf8)); found >= 0)
-        return data.TeamL[found].get();
-    for (const auto& t : data.TeamL)
-        if (!nameUtf8.empty() && Cp932ToUtf8(t->Name) == nameUtf8) return t.get();
-    return nullptr;
+// The club whose name the cell shows.
+TeamRec* FindTeamByCell(SeasonData& data, std::string_view name) {
+    const int32_t found = FindTeam(data, name);
+    return found >= 0 ? data.TeamL[found].get() : nullptr;
 }
 
 void Recompute(SeasonData& data) {

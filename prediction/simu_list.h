@@ -12,7 +12,7 @@ namespace kicktab {
 
 inline constexpr std::size_t kSimuDateBytes = 8;
 
-// One club's side of one unplayed game. Texts are code page 932.
+// One club's side of one unplayed game.
 struct SimuRec {
     std::string Name;      // the club's Name (at most kTeamNameBytes)
     int32_t Matchday = 0;  // the game's matchday m

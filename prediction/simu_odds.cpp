@@ -2,7 +2,6 @@
 
 #include "data/numbers.h"
 #include "prediction/entry.h"
-#include "prediction/simu_odds_texts.h"
 
 namespace kicktab {
 
@@ -19,7 +18,7 @@ void ShowSimuOdds(SimuState& s, std::span<const SimuGameOdds> odds, int unit) {
     g.SetColCount(kSimuTableCols);
     for (int c = kSimuShownCols; c < kSimuDataCols; ++c) g.SetColWidth(c, 0);
     for (int c = kSimuColHomeWinOdds; c < kSimuOddsCols; ++c) {
-        g.SetCell(c, 0, simu_odds_text::kHeaders[c - kSimuColHomeWinOdds]);
+        g.SetCell(c, 0, s.Words.OddsHeaders[c - kSimuColHomeWinOdds]);
         if (c < kSimuTableCols) {
             g.SetColWidth(c, 5 * unit);
             s.SimuWidth += g.ColWidth(c) + 1;

@@ -1,7 +1,5 @@
 #include "prediction/simu_table.h"
 
-#include "data/cp932.h"
-
 namespace kicktab {
 
 namespace {
@@ -13,8 +11,6 @@ std::string MatchdayText(const SimuWords& words, int32_t m) {
 }
 
 }  // namespace
-
-std::string BaseTeamName(const std::string& baseTeamCp932) { return Cp932ToUtf8(baseTeamCp932); }
 
 void SetUpSimuGrid(SimuState& s, int unit) {
     GridModel& g = s.Grid;
@@ -58,8 +54,8 @@ void FillSimuGrid(SimuState& s) {
         }
         if (r.HomeAway == 'H') {
             g.SetCell(kSimuColMatchday, k, MatchdayText(s.Words, r.Matchday));
-            g.SetCell(kSimuColDate, k, Cp932ToUtf8(r.Date));
-            g.SetCell(kSimuColHome, k, Cp932ToUtf8(r.Name));
+            g.SetCell(kSimuColDate, k, r.Date);
+            g.SetCell(kSimuColHome, k, r.Name);
             g.SetCell(kSimuColWinner, k, kSimuUnpredicted);
             g.SetCell(kSimuColHomeGoals, k, kSimuUnpredicted);
             g.SetCell(kSimuColAwayGoals, k, kSimuUnpredicted);
@@ -67,7 +63,7 @@ void FillSimuGrid(SimuState& s) {
             g.SetCell(kSimuColMatchdayNo, k, Decimal(r.Matchday));
             g.SetCell(kSimuColSeq, k, Decimal(r.GameNo));
         } else if (r.HomeAway == 'A') {
-            g.SetCell(kSimuColAway, k, Cp932ToUtf8(r.Name));
+            g.SetCell(kSimuColAway, k, r.Name);
             g.SetCell(kSimuColAwayRank, k, Decimal(r.Rank));
         }
     }
@@ -76,9 +72,8 @@ void FillSimuGrid(SimuState& s) {
     s.Col = kSimuColHomeGoals;
 }
 
-void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
-                   int unit) {
-    s.BaseTeam = BaseTeamName(baseTeamCp932);
+void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeam, int unit) {
+    s.BaseTeam = baseTeam;
     s.SaveNamePanelVisible = false;
     s.PushEnabled = true;
     SetUpSimuGrid(s, unit);
@@ -87,8 +82,8 @@ void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& base
     FillSimuGrid(s);
     s.Grid.SetColCount(kSimuShownCols);
     s.Filled = true;
-    s.Division = Cp932ToUtf8(data.Category);
-    s.Season = Cp932ToUtf8(data.Season);
+    s.Division = data.Category;
+    s.Season = data.Season;
 }
 
 void CloseSimuWindow(SimuState& s) {

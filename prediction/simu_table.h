@@ -51,6 +51,8 @@ inline constexpr char kSimuDraw[] = "引分け";
 // The words of the table, given by the layer that shows it.
 struct SimuWords {
     std::array<std::string, kSimuDataCols> Headers;  // row 0, UTF-8
+    // Row 0 of the odds' columns, kSimuColHomeWinOdds onwards.
+    std::array<std::string, kSimuOddsCols - kSimuColHomeWinOdds> OddsHeaders;
     // A game's matchday as its cell shows it; empty: the number alone.
     std::function<std::string(int32_t matchday)> Matchday;
 };
@@ -80,10 +82,6 @@ struct SimuState {
     bool PushEnabled = true;
 };
 
-// The base team's name as the window shows it (code page 932 in, UTF-8
-// out), the settings' word for none included.
-std::string BaseTeamName(const std::string& baseTeamCp932);
-
 // Header row (from Words), counts, fixed columns and widths; unit is the
 // pixel width of "0" in the grid's font. Sets SimuWidth.
 void SetUpSimuGrid(SimuState& s, int unit);
@@ -97,8 +95,7 @@ void FillSimuGrid(SimuState& s);
 
 // What showing the window does: labels, set-up, list, sort, fill, seven
 // shown columns, the caption's division and season.
-void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeamCp932,
-                   int unit);
+void ShowSimuTable(SimuState& s, const SeasonData& data, const std::string& baseTeam, int unit);
 
 // "閉じる": frees SimuL (the window then hides itself).
 void CloseSimuWindow(SimuState& s);

@@ -12,7 +12,6 @@
 #include <QVBoxLayout>
 
 #include "grid/colour.h"
-#include "prediction/simu_odds_texts.h"
 #include "prediction/simu_table.h"
 #include "ui/captions.h"
 #include "ui/colours.h"
@@ -77,14 +76,14 @@ void BuildTopPanel(SimuControls& c) {
     c.closeButton = Named(new QPushButton(QtText(TextId::SimuClose), c.topPanel), "Button2");
     c.closeButton->setGeometry(136, 28, 72, 30);
     // Right of the entry legend: every open game at the model's most likely score.
-    c.fillButton = Named(
-        new QPushButton(QString::fromUtf8(simu_odds_text::kFillButton), c.topPanel), "FillButton");
+    c.fillButton = Named(new QPushButton(QtText(TextId::SimuFillButton), c.topPanel), "FillButton");
     c.fillButton->setGeometry(392, 28, 150, 30);
     SetCaption(c.homeWinLegend, TextId::SimuHomeWinsKey);
     SetCaption(c.awayWinLegend, TextId::SimuAwayWinsKey);
     SetCaption(c.drawLegend, TextId::SimuDrawKey);
     SetCaption(c.pushButton, TextId::SimuPush);
     SetCaption(c.closeButton, TextId::SimuClose);
+    SetCaption(c.fillButton, TextId::SimuFillButton);
 }
 
 void BuildSaveNamePanel(SimuControls& c) {

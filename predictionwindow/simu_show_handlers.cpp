@@ -43,7 +43,7 @@ void PredictionWindow::FillOnShow() {
 
 void PredictionWindow::Activated() {
     // A base team chosen in the main window meanwhile shows at once.
-    simu_.BaseTeam = BaseTeamName(main_.BaseTeam);
+    simu_.BaseTeam = main_.BaseTeam;
     ShowBaseTeam();
 }
 

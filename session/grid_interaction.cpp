@@ -2,16 +2,11 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
-#include "data/text_field.h"
 #include "session/view_commands.h"
 
 namespace kicktab {
 
 namespace {
-
-// Column 0 is read as the row header "%02d %s" of at most this many bytes.
-constexpr std::size_t kRowHeaderBytes = 20;
 
 bool IsDataRow(const GridModel& g, int row) { return row >= 1 && row < g.RowCount(); }
 
@@ -45,18 +40,13 @@ bool GridDblClick(MainState& s, int n, int row) {
     const ViewId view = s.Pane(n).View;
     const ViewDef* def = FindView(view);
     if (def != nullptr && !def->PicksBaseTeam) return false;
-    const GridModel& g = s.Pane(n).Grid;
-    if (!IsDataRow(g, row)) return false;
-
-    const std::string header = FitField(Utf8ToCp932(g.Cell(0, row)), kRowHeaderBytes);
-    const auto blank = header.find(' ');
-    if (blank == std::string::npos) return false;
-    // The name is read back into a club-name field; a longer text names no club.
-    const std::string name = FitField(std::string_view(header).substr(blank + 1), kTeamNameBytes);
+    if (!IsDataRow(s.Pane(n).Grid, row)) return false;
+    // The club the row header routine wrote into this row.
+    const std::string name = s.Pane(n).ClubOfRow(row);
     if (name.empty()) return false;
 
     s.BaseTeam = name;
-    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(Cp932ToUtf8(name));
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(name);
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     s.MessageLine.Text = Format<TextId::BaseTeamPicked>(ViewNumber(view), row);

@@ -28,11 +28,11 @@ std::string GridClick(MainState& s, int n, int row);
 // but the matchday box is left as it is. The caller makes row current.
 std::string GridFixedCellClick(MainState& s, int n, int row);
 
-// A double click on row `row` of grid n: the club named in column 0 becomes
-// the base team, in the views that pick one; a view that follows the base
-// team is rebuilt at once. Nothing happens on a row whose column 0 holds no
-// "rank name" text (the header row, an empty row). Returns true when the
-// base team was set.
+// A double click on row `row` of grid n: the club the row shows (the pane's
+// RowClubs, as the row header wrote it) becomes the base team, in the views
+// that pick one; a view that follows the base team is rebuilt at once.
+// Nothing happens on a row that shows no club (the header row, an empty
+// row). Returns true when the base team was set.
 bool GridDblClick(MainState& s, int n, int row);
 
 // The pop-up item "この行に色を付ける" with its current caption: marks row

@@ -36,13 +36,13 @@ struct MainState {
     SeasonData Data;
 
     // Settings (Kicktab.ini) and the choices they keep.
-    std::string DataFileName;  // code page 932, file name without folder
-    std::string WebAddress;    // code page 932
-    // The results page of a season, "{year}" and "{division}" to fill in
-    // (code page 932); empty for the program's own.
+    std::string DataFileName;  // file name without folder
+    std::string WebAddress;
+    // The results page of a season, "{year}" and "{division}" to fill in;
+    // empty for the program's own.
     std::string WebTemplate;
     bool FetchOnStart = false;
-    std::string BaseTeam;  // code page 932, "Non" when none
+    std::string BaseTeam;  // "Non" when none
     int32_t RunOnPastUnplayed = 0;
     ViewId StartView = ViewId::LatestStandings;  // grid <1>'s view at start
     int32_t FontAdjust = 0;

@@ -1,6 +1,5 @@
 #include "session/prediction_odds.h"
 
-#include "data/cp932.h"
 #include "views/game_odds.h"
 
 namespace kicktab {
@@ -12,8 +11,7 @@ std::vector<SimuGameOdds> PredictionTableOdds(const MainState& s) {
          ForecastOpenGames(s.Data, games, s.Previous ? &*s.Previous : nullptr)) {
         if (g.Predicted) continue;
         const std::array<int32_t, 3> tenths = OutcomeTenths(g.Forecast);
-        odds.push_back({g.Matchday, Cp932ToUtf8(games.Clubs[g.Home]),
-                        Cp932ToUtf8(games.Clubs[g.Away]), TenthsText(tenths[0]),
+        odds.push_back({g.Matchday, games.Clubs[g.Home], games.Clubs[g.Away], TenthsText(tenths[0]),
                         TenthsText(tenths[1]), TenthsText(tenths[2]), g.Forecast.LikelyHomeGoals,
                         g.Forecast.LikelyAwayGoals});
     }

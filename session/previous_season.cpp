@@ -26,9 +26,7 @@ int32_t PlainYear(std::string_view season) {
 
 // The division of bytes as the import reads it; false when it holds none.
 bool ImportDivision(const std::string& bytes, std::string_view division, SeasonData& data) {
-    data.TextBuf.assign(bytes.begin(), bytes.end());
-    data.TextBuf.push_back('\0');
-    data.TextLen = static_cast<int32_t>(bytes.size());
+    SetResultText(data, bytes);
     return ImportResultText(data, division, nullptr).Ok();
 }
 

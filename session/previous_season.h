@@ -28,7 +28,7 @@ std::string DivisionAbove(std::string_view division);
 // The games of division in a result file, and the clubs of the division
 // above when the file holds it; without a prior of its own. Fails when the
 // file cannot be read or holds no game of division. season, when not
-// null, receives the file's season text (code page 932).
+// null, receives the file's season text.
 Status ReadPreviousSeason(const std::filesystem::path& file, std::string_view division,
                           PreviousSeason& previous, std::string* season = nullptr);
 
@@ -37,7 +37,7 @@ Status ReadPreviousSeason(const std::filesystem::path& file, std::string_view di
 std::optional<std::filesystem::path> SeasonFileIn(const std::filesystem::path& folder,
                                                   std::string_view season);
 
-// The season before season (code page 932, a plain year) for division,
+// The season before season (a plain year) for division,
 // from the season files in folder, each with the prior of the one before
 // it; nothing when season is not a plain year or there is no file of the
 // year before with a game of division.

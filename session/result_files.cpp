@@ -30,27 +30,27 @@ std::string DateText(const std::tm& when) {
 
 PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
                              std::u16string_view clipboardText, const WriteFault* workFault) {
-    const std::string text = PastedTextToCp932(clipboardText);
-    if (!Report(s.Messages, WriteWorkFile(folder, text, workFault)))
+    // The paste is imported from the bytes the work file holds, so that it
+    // reads exactly as the season file will at the next start.
+    const std::string bytes = PastedTextToCp932(clipboardText);
+    if (!Report(s.Messages, WriteWorkFile(folder, bytes, workFault)))
         return PasteOutcome::WorkFileFailed;
 
-    SeasonData& d = s.Data;
-    ClearTables(d);
     s.BaseTeam = std::string(kNoBaseTeam);
-    d.TextBuf.assign(text.begin(), text.end());
-    d.TextBuf.push_back('\0');
-    d.TextLen = static_cast<int32_t>(text.size());
+    SetResultText(s.Data, bytes);
     return ImportAndShow(s, folder, TextSource::Paste) ? PasteOutcome::Imported
                                                        : PasteOutcome::NoGames;
 }
 
 bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
-                    const std::string& cp932Name) {
-    s.DataFileName = cp932Name;
+                    const std::string& fileName) {
+    // The name as the settings will give it back at the next start: one the
+    // code page cannot hold is looked for as such now, not only then.
+    const std::string name = Cp932RoundTrip(fileName);
+    s.DataFileName = name;
     s.BaseTeam = std::string(kNoBaseTeam);
     bool imported = false;
     if (ReadResultFile(s, folder)) imported = ImportAndShow(s, folder, TextSource::ResultFile);
-    const std::string name = Cp932ToUtf8(cp932Name);
     s.MessageLine.Text = Format<TextId::LoadedFileMessage>(name);
     s.FileLabel = name;
     return imported;

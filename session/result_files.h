@@ -27,17 +27,17 @@ enum class PasteOutcome {
 
 // "貼付け" with the clipboard's text: half-width, code page 932 (characters
 // it cannot hold become the substitute), the work file, then the import of
-// the division in the box and the season file. The work file is written
+// those bytes for the division in the box and the season file. The work file is written
 // first, so that a failed write leaves the tables and the grids as they were.
 // workFault: a failure to inject into the work file's write (tests).
 PasteOutcome PasteResultText(MainState& s, const std::filesystem::path& folder,
                              std::u16string_view clipboardText,
                              const WriteFault* workFault = nullptr);
 
-// "別File開く" once a file was chosen: cp932Name is its name without folder,
-// looked for in the program's folder. Returns true when games were imported.
-bool OpenResultFile(MainState& s, const std::filesystem::path& folder,
-                    const std::string& cp932Name);
+// "別File開く" once a file was chosen: fileName is its name without folder,
+// looked for in the program's folder in the form the settings file keeps
+// (Cp932RoundTrip). Returns true when games were imported.
+bool OpenResultFile(MainState& s, const std::filesystem::path& folder, const std::string& fileName);
 
 // A choice in the division box: the result file in use re-read for the
 // division of entry `index`. Returns true when games were imported.

@@ -13,6 +13,11 @@ SimuWords SimuTableWords() {
         TextId::SimuHeaderAwayGoals,      TextId::SimuHeaderHomeRank,  TextId::SimuHeaderAwayRank,
         TextId::SimuHeaderMatchdayNumber, TextId::SimuHeaderGameNumber};
     for (int c = 0; c < kSimuDataCols; ++c) words.Headers[c] = Text(headers[c]);
+    const TextId oddsHeaders[kSimuOddsCols - kSimuColHomeWinOdds] = {
+        TextId::SimuHeaderHomeWinOdds, TextId::SimuHeaderDrawOdds, TextId::SimuHeaderAwayWinOdds,
+        TextId::SimuHeaderLikeliestScore, TextId::SimuHeaderFilledScore};
+    for (int c = 0; c < kSimuOddsCols - kSimuColHomeWinOdds; ++c)
+        words.OddsHeaders[c] = Text(oddsHeaders[c]);
     words.Matchday = [](int32_t matchday) {
         return Format<TextId::SimuMatchday>(TwoDigits(matchday));
     };

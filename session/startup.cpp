@@ -1,11 +1,9 @@
 #include "session/startup.h"
 
-#include "data/cp932.h"
 #include "data/import.h"
 #include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
-#include "session/fetch_texts.h"
 #include "session/language_choice.h"
 #include "session/layout.h"
 #include "session/previous_season.h"
@@ -70,9 +68,7 @@ void SetStartValues(MainState& s) {
     s.RunOnPastUnplayed = 0;
 }
 
-void ShowSeasonLabel(MainState& s) {
-    s.SeasonLabel = Format<TextId::SeasonLabel>(Cp932ToUtf8(s.Data.Season));
-}
+void ShowSeasonLabel(MainState& s) { s.SeasonLabel = Format<TextId::SeasonLabel>(s.Data.Season); }
 
 std::string DivisionText(int index) { return index >= 0 && index < 3 ? kDivisions[index] : ""; }
 
@@ -107,7 +103,7 @@ bool StartUp(MainState& s, const std::filesystem::path& folder, const std::strin
     if (s.DataFileName.empty()) return false;
     const std::filesystem::path file = FolderFile(folder, s.DataFileName);
     if (!std::filesystem::exists(file, error) && !error) {
-        s.MessageLine.Text = fetch_texts::FillIn(fetch_texts::kMissingSeasonFile, file.string());
+        s.MessageLine.Text = Format<TextId::SeasonFileMissing>(file.string());
         return false;
     }
     if (!ReadResultFile(s, folder)) return false;
@@ -123,7 +119,7 @@ void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder) {
 
 bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
     if (!Report(s.Messages, ReadResultFile(s.Data, folder.string(), s.DataFileName))) return false;
-    s.FileLabel = Cp932ToUtf8(s.DataFileName);
+    s.FileLabel = s.DataFileName;
     return true;
 }
 
@@ -143,7 +139,7 @@ void SaveSeasonFile(MainState& s, const std::filesystem::path& folder) {
     std::string name;
     if (!Report(s.Messages, SaveSeasonFile(folder, s.Data.Season, &name)) || name.empty()) return;
     s.DataFileName = name;
-    s.FileLabel = Cp932ToUtf8(name);
+    s.FileLabel = name;
 }
 
 bool WriteSettingsAtClose(MainState& s, const std::filesystem::path& folder) {

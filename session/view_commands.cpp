@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/cp932.h"
 #include "session/shown_analysis.h"
 #include "texts/texts.h"
 #include "views/pane_setup.h"
@@ -68,7 +67,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.HomeOnlyItemVisible = false;
     MarkActiveGrid(s);
     s.MatchdayBoxVisible = false;
-    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(Cp932ToUtf8(s.BaseTeam));
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(s.BaseTeam);
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);

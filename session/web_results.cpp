@@ -2,15 +2,66 @@
 
 #include <cctype>
 
-#include "data/cp932.h"
-#include "session/fetch_texts.h"
 #include "session/result_files.h"
+#include "texts/texts.h"
 #include "web/fetch_cache.h"
 #include "web/web_address.h"
 
 namespace kicktab {
 
-namespace texts = fetch_texts;
+namespace {
+
+// The cause of a failed fetch, in a few words; the system's own reason is
+// added where it helps.
+std::string FetchFailureCause(const WebStatus& status) {
+    const std::string reason = status.Reason.empty() ? "" : " " + status.Reason;
+    const auto words = [](TextId id) { return std::string(Text(id)); };
+    switch (status.Code) {
+        case WebCode::Ok:
+        case WebCode::Unchanged:
+        case WebCode::Cancelled:
+            return "";
+        case WebCode::BadAddress:
+            return words(TextId::FetchFailedBadAddress);
+        case WebCode::Busy:
+            return words(TextId::FetchFailedBusy);
+        case WebCode::NoNetwork:
+            return words(TextId::FetchFailedNoNetwork) + reason;
+        case WebCode::HostNotFound:
+            return words(TextId::FetchFailedHostNotFound) + reason;
+        case WebCode::ConnectionFailed:
+            return words(TextId::FetchFailedNoConnection) + reason;
+        case WebCode::TlsFailure:
+            return words(TextId::FetchFailedTls) + reason;
+        case WebCode::HttpError:
+            return words(TextId::FetchFailedServerAnswer) + reason;
+        case WebCode::TooManyRedirects:
+            return words(TextId::FetchFailedTooManyRedirects);
+        case WebCode::InsecureRedirect:
+            return words(TextId::FetchFailedInsecureRedirect);
+        case WebCode::Timeout:
+            return words(TextId::FetchFailedTimeout);
+        case WebCode::CutOff:
+            return words(TextId::FetchFailedCutOff);
+        case WebCode::TooLarge:
+            return words(TextId::FetchFailedTooLarge);
+        case WebCode::NotHtml:
+            return words(TextId::FetchFailedNotHtml) + reason;
+        case WebCode::TooDeep:
+            return words(TextId::FetchFailedTooDeep);
+        case WebCode::NoResultsTable:
+            return words(TextId::FetchFailedNoResultsTable);
+        case WebCode::MissingColumns:
+            return Format<TextId::FetchFailedMissingColumns>(status.Reason);
+        case WebCode::TooManyPages:
+            return words(TextId::FetchFailedTooManyPages);
+        case WebCode::FetchFailed:
+            return words(TextId::FetchFailedOther) + reason;
+    }
+    return words(TextId::FetchFailedOther);
+}
+
+}  // namespace
 
 int ShownSeasonYear(const MainState& s, int currentYear) {
     const std::string& season = s.Data.Season;
@@ -24,7 +75,7 @@ int ShownSeasonYear(const MainState& s, int currentYear) {
 }
 
 std::string SeasonResultsAddress(const MainState& s, int year, int divisionIndex) {
-    return ResultsAddress(Cp932ToUtf8(s.WebTemplate), year, divisionIndex);
+    return ResultsAddress(s.WebTemplate, year, divisionIndex);
 }
 
 std::string ShownSeasonAddress(const MainState& s, int currentYear) {
@@ -41,13 +92,13 @@ PageValidators ValidatorsToSend(const MainState& s, const std::filesystem::path&
 
 void ShowFetching(MainState& s, const std::string& address, std::int64_t received) {
     s.MessageLine.FontColour = clWindowText;
-    s.MessageLine.Text = received <= 0 ? texts::FillIn(texts::kFetching, address)
-                                       : texts::FillIn(texts::kFetchingBytes, address,
-                                                       std::to_string((received + 1023) / 1024));
+    s.MessageLine.Text =
+        received <= 0 ? Format<TextId::FetchProgress>(address)
+                      : Format<TextId::FetchProgressKilobytes>(address, (received + 1023) / 1024);
 }
 
 std::string FetchFailureText(const WebStatus& status) {
-    return texts::FillIn(texts::kFailed, texts::Cause(status), status.Address);
+    return Format<TextId::FetchFailed>(FetchFailureCause(status), status.Address);
 }
 
 FetchOutcome TakeDownload(MainState& s, const std::filesystem::path& folder,
@@ -55,12 +106,12 @@ FetchOutcome TakeDownload(MainState& s, const std::filesystem::path& folder,
     const WebStatus& status = result.Status;
     if (status.Code == WebCode::Cancelled) {
         s.MessageLine.FontColour = clWindowText;
-        s.MessageLine.Text = texts::FillIn(texts::kCancelled, status.Address);
+        s.MessageLine.Text = Format<TextId::FetchCancelled>(status.Address);
         return FetchOutcome::Cancelled;
     }
     if (status.Code == WebCode::Unchanged) {
         s.MessageLine.FontColour = clWindowText;
-        s.MessageLine.Text = texts::FillIn(texts::kUnchanged, status.Address);
+        s.MessageLine.Text = Format<TextId::FetchUnchanged>(status.Address);
         return FetchOutcome::Unchanged;
     }
     if (status.Failed()) {
@@ -86,8 +137,7 @@ FetchOutcome TakeDownload(MainState& s, const std::filesystem::path& folder,
     // The cache only spares a download; a failure to keep it costs nothing else.
     (void)WriteFetchCache(folder, cache);
     s.MessageLine.FontColour = clWindowText;
-    s.MessageLine.Text =
-        texts::FillIn(texts::kFetched, status.Address, std::to_string(result.Games));
+    s.MessageLine.Text = Format<TextId::FetchDone>(status.Address, result.Games);
     return FetchOutcome::Imported;
 }
 

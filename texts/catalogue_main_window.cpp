@@ -101,6 +101,64 @@ const CatalogueEntry kMainWindowTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab", "表示中の画面がないため、画像は保存できません")},
     {T::PictureSaved, QT_TRANSLATE_NOOP("Kicktab", " 画像を保存しました：%1")},
     {T::AnalysisCancelled, QT_TRANSLATE_NOOP("Kicktab", " 計算を取り消しました")},
+
+    {T::MenuFetchResults, QT_TRANSLATE_NOOP("Kicktab", "Webから結果を取得")},
+    {T::MenuFetchSeason, QT_TRANSLATE_NOOP("Kicktab", "シーズンを選んで取得…")},
+    {T::MenuFetchOnStart, QT_TRANSLATE_NOOP("Kicktab", "起動時に取得")},
+    {T::SeasonDialogTitle, QT_TRANSLATE_NOOP("Kicktab", "シーズンを選んで取得")},
+    {T::SeasonDialogYear, QT_TRANSLATE_NOOP("Kicktab", "年度")},
+    {T::SeasonDialogDivision, QT_TRANSLATE_NOOP("Kicktab", "カテゴリー")},
+    {T::SeasonDialogFetch, QT_TRANSLATE_NOOP("Kicktab", "取得")},
+    {T::PasteFetchButton, QT_TRANSLATE_NOOP("Kicktab", "Webから取得")},
+    // The page's address; then the kilobytes received so far.
+    {T::FetchProgress, QT_TRANSLATE_NOOP("Kicktab", " 結果を取得しています：%1")},
+    {T::FetchProgressKilobytes, QT_TRANSLATE_NOOP("Kicktab", " 結果を取得しています（%2 KB）：%1")},
+    // The page's address and the number of games read.
+    {T::FetchDone, QT_TRANSLATE_NOOP("Kicktab", " %2試合を取得しました：%1")},
+    {T::FetchUnchanged, QT_TRANSLATE_NOOP("Kicktab", " 前回の取得から変わっていません：%1")},
+    {T::FetchCancelled, QT_TRANSLATE_NOOP("Kicktab", " 取得を取り消しました：%1")},
+    // The cause (one of the FetchFailed... texts) and the page's address.
+    {T::FetchFailed, QT_TRANSLATE_NOOP("Kicktab", " 結果を取得できません（%1）：%2")},
+    {T::FetchFailedBadAddress, QT_TRANSLATE_NOOP("Kicktab", "Webアドレスではありません")},
+    {T::FetchFailedBusy, QT_TRANSLATE_NOOP("Kicktab", "ほかの取得が続いています")},
+    {T::FetchFailedNoNetwork, QT_TRANSLATE_NOOP("Kicktab", "ネットワークにつながりません")},
+    {T::FetchFailedHostNotFound, QT_TRANSLATE_NOOP("Kicktab", "サーバーの名前が見つかりません")},
+    {T::FetchFailedNoConnection, QT_TRANSLATE_NOOP("Kicktab", "サーバーにつながりません")},
+    {T::FetchFailedTls, QT_TRANSLATE_NOOP("Kicktab", "安全な接続ができません")},
+    {T::FetchFailedServerAnswer, QT_TRANSLATE_NOOP("Kicktab", "サーバーの応答")},
+    {T::FetchFailedTooManyRedirects, QT_TRANSLATE_NOOP("Kicktab", "転送が多すぎます")},
+    {T::FetchFailedInsecureRedirect,
+     QT_TRANSLATE_NOOP("Kicktab", "httpsからhttpへの転送には従いません")},
+    {T::FetchFailedTimeout, QT_TRANSLATE_NOOP("Kicktab", "時間内に応答がありません")},
+    {T::FetchFailedCutOff, QT_TRANSLATE_NOOP("Kicktab", "ページが途中で切れています")},
+    {T::FetchFailedTooLarge, QT_TRANSLATE_NOOP("Kicktab", "ページが32MiBを超えています")},
+    {T::FetchFailedNotHtml, QT_TRANSLATE_NOOP("Kicktab", "HTMLのページではありません")},
+    {T::FetchFailedTooDeep, QT_TRANSLATE_NOOP("Kicktab", "ページの入れ子が深すぎます")},
+    {T::FetchFailedNoResultsTable,
+     QT_TRANSLATE_NOOP("Kicktab", "ページに試合結果の表がありません")},
+    // The columns the table lacks, as the page reader names them.
+    {T::FetchFailedMissingColumns, QT_TRANSLATE_NOOP("Kicktab", "結果の表に列がありません：%1")},
+    {T::FetchFailedTooManyPages, QT_TRANSLATE_NOOP("Kicktab", "ページが50を超えて続いています")},
+    {T::FetchFailedOther, QT_TRANSLATE_NOOP("Kicktab", "取得に失敗しました")},
+    {T::SeasonFileMissing, QT_TRANSLATE_NOOP("Kicktab", " 結果ファイルがありません：%1")},
+
+    {T::GuideTitle, QT_TRANSLATE_NOOP("Kicktab", "Jリーグの試合結果を読み込みましょう")},
+    {T::GuideText,
+     QT_TRANSLATE_NOOP(
+         "Kicktab",
+         "試合結果を読み込むと、順位表・勝敗表・順位推移・優勝や降格の条件などを表示します。\n"
+         "結果はJリーグの公式データサイトから取得できます（シーズンは「File」→"
+         "「シーズンを選んで取得…」で選べます）。")},
+    {T::GuideFetch, QT_TRANSLATE_NOOP("Kicktab", "今シーズンの結果を取得")},
+    {T::GuideFetchNote,
+     QT_TRANSLATE_NOOP("Kicktab", "公式データサイトから今年の結果を読み込みます")},
+    {T::GuideOpen, QT_TRANSLATE_NOOP("Kicktab", "結果ファイルを開く…")},
+    {T::GuideOpenNote, QT_TRANSLATE_NOOP("Kicktab", "保存してある結果ファイル（.KTG）を開きます")},
+    {T::GuideSample, QT_TRANSLATE_NOOP("Kicktab", "サンプルで試す")},
+    {T::GuideSampleNote, QT_TRANSLATE_NOOP("Kicktab", "2025年のJ1全試合で試します")},
+    {T::SampleCopied, QT_TRANSLATE_NOOP("Kicktab", " サンプルの結果ファイルを写しました：%1")},
+    {T::SampleNotFound,
+     QT_TRANSLATE_NOOP("Kicktab", " サンプルの結果ファイルが見つかりません：%1")},
 };
 
 }  // namespace

@@ -61,6 +61,14 @@ const CatalogueEntry kPredictionWindowTexts[] = {
     {T::SimuOpenTitle, QT_TRANSLATE_NOOP("Kicktab", "保管済み予想ファイルを指定")},
     // Pairs of a name and a pattern, split by '|'.
     {T::SimuOpenFilter, QT_TRANSLATE_NOOP("Kicktab", "jsm|*.jsm|全てのファイル|*.*")},
+    // The match model's columns beside the classic ones, and the button
+    // that fills every open game with its most likely score.
+    {T::SimuHeaderHomeWinOdds, QT_TRANSLATE_NOOP("Kicktab", "勝%")},
+    {T::SimuHeaderDrawOdds, QT_TRANSLATE_NOOP("Kicktab", "分%")},
+    {T::SimuHeaderAwayWinOdds, QT_TRANSLATE_NOOP("Kicktab", "負%")},
+    {T::SimuHeaderLikeliestScore, QT_TRANSLATE_NOOP("Kicktab", "最多スコア")},
+    {T::SimuHeaderFilledScore, QT_TRANSLATE_NOOP("Kicktab", "埋めた予想")},
+    {T::SimuFillButton, QT_TRANSLATE_NOOP("Kicktab", "予想スコアで埋める")},
 };
 
 }  // namespace

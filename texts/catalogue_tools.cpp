@@ -112,6 +112,22 @@ const CatalogueEntry kToolTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab",
                        "--width and --height are for a chart view; a grid is drawn whole")},
     {T::TableNothingToDraw, QT_TRANSLATE_NOOP("Kicktab", "%1: the view leaves nothing to draw")},
+    // What went wrong with the FILE, and why, where the window's message
+    // boxes keep their shorter texts; %1 the system's reason.
+    {T::TableFileMissing, QT_TRANSLATE_NOOP("Kicktab", "結果ファイルがありません（%1）")},
+    {T::TableFileIsFolder,
+     QT_TRANSLATE_NOOP("Kicktab", "フォルダです。結果ファイルを指定してください")},
+    {T::TableFileNotRegular,
+     QT_TRANSLATE_NOOP("Kicktab", "通常のファイルではありません。結果ファイルを指定してください")},
+    // The largest size in MiB.
+    {T::TableFileTooLarge,
+     QT_TRANSLATE_NOOP("Kicktab", "結果ファイルとしては大きすぎます（%1 MiBまで）")},
+    {T::TableFileUnreadable, QT_TRANSLATE_NOOP("Kicktab", "結果ファイルを読めません（%1）")},
+    {T::TableInputUnreadable, QT_TRANSLATE_NOOP("Kicktab", "標準入力を読めません（%1）")},
+    // The division asked for and the divisions the file holds.
+    {T::TableNoGameOfDivision,
+     QT_TRANSLATE_NOOP("Kicktab", "このファイルには%1の試合がありません。あるのは %2 の試合です")},
+    {T::TableNoGameAtAll, QT_TRANSLATE_NOOP("Kicktab", "このファイルには試合の行がありません")},
 };
 
 }  // namespace

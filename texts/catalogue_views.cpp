@@ -124,7 +124,6 @@ const CatalogueEntry kViewTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab", " 得失点 （%1から%2）　上段：得点　下段：失点")},
 
     {T::MatchdayTitle, QT_TRANSLATE_NOOP("Kicktab", "対戦結果　第%1節")},
-    {T::AsOfMatchdayTitle, QT_TRANSLATE_NOOP("Kicktab", "第%1節終了時点")},
     {T::TitleAsOfMatchday, QT_TRANSLATE_NOOP("Kicktab", "%1　%2")},
     // View 40's game column: matchday in two digits, H or A, month/day.
     {T::BaseTeamGameHeader, QT_TRANSLATE_NOOP("Kicktab", "%1節%2\n%3")},
@@ -206,6 +205,52 @@ const CatalogueEntry kViewTexts[] = {
     {T::ChartMatchdayAxis, QT_TRANSLATE_NOOP("Kicktab", "節")},
     {T::ChartGamesAxis, QT_TRANSLATE_NOOP("Kicktab", "試合（実施順）")},
     {T::ChartPredictedNote, QT_TRANSLATE_NOOP("Kicktab", "破線：予想を含む")},
+
+    // The matchday an analysis is as of, after the view's title.
+    {T::AsOfMatchday, QT_TRANSLATE_NOOP("Kicktab", "第%1節終了時点")},
+    // As AsOfMatchday.
+    {T::ComingConditionsTitle, QT_TRANSLATE_NOOP("Kicktab", "今節の条件（%1）")},
+    {T::HeaderConditionClub, QT_TRANSLATE_NOOP("Kicktab", "チーム")},
+    {T::HeaderConditionZone, QT_TRANSLATE_NOOP("Kicktab", "圏")},
+    {T::HeaderConditionDecided, QT_TRANSLATE_NOOP("Kicktab", "決まる")},
+    {T::HeaderCondition, QT_TRANSLATE_NOOP("Kicktab", "条件")},
+    // Between the clubs' results in one condition: 「鹿島 分、柏 分か負」.
+    {T::ConditionTermSeparator, QT_TRANSLATE_NOOP("Kicktab", "、")},
+    {T::ConditionsTitle, QT_TRANSLATE_NOOP("Kicktab", "第%1節で決まる条件")},
+    // A tool tip's line: the zone, the verdict and the condition.
+    {T::ConditionTipLine, QT_TRANSLATE_NOOP("Kicktab", "%1 %2：%3")},
+    {T::NoGameLeft, QT_TRANSLATE_NOOP("Kicktab", "結果の出ていない試合はもうありません")},
+    // The matchday and the most open games the analysis looks at.
+    {T::ConditionsTooManyGames,
+     QT_TRANSLATE_NOOP("Kicktab", "第%1節は結果の出ていない試合が%2を超えるため調べていません")},
+    {T::ConditionsNotDecidable,
+     QT_TRANSLATE_NOOP("Kicktab", "第%1節の結果だけで決まることはありません")},
+    {T::LegendComingConditions,
+     QT_TRANSLATE_NOOP(
+         "Kicktab",
+         " 確定・残留確定：その結果なら以後の結果に関係なく決まる　消滅・降格確定：その結果なら可能"
+         "性が"
+         "なくなる"
+         "　得失点差次第：勝点で並んで残りの試合がなく得失点差などで決まる（勝点のみで判定）")},
+    {T::HeaderGameDate, QT_TRANSLATE_NOOP("Kicktab", "試合日")},
+    {T::HeaderHomeClub, QT_TRANSLATE_NOOP("Kicktab", "ホーム")},
+    {T::HeaderAwayClub, QT_TRANSLATE_NOOP("Kicktab", "アウェイ")},
+    {T::HeaderHomeWinPercent, QT_TRANSLATE_NOOP("Kicktab", "勝%")},
+    {T::HeaderDrawPercent, QT_TRANSLATE_NOOP("Kicktab", "分%")},
+    {T::HeaderAwayWinPercent, QT_TRANSLATE_NOOP("Kicktab", "負%")},
+    {T::HeaderExpectedHomeGoals, QT_TRANSLATE_NOOP("Kicktab", "期待得点(H)")},
+    {T::HeaderExpectedAwayGoals, QT_TRANSLATE_NOOP("Kicktab", "期待得点(A)")},
+    {T::HeaderLikeliestScore, QT_TRANSLATE_NOOP("Kicktab", "最多スコア")},
+    // A pushed prediction's score, in place of the most likely one.
+    {T::PredictedScore, QT_TRANSLATE_NOOP("Kicktab", "予想 %1")},
+    {T::LegendGameOdds,
+     QT_TRANSLATE_NOOP("Kicktab",
+                       " 勝%・分%・負%：ホームから見た確率　予想：反映した予想のスコア")},
+    {T::LegendGameOddsWithPrior,
+     QT_TRANSLATE_NOOP(
+         "Kicktab",
+         " 勝%・分%・負%"
+         "：ホームから見た確率（前シーズンの成績も加味）　予想：反映した予想のスコア")},
 };
 
 }  // namespace

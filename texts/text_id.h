@@ -180,7 +180,6 @@ enum class TextId : uint16_t {
     HeaderGoalScale,
     // Cells and titles that fills write.
     MatchdayTitle,
-    AsOfMatchdayTitle,
     TitleAsOfMatchday,
     BaseTeamGameHeader,
     NotPlayedYet,
@@ -242,6 +241,32 @@ enum class TextId : uint16_t {
     ChartMatchdayAxis,
     ChartGamesAxis,
     ChartPredictedNote,
+    // The coming matchday's conditions and the games' odds.
+    AsOfMatchday,
+    ComingConditionsTitle,
+    HeaderConditionClub,
+    HeaderConditionZone,
+    HeaderConditionDecided,
+    HeaderCondition,
+    ConditionTermSeparator,
+    ConditionsTitle,
+    ConditionTipLine,
+    NoGameLeft,
+    ConditionsTooManyGames,
+    ConditionsNotDecidable,
+    LegendComingConditions,
+    HeaderGameDate,
+    HeaderHomeClub,
+    HeaderAwayClub,
+    HeaderHomeWinPercent,
+    HeaderDrawPercent,
+    HeaderAwayWinPercent,
+    HeaderExpectedHomeGoals,
+    HeaderExpectedAwayGoals,
+    HeaderLikeliestScore,
+    PredictedScore,
+    LegendGameOdds,
+    LegendGameOddsWithPrior,
 
     // The main window: title, menus, pop-up menu, controls, dialogs and
     // the message line.
@@ -318,6 +343,52 @@ enum class TextId : uint16_t {
     NoViewForPicture,
     PictureSaved,
     AnalysisCancelled,
+    // Fetching results from the web: the menu, the season dialog, the
+    // paste panel's button, the message line and the causes of a failure.
+    MenuFetchResults,
+    MenuFetchSeason,
+    MenuFetchOnStart,
+    SeasonDialogTitle,
+    SeasonDialogYear,
+    SeasonDialogDivision,
+    SeasonDialogFetch,
+    PasteFetchButton,
+    FetchProgress,
+    FetchProgressKilobytes,
+    FetchDone,
+    FetchUnchanged,
+    FetchCancelled,
+    FetchFailed,
+    FetchFailedBadAddress,
+    FetchFailedBusy,
+    FetchFailedNoNetwork,
+    FetchFailedHostNotFound,
+    FetchFailedNoConnection,
+    FetchFailedTls,
+    FetchFailedServerAnswer,
+    FetchFailedTooManyRedirects,
+    FetchFailedInsecureRedirect,
+    FetchFailedTimeout,
+    FetchFailedCutOff,
+    FetchFailedTooLarge,
+    FetchFailedNotHtml,
+    FetchFailedTooDeep,
+    FetchFailedNoResultsTable,
+    FetchFailedMissingColumns,
+    FetchFailedTooManyPages,
+    FetchFailedOther,
+    SeasonFileMissing,
+    // The first start's guide.
+    GuideTitle,
+    GuideText,
+    GuideFetch,
+    GuideFetchNote,
+    GuideOpen,
+    GuideOpenNote,
+    GuideSample,
+    GuideSampleNote,
+    SampleCopied,
+    SampleNotFound,
 
     // The prediction window.
     SimuCaption,
@@ -354,6 +425,12 @@ enum class TextId : uint16_t {
     SimuMatchday,
     SimuOpenTitle,
     SimuOpenFilter,
+    SimuHeaderHomeWinOdds,
+    SimuHeaderDrawOdds,
+    SimuHeaderAwayWinOdds,
+    SimuHeaderLikeliestScore,
+    SimuHeaderFilledScore,
+    SimuFillButton,
 
     // The command lines: kicktab and kicktab-table.
     AppDescription,
@@ -403,6 +480,14 @@ enum class TextId : uint16_t {
     TableTextOptionsOnly,
     TableSizeForCharts,
     TableNothingToDraw,
+    TableFileMissing,
+    TableFileIsFolder,
+    TableFileNotRegular,
+    TableFileTooLarge,
+    TableFileUnreadable,
+    TableInputUnreadable,
+    TableNoGameOfDivision,
+    TableNoGameAtAll,
 
     Count
 };
@@ -430,7 +515,14 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::OutlookTitleWithPredictions:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
+        case TextId::FetchProgressKilobytes:
+        case TextId::FetchDone:
+        case TextId::FetchFailed:
+        case TextId::ConditionsTooManyGames:
+        case TextId::TableNoGameOfDivision:
             return 2;
+        case TextId::ConditionTipLine:
+            return 3;
         case TextId::BaseTeamGameHeader:
             return 3;
         case TextId::FileNotWritten:
@@ -445,7 +537,6 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::HeaderZonePercent:
         case TextId::HeaderRank:
         case TextId::MatchdayTitle:
-        case TextId::AsOfMatchdayTitle:
         case TextId::ZoneTopPlaces:
         case TextId::MagicNeedsEveryWin:
         case TextId::ViewNumberMessage:
@@ -464,6 +555,22 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::CaptureFileMessage:
         case TextId::WebAddressNotOpened:
         case TextId::PictureSaved:
+        case TextId::FetchProgress:
+        case TextId::FetchUnchanged:
+        case TextId::FetchCancelled:
+        case TextId::FetchFailedMissingColumns:
+        case TextId::SeasonFileMissing:
+        case TextId::SampleCopied:
+        case TextId::SampleNotFound:
+        case TextId::AsOfMatchday:
+        case TextId::ComingConditionsTitle:
+        case TextId::ConditionsTitle:
+        case TextId::ConditionsNotDecidable:
+        case TextId::PredictedScore:
+        case TextId::TableFileMissing:
+        case TextId::TableFileTooLarge:
+        case TextId::TableFileUnreadable:
+        case TextId::TableInputUnreadable:
         case TextId::SimuMatchday:
         case TextId::AppNotWebAddress:
         case TextId::AppNotLocalFile:

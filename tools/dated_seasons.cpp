@@ -38,9 +38,7 @@ Status ReadDatedSeasons(const std::filesystem::path& file, std::vector<DatedSeas
     bool found = false;
     for (const char* division : kDivisions) {
         SeasonData data;
-        data.TextBuf.assign(bytes.begin(), bytes.end());
-        data.TextBuf.push_back('\0');
-        data.TextLen = static_cast<int32_t>(bytes.size());
+        SetResultText(data, bytes);
         if (!ImportResultText(data, division, nullptr).Ok()) continue;
         DatedSeason s;
         s.Year = PlainYear(data.Season);

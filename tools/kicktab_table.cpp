@@ -37,7 +37,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/cp932.h"
 #include "data/import.h"
 #include "data/text_field.h"
 #include "data/zones.h"
@@ -46,8 +45,8 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "texts/status_text.h"
+#include "texts/texts.h"
 #include "tools/results_source.h"
-#include "tools/table_messages.h"
 #include "tools/table_options.h"
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
@@ -131,8 +130,7 @@ int CheckBaseTeam(const MainState& s, const TableOptions& o) {
     if (given && FindTeam(s.Data, s.BaseTeam) >= 0) return 0;
     if (!given && o.View != ViewId::BaseTeamResults) return 0;
     std::string clubs;
-    for (const auto& team : s.Data.TeamL)
-        clubs += (clubs.empty() ? "" : ", ") + Cp932ToUtf8(team->Name);
+    for (const auto& team : s.Data.TeamL) clubs += (clubs.empty() ? "" : ", ") + team->Name;
     std::cerr << "kicktab-table: "
               << (given ? "no club " + o.Base + " in " + o.Division
                         : "view " + std::to_string(ViewNumber(o.View)) + " needs --base")
@@ -145,7 +143,7 @@ int Run(const TableOptions& o) {
     MainState s;
     s.Messages = &messages;
     s.RunOnPastUnplayed = o.RuiDisp;
-    s.BaseTeam = FitField(Utf8ToCp932(o.Base), kTeamNameBytes);
+    s.BaseTeam = FitField(o.Base, kTeamNameBytes);
     s.DivisionIndex = o.Division == "J2" ? 1 : o.Division == "J3" ? 2 : 0;
     s.SimulationRuns = o.Runs;
     s.SimulationSeed = o.Seed;
@@ -160,8 +158,8 @@ int Run(const TableOptions& o) {
         DivisionsInText(std::string_view(s.Data.TextBuf.data(), s.Data.TextLen));
     if (!ImportResultText(s.Data, o.Division, nullptr).Ok()) {
         messages.ShowMessage(divisions.empty()
-                                 ? std::string(kNoGameAtAll)
-                                 : FormatMessage(kNoGameOfDivision, o.Division, divisions),
+                                 ? std::string(Text(TextId::TableNoGameAtAll))
+                                 : Format<TextId::TableNoGameOfDivision>(o.Division, divisions),
                              o.File);
         return 1;
     }

@@ -16,7 +16,6 @@
 #include "data/import.h"
 #include "texts/status_text.h"
 #include "texts/texts.h"
-#include "tools/table_messages.h"
 #include "web/results_page.h"
 #include "web/web_address.h"
 
@@ -24,9 +23,8 @@ namespace kicktab {
 namespace {
 
 // The text ends at its first zero byte, as a result file read by the window does.
-void LoadText(SeasonData& data, const std::string& cp932) {
-    data.TextBuf.assign(cp932.begin(), cp932.end());
-    data.TextBuf.push_back('\0');
+void LoadText(SeasonData& data, std::string_view bytes) {
+    SetResultText(data, bytes);
     data.TextLen = static_cast<int32_t>(std::strlen(data.TextBuf.data()));
 }
 
@@ -53,16 +51,17 @@ std::string WhyUnreadable(const std::string& file) {
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::status(file, error);
     if (error == std::errc::no_such_file_or_directory)
-        return FormatMessage(kFileMissing, error.message());
-    if (error) return FormatMessage(kFileUnreadable, error.message());
-    if (std::filesystem::is_directory(status)) return std::string(kFileIsFolder);
-    if (!std::filesystem::is_regular_file(status)) return std::string(kFileNotRegular);
+        return Format<TextId::TableFileMissing>(error.message());
+    if (error) return Format<TextId::TableFileUnreadable>(error.message());
+    if (std::filesystem::is_directory(status)) return std::string(Text(TextId::TableFileIsFolder));
+    if (!std::filesystem::is_regular_file(status))
+        return std::string(Text(TextId::TableFileNotRegular));
     if (std::filesystem::file_size(file, error) > kMaxResultFileBytes)
-        return FormatMessage(kFileTooLarge, std::to_string(kMaxResultFileBytes >> 20));
+        return Format<TextId::TableFileTooLarge>(kMaxResultFileBytes >> 20);
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return FormatMessage(kFileUnreadable, std::strerror(errno));
+    if (fd < 0) return Format<TextId::TableFileUnreadable>(std::strerror(errno));
     ::close(fd);
-    return FormatMessage(kFileUnreadable, std::strerror(EIO));
+    return Format<TextId::TableFileUnreadable>(std::strerror(EIO));
 }
 
 }  // namespace
@@ -125,14 +124,14 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
         const DownloadResult fetched = FetchResults(file, timeout);
         if (fetched.Status.Failed() || fetched.Status.Code == WebCode::Unchanged)
             return ReportWebFailure(fetched.Status, file, messages);
-        LoadText(data, PastedTextToCp932(fetched.Text));
+        SetResultText(data, PastedTextToCp932(fetched.Text));
         return true;
     }
 
     std::string bytes;
     if (file == kStandardInput) {
         if (!ReadStandardInput(bytes)) {
-            messages.ShowMessage(FormatMessage(kInputUnreadable, std::strerror(errno)), file);
+            messages.ShowMessage(Format<TextId::TableInputUnreadable>(std::strerror(errno)), file);
             return false;
         }
     } else if (!ReadWholeFile(file, bytes, kMaxResultFileBytes).Ok()) {
@@ -143,20 +142,20 @@ bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::mill
         ResultsPage page;
         const WebStatus read = ReadResultsPage(bytes, "", "", page);
         if (read.Failed()) return ReportWebFailure(read, file, messages);
-        LoadText(data, PastedTextToCp932(page.Text()));
+        SetResultText(data, PastedTextToCp932(page.Text()));
         return true;
     }
     LoadText(data, bytes);
     return true;
 }
 
-std::string DivisionsInText(std::string_view cp932) {
+std::string DivisionsInText(std::string_view text) {
     std::set<std::string> found;
     bool header = true;
-    for (std::size_t start = 0; start < cp932.size();) {
-        std::size_t end = cp932.find('\n', start);
-        if (end == std::string_view::npos) end = cp932.size();
-        const std::string_view line = cp932.substr(start, end - start);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view line = text.substr(start, end - start);
         start = end + 1;
         // The first line names the columns; a game's division is its second field.
         if (std::exchange(header, false)) continue;
@@ -165,7 +164,7 @@ std::string DivisionsInText(std::string_view cp932) {
         const std::size_t next = line.find('\t', tab + 1);
         if (next == std::string_view::npos) continue;
         const std::string_view division = line.substr(tab + 1, next - tab - 1);
-        if (!division.empty()) found.insert(Cp932ToUtf8(division));
+        if (!division.empty()) found.emplace(division);
     }
     std::string list;
     for (const std::string& division : found) list += (list.empty() ? "" : ", ") + division;

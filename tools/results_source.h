@@ -1,7 +1,8 @@
 // Where kicktab-table's FILE comes from: a result file, a results page saved
 // from a browser (told by its content, whatever its name), or the address of
 // a results page, fetched. A page becomes result text as a paste of its
-// table would (PastedTextToCp932), so every road ends in the same import.
+// table would (PastedTextToCp932, then SetResultText), so every road ends in
+// the same import.
 #pragma once
 
 #include <chrono>
@@ -23,10 +24,9 @@ inline constexpr std::string_view kStandardInput = "-";
 bool LoadResultText(SeasonData& data, const std::string& file, std::chrono::milliseconds timeout,
                     MessageSink& messages);
 
-// The divisions the games of result text (code page 932) belong to, as
-// "J2, J3" (UTF-8), for saying which a file holds when it holds none of
-// the one asked for.
-std::string DivisionsInText(std::string_view cp932);
+// The divisions the games of result text belong to, as "J2, J3", for
+// saying which a file holds when it holds none of the one asked for.
+std::string DivisionsInText(std::string_view text);
 
 // What went wrong in a line for the command line, naming the cause; the
 // address is told beside it.

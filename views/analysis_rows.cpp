@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
 #include "data/season_results.h"
 #include "data/settings.h"
 #include "texts/texts.h"
@@ -23,7 +22,7 @@ SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
     return games;
 }
 
-std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchdayTitle>(matchday); }
+std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchday>(matchday); }
 
 std::string WithAsOfText(std::string_view title, int32_t matchday) {
     return Format<TextId::TitleAsOfMatchday>(title, AsOfText(matchday));
@@ -53,13 +52,15 @@ void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
     g.SetRowCount(static_cast<int>(rows.size()) + 1);
     g.SetCell(0, 0, AsOfText(asOfMatchday));
     f.Pane.BaseRow = 0;
+    f.Pane.RowClubs.assign(rows.size() + 1, std::string());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int r = static_cast<int>(i) + 1;
         const std::string& name = games.Clubs[rows[i].Club];
         char rank[16];
         std::snprintf(rank, sizeof rank, rows[i].Level ? "%02d=" : "%02d", rows[i].Rank);
-        g.SetCell(0, r, std::string(rank) + " " + Cp932ToUtf8(name));
+        g.SetCell(0, r, std::string(rank) + " " + name);
         g.SetCell(1, r, "");
+        f.Pane.RowClubs[i + 1] = name;
         if (!IsNoBaseTeam(f.Options.BaseTeam) && name == f.Options.BaseTeam) f.Pane.BaseRow = r;
     }
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "data/cp932.h"
 #include "data/play_order.h"
 #include "data/settings.h"
 #include "views/view_support.h"
@@ -71,14 +70,14 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
         lastMatchday > 0 ? std::min(lastMatchday, data.MaxMatchday) : data.MaxMatchday;
     chart.LastMatchday = std::min(LastMatchdayWithResult(data), last);
     chart.RanksPredictedFrom = FirstPredictedMatchday(data, chart.LastMatchday);
-    chart.Caption = Cp932ToUtf8(data.Season);
+    chart.Caption = data.Season;
     if (!chart.Caption.empty() && !data.Category.empty()) chart.Caption += ' ';
-    chart.Caption += Cp932ToUtf8(data.Category);
+    chart.Caption += data.Category;
     const bool hasBase = !IsNoBaseTeam(baseTeam);
 
     for (TeamRec* team : InStandingsOrder(data, last)) {
         ChartClub club;
-        club.Name = Cp932ToUtf8(team->Name);
+        club.Name = team->Name;
         club.LatestRank = static_cast<int32_t>(chart.Clubs.size()) + 1;
         for (int32_t k = 1; k <= chart.LastMatchday && HasMatchday(*team, k); ++k)
             club.Ranks.push_back(team->Rank[k]);

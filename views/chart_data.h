@@ -48,7 +48,7 @@ struct ChartData {
 
 // Builds the chart data from the standings as ComputeRanks left them (any
 // order of TeamL). runOnPastUnplayed is the running-total setting. baseTeam
-// is the base club's name in code page 932 (see IsNoBaseTeam). zones are the
+// is the base club's name (see IsNoBaseTeam). zones are the
 // places to mark, usually the division's zones. A lastMatchday above 0
 // draws the season as it stood after it: later matchdays' results are left
 // out and the clubs are in the standings after it.

@@ -1,57 +1,38 @@
 #include "views/condition_words.h"
 
-#include "data/cp932.h"
 #include "views/analysis_rows.h"
+#include "views/zone_words.h"
 
 namespace kicktab {
 
+namespace {
+
+// A term's results; a "?" stands for a set no condition asks (none or all).
 std::string_view ClubResultsWord(uint8_t results) {
-    switch (results) {
-        case kClubWins:
-            return "勝";
-        case kClubDraws:
-            return "分";
-        case kClubLoses:
-            return "負";
-        case kClubWins | kClubDraws:
-            return "勝か分";
-        case kClubDraws | kClubLoses:
-            return "分か負";
-        case kClubWins | kClubLoses:
-            return "勝か負";
-        default:
-            return "?";
-    }
+    const std::optional<TextId> id = ClubResultsText(results);
+    return id ? Text(*id) : "?";
 }
 
+}  // namespace
+
 std::string_view VerdictWord(ZoneVerdict verdict, bool bottomZone) {
-    switch (verdict) {
-        case ZoneVerdict::Guaranteed:
-            return bottomZone ? "残留確定" : "確定";
-        case ZoneVerdict::Eliminated:
-            return bottomZone ? "降格確定" : "消滅";
-        case ZoneVerdict::GoalsDecide:
-            break;
-    }
-    return "得失点差次第";
+    return Text(VerdictText(verdict, bottomZone));
 }
 
 std::string ConditionText(const SeasonGames& season, const Condition& condition) {
-    if (condition.Terms.empty()) return std::string(kEveryOutcomeText);
+    if (condition.Terms.empty()) return std::string(Text(TextId::AnyResult));
     std::string text;
     for (const ConditionTerm& t : condition.Terms) {
-        if (!text.empty()) text += kTermSeparator;
+        if (!text.empty()) text += Text(TextId::ConditionTermSeparator);
         if (t.Club >= 0 && t.Club < static_cast<int32_t>(season.Clubs.size()))
-            text += Cp932ToUtf8(season.Clubs[t.Club]);
+            text += season.Clubs[t.Club];
         text += ' ';
         text += ClubResultsWord(t.Results);
     }
     return text;
 }
 
-std::string ConditionsTitle(int32_t matchday) {
-    return "第" + std::to_string(matchday) + "節で決まる条件";
-}
+std::string ConditionsTitle(int32_t matchday) { return Format<TextId::ConditionsTitle>(matchday); }
 
 std::string ClubConditionsTip(const SeasonGames& season, const MatchdayConditions& conditions,
                               std::span<const Zone> zones, int32_t club) {
@@ -62,9 +43,10 @@ std::string ClubConditionsTip(const SeasonGames& season, const MatchdayCondition
                 continue;
             const Zone& zone = zones[e.Zone];
             for (const Condition& condition : e.Conditions)
-                lines += "\n" + ZoneTitle(zone) + " " +
-                         std::string(VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom)) + "：" +
-                         ConditionText(season, condition);
+                lines += "\n" + Format<TextId::ConditionTipLine>(
+                                    ZoneTitle(zone),
+                                    VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom),
+                                    ConditionText(season, condition));
         }
     }
     if (lines.empty()) return NoConditionsText(conditions);
@@ -72,12 +54,10 @@ std::string ClubConditionsTip(const SeasonGames& season, const MatchdayCondition
 }
 
 std::string NoConditionsText(const MatchdayConditions& conditions) {
-    if (conditions.Matchday == 0) return "結果の出ていない試合はもうありません";
-    const std::string day = "第" + std::to_string(conditions.Matchday) + "節";
+    if (conditions.Matchday == 0) return std::string(Text(TextId::NoGameLeft));
     if (conditions.TooManyGames)
-        return day + "は結果の出ていない試合が" + std::to_string(kMaxComingGames) +
-               "を超えるため調べていません";
-    return day + "の結果だけで決まることはありません";
+        return Format<TextId::ConditionsTooManyGames>(conditions.Matchday, kMaxComingGames);
+    return Format<TextId::ConditionsNotDecidable>(conditions.Matchday);
 }
 
 }  // namespace kicktab

@@ -1,6 +1,6 @@
 // The coming matchday's conditions in words, as view 113 and view 111's
 // tool tip show them: 「鹿島 勝」, 「鹿島 分、柏 分か負」, 「残留確定」.
-// Every word of the two views is here, so that they say the same.
+// Both views read their words through here, so that they say the same.
 #pragma once
 
 #include <cstdint>
@@ -11,19 +11,14 @@
 #include "clinch/matchday_conditions.h"
 #include "data/season_games.h"
 #include "data/zones.h"
+#include "texts/texts.h"
 
 namespace kicktab {
 
-inline constexpr std::string_view kConditionHeaders[] = {"チーム", "圏", "決まる", "条件"};
-inline constexpr std::string_view kEveryOutcomeText = "どの結果でも";
-inline constexpr std::string_view kTermSeparator = "、";
-inline constexpr const char* kConditionsLegend =
-    " 確定・残留確定：その結果なら以後の結果に関係なく決まる　消滅・降格確定：その結果なら可能性が"
-    "なくなる"
-    "　得失点差次第：勝点で並んで残りの試合がなく得失点差などで決まる（勝点のみで判定）";
-
-// 「勝」「分」「負」「勝か分」「分か負」「勝か負」 for a term's results.
-std::string_view ClubResultsWord(uint8_t results);
+// View 113's column headers: club, zone, what is decided, the condition.
+inline constexpr TextId kConditionHeaders[] = {
+    TextId::HeaderConditionClub, TextId::HeaderConditionZone, TextId::HeaderConditionDecided,
+    TextId::HeaderCondition};
 
 // 確定 / 消滅 (a bottom zone: 残留確定 / 降格確定) / 得失点差次第.
 std::string_view VerdictWord(ZoneVerdict verdict, bool bottomZone);

@@ -61,8 +61,7 @@ void FillHeadToHead(const ViewFill& f) {
     GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
 
-    Utf8Names names(d);
-    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, names.Of(d.TeamL[j]->Name));
+    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, d.TeamL[j]->Name);
     g.SetColCount(n + 9);
     g.SetRowCount(n + 1);
 

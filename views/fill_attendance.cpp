@@ -38,7 +38,6 @@ void FillAttendance(const ViewFill& f) {
     GridModel& g = f.Grid();
     const bool withOpponent = f.View == ViewId::AttendanceByOpponent;
     const int n = static_cast<int>(d.TeamL.size());
-    Utf8Names names(d);
 
     int widest = 0;
     std::vector<int> entries(n, 0);
@@ -55,7 +54,7 @@ void FillAttendance(const ViewFill& f) {
             if (t.Points[m] >= 0) ++played;
             ++k;
             std::string text = RightAligned(GroupThousands(t.Attendance[m]), 7) + " ";
-            if (withOpponent) text += names.Of(t.Opponent[m]);
+            if (withOpponent) text += t.Opponent[m];
             g.SetCell(k + 4, r, text);
         }
         entries[p] = k;

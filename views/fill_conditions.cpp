@@ -5,7 +5,6 @@
 // long list is simply more rows, each condition one line.
 #include <algorithm>
 
-#include "data/cp932.h"
 #include "texts/texts.h"
 #include "views//analysis_rows.h"
 #include "views/condition_words.h"
@@ -48,10 +47,10 @@ void FillComingConditions(const ViewFill& f) {
     g.SetColCount(4);
     g.SetFixedCols(1);
     g.SetRowCount(1);
-    for (int c = 0; c < 4; ++c) g.SetCell(c, 0, std::string(kConditionHeaders[c]));
+    for (int c = 0; c < 4; ++c) g.SetCell(c, 0, std::string(Text(kConditionHeaders[c])));
     f.Pane.BaseRow = 0;
     f.Pane.Shades.clear();
-    f.Pane.Title = "今節の条件（" + AsOfText(asOf) + "）";
+    f.Pane.Title = Format<TextId::ComingConditionsTitle>(AsOfText(asOf));
 
     const SeasonAnalysis* a = f.Analysis;
     if (a == nullptr || !a->Conditions) {
@@ -80,7 +79,7 @@ void FillComingConditions(const ViewFill& f) {
                 const Zone& zone = zones[e.Zone];
                 for (const Condition& condition : e.Conditions) {
                     const int r =
-                        addRow(Cp932ToUtf8(games.Clubs[club]), ZoneTitle(zone),
+                        addRow(games.Clubs[club], ZoneTitle(zone),
                                std::string(VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom)),
                                ConditionText(games, condition));
                     if (base) {
@@ -94,7 +93,7 @@ void FillComingConditions(const ViewFill& f) {
     }
     if (g.RowCount() == 1) addRow("", "", "", NoConditionsText(answer));
     FitColumnWidths(f);
-    f.Message.Text = kConditionsLegend;
+    f.Message.Text = Text(TextId::LegendComingConditions);
 }
 
 }  // namespace kicktab

@@ -6,12 +6,11 @@
 #include <cstdio>
 #include <iterator>
 
-#include "data/cp932.h"
 #include "data/settings.h"
+#include "texts/texts.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/game_odds.h"
-#include "views/game_odds_texts.h"
 #include "views/view_paint.h"
 
 namespace kicktab {
@@ -32,7 +31,13 @@ enum Col : int {
     kCols,
 };
 
-static_assert(std::size(game_odds_text::kHeaders) == kCols);
+// Row 0 by column.
+constexpr TextId kHeaders[] = {TextId::HeaderMatchday,          TextId::HeaderGameDate,
+                               TextId::HeaderHomeClub,          TextId::HeaderAwayClub,
+                               TextId::HeaderHomeWinPercent,    TextId::HeaderDrawPercent,
+                               TextId::HeaderAwayWinPercent,    TextId::HeaderExpectedHomeGoals,
+                               TextId::HeaderExpectedAwayGoals, TextId::HeaderLikeliestScore};
+static_assert(std::size(kHeaders) == kCols);
 
 std::string GoalsText(double goals) {
     char text[24];
@@ -53,7 +58,7 @@ void FillGameOdds(const ViewFill& f) {
     g.SetColCount(kCols);
     g.SetFixedCols(4);
     g.SetRowCount(static_cast<int>(open.size()) + 1);
-    for (int c = 0; c < kCols; ++c) g.SetCell(c, 0, game_odds_text::kHeaders[c]);
+    for (int c = 0; c < kCols; ++c) g.SetCell(c, 0, std::string(Text(kHeaders[c])));
     f.Pane.BaseRow = 0;
     const bool hasBase = !IsNoBaseTeam(f.Options.BaseTeam);
     for (std::size_t i = 0; i < open.size(); ++i) {
@@ -62,9 +67,9 @@ void FillGameOdds(const ViewFill& f) {
         const std::string& home = games.Clubs[o.Home];
         const std::string& away = games.Clubs[o.Away];
         g.SetCell(kMatchday, r, std::to_string(o.Matchday));
-        g.SetCell(kDate, r, Cp932ToUtf8(o.Date));
-        g.SetCell(kHome, r, Cp932ToUtf8(home));
-        g.SetCell(kAway, r, Cp932ToUtf8(away));
+        g.SetCell(kDate, r, o.Date);
+        g.SetCell(kHome, r, home);
+        g.SetCell(kAway, r, away);
         const std::array<int32_t, 3> tenths = OutcomeTenths(o.Forecast);
         const double p[3] = {o.Forecast.HomeWin, o.Forecast.Draw, o.Forecast.AwayWin};
         for (int k = 0; k < 3; ++k) {
@@ -75,7 +80,7 @@ void FillGameOdds(const ViewFill& f) {
         g.SetCell(kAwayGoals, r, GoalsText(o.Forecast.AwayGoals));
         if (o.Predicted) {
             g.SetCell(kScore, r,
-                      game_odds_text::kPredictedScore + ScoreText(o.HomeGoals, o.AwayGoals));
+                      Format<TextId::PredictedScore>(ScoreText(o.HomeGoals, o.AwayGoals)));
             f.Pane.SetShade(kScore, r, PredictedGameColour);
         } else {
             g.SetCell(kScore, r, ScoreText(o.Forecast.LikelyHomeGoals, o.Forecast.LikelyAwayGoals));
@@ -84,8 +89,8 @@ void FillGameOdds(const ViewFill& f) {
             for (int c = kMatchday; c <= kAway; ++c) f.Pane.SetShade(c, r, BaseTeamGameColour);
     }
     FitColumnWidths(f);
-    f.Message.Text =
-        f.Options.Previous != nullptr ? game_odds_text::kLegendWithPrior : game_odds_text::kLegend;
+    f.Message.Text = Text(f.Options.Previous != nullptr ? TextId::LegendGameOddsWithPrior
+                                                        : TextId::LegendGameOdds);
 }
 
 }  // namespace kicktab

@@ -57,14 +57,14 @@ void FillResultMarks(const ViewFill& f) {
 namespace {
 
 // One club's cell of the win/loss list for matchday m.
-std::string GameText(const TeamRec& t, int32_t m, bool homeOnly, Utf8Names& names) {
+std::string GameText(const TeamRec& t, int32_t m, bool homeOnly) {
     const char side = t.HomeAway[m];
     if (homeOnly) {
         if (side == 'A') return std::string();
-        return names.Of(t.Opponent[m]);
+        return t.Opponent[m];
     }
     if (side == '0') return std::string();
-    const std::string& opponent = names.Of(t.Opponent[m]);
+    const std::string& opponent = t.Opponent[m];
     std::string text(1, side);
     if (t.Points[m] == -1) return text + "   VS   " + opponent;
     char score[32];
@@ -82,7 +82,8 @@ void FillWinLossList(const ViewFill& f) {
     const auto& teams = f.Data.TeamL;
     const int32_t maxMatchday = f.Data.MaxMatchday;
     const bool homeOnly = f.Options.HomeOnly;
-    Utf8Names names(f.Data);
+    // Rows are matchdays here and clubs columns: no row names a club.
+    f.Pane.RowClubs.clear();
     for (int32_t m = 1; m <= maxMatchday; ++m)
         g.SetCell(0, m, Format<TextId::HeaderMatchdayNumber>(TwoDigits(m)));
     g.SetRowCount(maxMatchday + 1);
@@ -91,11 +92,11 @@ void FillWinLossList(const ViewFill& f) {
         const TeamRec& t = *teams[p];
         const int c = static_cast<int>(p) + 1;
         if (!HasMatchday(t, 0)) continue;
-        g.SetCell(c, 0,
-                  TwoDigits(t.Rank[0]) + " " + names.Of(t.Name) + " [" +
-                      std::to_string(t.CumPoints[0]) + "]");
+        g.SetCell(
+            c, 0,
+            TwoDigits(t.Rank[0]) + " " + t.Name + " [" + std::to_string(t.CumPoints[0]) + "]");
         for (int32_t m = 1; m <= maxMatchday && HasMatchday(t, m); ++m)
-            g.SetCell(c, m, GameText(t, m, homeOnly, names));
+            g.SetCell(c, m, GameText(t, m, homeOnly));
     }
     g.SetColCount(static_cast<int>(teams.size()) + 1);
     f.Message.Text = Text(TextId::LegendWinLossList);

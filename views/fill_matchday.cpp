@@ -86,14 +86,13 @@ void FillMatchdayResults(const ViewFill& f) {
         }
         SortTeams(d, CompareRoundOrder);
 
-        Utf8Names names(d);
         char text[64];
         for (auto& tp : d.TeamL) {
             TeamRec& t = *tp;
             if (!HasMatchday(t, shown)) continue;
             const int r = t.Rank[0];
             std::snprintf(text, sizeof text, "%02d ", r);
-            g.SetCell(0, r, text + names.Of(t.Name));
+            g.SetCell(0, r, text + t.Name);
             g.SetCell(1, r, PreviousMatchday(t, shown));
             std::snprintf(text, sizeof text, "%02d(%d)", t.Rank[shown], t.CumPoints[shown]);
             g.SetCell(h + 2, r, text);

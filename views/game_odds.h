@@ -31,7 +31,7 @@ std::string TenthsText(int32_t tenths);
 struct OpenGame {
     int32_t Matchday = 0;
     int32_t GameNo = 0;  // its place within the matchday
-    std::string Date;    // the home side's 試合日, code page 932
+    std::string Date;    // the home side's 試合日
     int32_t Home = 0;    // index into SeasonGames::Clubs
     int32_t Away = 0;
     bool Predicted = false;  // a pushed prediction stands as its result

@@ -27,6 +27,10 @@ struct GridPane {
     // Background colours a fill gives single cells (a heat map, a status),
     // by row then column; a cell outside or without one keeps the view's own.
     std::vector<std::vector<std::optional<Colour>>> Shades;
+    // The club whose row header each row shows, by row (the header row and
+    // rows without one: empty). The row header routines write it, so that a
+    // double click finds its club by row, never by reading the shown text.
+    std::vector<std::string> RowClubs;
 
     void SetShade(int col, int row, Colour colour) {
         if (row < 0 || col < 0) return;
@@ -34,6 +38,11 @@ struct GridPane {
         auto& line = Shades[row];
         if (static_cast<int>(line.size()) <= col) line.resize(col + 1);
         line[col] = colour;
+    }
+    // The club of a row, or "" for a row that shows none.
+    const std::string& ClubOfRow(int row) const {
+        static const std::string kNone;
+        return row >= 0 && row < static_cast<int>(RowClubs.size()) ? RowClubs[row] : kNone;
     }
     std::optional<Colour> ShadeAt(int col, int row) const {
         if (row < 0 || col < 0 || row >= static_cast<int>(Shades.size())) return std::nullopt;

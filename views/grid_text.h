@@ -4,11 +4,10 @@
 
 #include <string>
 
+#include "data/text_file.h"
 #include "grid/grid_model.h"
 
 namespace kicktab {
-
-enum class TextEncoding { Utf8, Cp932 };
 
 // Rows 0..RowCount-1, columns 0..ColCount-1 (hidden and fixed ones too).
 // Every cell is followed by a TAB, the row's last one included, and every

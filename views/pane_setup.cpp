@@ -29,6 +29,7 @@ void SetUpPane(GridPane& pane, ViewId view, const ViewOptions& options, int32_t 
     pane.Title.assign(Text(v.Title));
     pane.Chart.reset();
     pane.Shades.clear();
+    pane.RowClubs.clear();
     pane.BaseRowTip.clear();
     if (v.DefaultColWidth >= 0) g.SetDefaultColWidth(Units(options, v.DefaultColWidth));
     for (const auto& w : v.ColWidths) g.SetColWidth(w.Col, Units(options, w.Units));

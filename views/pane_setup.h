@@ -15,7 +15,8 @@ namespace kicktab {
 inline constexpr double kStandardRowUnits = 2.2;
 
 // The pane's grid takes the standard row height; then, for a view of the
-// table, the pane takes the view's title, loses any chart and shades, and
+// table, the pane takes the view's title, loses any chart, shades and row
+// clubs, and
 // its grid takes the view's widths, fixed columns, headers (per-matchday
 // headers for matchdays 1..maxMatchday), tall rows and column count. A view
 // the table does not hold leaves everything else as it was.

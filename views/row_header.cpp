@@ -2,20 +2,12 @@
 
 #include <cstdio>
 
-#include "data/cp932.h"
 #include "data/standings.h"
 #include "views/view_support.h"
 
 namespace kicktab {
 
 namespace {
-
-// "%02d %s" of a rank and a name already in UTF-8.
-std::string RankedName(int rank, const std::string& utf8Name) {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d ", rank);
-    return number + utf8Name;
-}
 
 // Totals and rank after matchday m copied into slot 0.
 void CopyMatchdayToSlot0(TeamRec& t, int32_t m) {
@@ -48,12 +40,13 @@ void WriteRowHeader(const ViewFill& f, int32_t asOf) {
     SortTeams(d, CompareStandings);
 
     GridModel& g = f.Grid();
-    Utf8Names names(d);
     const int teams = static_cast<int>(d.TeamL.size());
+    f.Pane.RowClubs.assign(static_cast<std::size_t>(teams) + 1, std::string());
     for (int p = 0; p < teams; ++p) {
         const TeamRec& t = *d.TeamL[p];
         const int r = p + 1;
-        g.SetCell(0, r, RankedName(p + 1, names.Of(t.Name)));
+        g.SetCell(0, r, RowHeaderName(r, t.Name));
+        f.Pane.RowClubs[static_cast<std::size_t>(r)] = t.Name;
         g.SetCell(1, r, "");
         g.SetCell(2, r, std::to_string(latest ? t.Played : PlayedBy(t, asOf)));
         g.SetCell(3, r, t.CumPoints.empty() ? "" : std::to_string(t.CumPoints[0]));
@@ -62,14 +55,10 @@ void WriteRowHeader(const ViewFill& f, int32_t asOf) {
     g.SetRowCount(teams + 1);
 }
 
-std::string RowHeaderName(int rank, const std::string& cp932Name) {
-    return RankedName(rank, Cp932ToUtf8(cp932Name));
-}
-
-std::string NameFromRowHeader(std::string_view cell) {
-    const auto blank = cell.find(' ');
-    if (blank == std::string_view::npos) return std::string();
-    return Utf8ToCp932(cell.substr(blank + 1));
+std::string RowHeaderName(int rank, std::string_view name) {
+    char number[16];
+    std::snprintf(number, sizeof number, "%02d ", rank);
+    return std::string(number).append(name);
 }
 
 }  // namespace kicktab

@@ -31,7 +31,7 @@ struct ViewOptions {
     TextMeasure* Measure = nullptr;  // null: every text measures 0
     bool RunOnPastUnplayed = false;  // running totals go on past games without result
     bool HomeOnly = false;           // view 20 with home games only
-    std::string BaseTeam;            // code page 932; see IsNoBaseTeam
+    std::string BaseTeam;            // see IsNoBaseTeam
     int64_t SimulationRuns = 0;      // the outlook's runs and seed, for its header
     uint64_t SimulationSeed = 0;
     std::vector<Zone> Zones;  // the division's zones, for its clubs

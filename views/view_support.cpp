@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "data/cp932.h"
 #include "data/numbers.h"
 
 namespace kicktab {
@@ -47,17 +46,6 @@ bool HasMatchday(const TeamRec& t, int32_t m) {
         t.Rank.size(),        t.CumPoints.size(),  t.CumGoalsFor.size(), t.CumGoalsAgainst.size(),
         t.CumGoalDiff.size(), t.Attendance.size(), t.ResultSource.size()};
     return need < *std::min_element(std::begin(sizes), std::end(sizes));
-}
-
-Utf8Names::Utf8Names(const SeasonData& data) {
-    names_.reserve(data.TeamL.size() * 2);
-    for (const auto& t : data.TeamL) names_.emplace(t->Name, Cp932ToUtf8(t->Name));
-}
-
-const std::string& Utf8Names::Of(const std::string& cp932Name) {
-    auto it = names_.find(cp932Name);
-    if (it == names_.end()) it = names_.emplace(cp932Name, Cp932ToUtf8(cp932Name)).first;
-    return it->second;
 }
 
 }  // namespace kicktab

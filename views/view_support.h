@@ -1,11 +1,10 @@
 // Small helpers the view set-ups and fills share: sizes in CellUnit steps,
-// result marks, safe per-matchday access and club names as grid text.
+// result marks and safe per-matchday access.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "data/tables.h"
 #include "views/view_def.h"
@@ -40,16 +39,5 @@ int32_t AsOfMatchdayInRange(const SeasonData& data, std::string_view box);
 // True when every per-matchday array of the record has a slot m. Records are
 // built with MaxMatchday + 1 slots; a view never trusts that blindly.
 bool HasMatchday(const TeamRec& team, int32_t m);
-
-// Club names converted to UTF-8 once per fill: conversion is the costly part
-// of writing a cell, and a season names only a few dozen clubs.
-class Utf8Names {
-  public:
-    explicit Utf8Names(const SeasonData& data);
-    const std::string& Of(const std::string& cp932Name);
-
-  private:
-    std::unordered_map<std::string, std::string> names_;
-};
 
 }  // namespace kicktab

@@ -3,7 +3,6 @@
 
 #include "texts/texts.h"
 #include "views/fills.h"
-#include "views/game_odds_texts.h"
 #include "views/points_chart.h"
 #include "views/rank_chart.h"
 #include "views/view_def.h"

@@ -53,7 +53,7 @@ inline std::string ConditionText(const SeasonGames& season, const Condition& con
     std::string text;
     for (const ConditionTerm& t : condition.Terms) {
         if (!text.empty()) text += "、";
-        text += Cp932ToUtf8(season.Clubs[t.Club]) + " " + ResultsWord(t.Results);
+        text += season.Clubs[t.Club] + " " + ResultsWord(t.Results);
     }
     return text;
 }
@@ -63,7 +63,7 @@ inline std::string ConditionsText(const SeasonGames& season, const MatchdayCondi
     std::string text;
     for (const ZoneConditions& e : answer.Settled) {
         const Zone& zone = zones[e.Zone];
-        text += Cp932ToUtf8(season.Clubs[e.Club]) + " " + ZoneWord(zone) + " " +
+        text += season.Clubs[e.Club] + " " + ZoneWord(zone) + " " +
                 VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom) + ":";
         for (std::size_t i = 0; i < e.Conditions.size(); ++i)
             text += (i == 0 ? " " : " / ") + ConditionText(season, e.Conditions[i]);

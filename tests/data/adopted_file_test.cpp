@@ -10,7 +10,6 @@
 #include <map>
 #include <string>
 
-#include "data/cp932.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/unprivileged.h"
 #include "texts/status_text.h"
@@ -79,7 +78,7 @@ TEST(AdoptResultFile, NamesAFileOfTheFolderWithoutReplacingAny) {
 
         AdoptedFile adopted;
         ASSERT_TRUE(AdoptResultFile(folder, source, &adopted).Ok()) << c.what;
-        EXPECT_EQ(Cp932ToUtf8(adopted.Cp932Name), c.expected) << c.what;
+        EXPECT_EQ(adopted.Name, c.expected) << c.what;
         EXPECT_EQ(adopted.Copied, c.copied) << c.what;
         EXPECT_EQ(Read(folder / c.expected), season) << c.what;
         EXPECT_EQ(Read(source), season) << c.what;
@@ -98,7 +97,7 @@ TEST(AdoptResultFile, FileOfTheFolderIsUsedInPlace) {
     for (const auto& path : {folder / "2024KT.KTG", folder / ".." / "program" / "2024KT.KTG"}) {
         AdoptedFile adopted;
         ASSERT_TRUE(AdoptResultFile(folder, path, &adopted).Ok()) << path;
-        EXPECT_EQ(adopted.Cp932Name, "2024KT.KTG");
+        EXPECT_EQ(adopted.Name, "2024KT.KTG");
         EXPECT_FALSE(adopted.Copied);
         EXPECT_EQ(Contents(folder).size(), 1u);
     }
@@ -122,7 +121,7 @@ TEST(AdoptResultFile, FailuresNameThePathAndWriteNothing) {
         const MessageText shown = StatusMessage(status);
         EXPECT_EQ(shown.Caption, path.string());
         EXPECT_EQ(shown.Text.rfind("結果ファイルを開けません\n", 0), 0u) << shown.Text;
-        EXPECT_EQ(adopted.Cp932Name, "before");
+        EXPECT_EQ(adopted.Name, "before");
     }
 
     // A folder the user may not write.

@@ -217,11 +217,11 @@ TEST(ImportLines, DoubleByteSecondByteBackslashSurvives) {
     // ソ and 表 end in 0x5C; the names must arrive whole.
     ASSERT_TRUE(test::ImportUtf8(data, Game("2026", "J1", 1, kDate, "ソレイユ表町", "0-1", "表")));
     EXPECT_NE(Club(data, "ソレイユ表町"), nullptr);
-    EXPECT_EQ(Club(data, "表")->Opponent[1], Cp("ソレイユ表町"));
+    EXPECT_EQ(Club(data, "表")->Opponent[1], "ソレイユ表町");
 }
 
 TEST(ImportLines, BufferWithoutItsZeroByteIsReadSafely) {
-    const std::string text = Cp(Game("2026", "J1", 1, kDate, "A", "1-0", "B"));
+    const std::string text = Game("2026", "J1", 1, kDate, "A", "1-0", "B");
     const struct {
         const char* what;
         int32_t textLen;
@@ -251,7 +251,7 @@ TEST(ReadResultFile, MissingFileIsReportedAndTablesStayEmpty) {
     SeasonData data;
     test::ImportUtf8(data, Game("2026", "J1", 1, kDate, "A", "1-0", "B"));
     test::RecordingMessages messages;
-    EXPECT_FALSE(Report(&messages, ReadResultFile(data, KICKTAB_TEST_DATA_DIR, Cp("無い.KTG"))));
+    EXPECT_FALSE(Report(&messages, ReadResultFile(data, KICKTAB_TEST_DATA_DIR, "無い.KTG")));
     ASSERT_EQ(messages.shown.size(), 1u);
     EXPECT_EQ(messages.shown[0].first, "INP-OPEN出来ません");
     EXPECT_EQ(messages.shown[0].second, "無い.KTG");

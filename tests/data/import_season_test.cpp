@@ -48,7 +48,7 @@ TEST_F(OddClubsSeason, SeasonFields) {
 
 TEST_F(OddClubsSeason, GameSlots) {
     EXPECT_EQ(zeta->GameDate[1], "26/02/14");
-    EXPECT_EQ(zeta->Opponent[1], Cp("北浜"));
+    EXPECT_EQ(zeta->Opponent[1], "北浜");
     EXPECT_EQ(zeta->HomeAway[1], 'H');
     EXPECT_EQ(zeta->KickOff[1], "19:00");
     EXPECT_EQ(zeta->Points[1], 1);
@@ -79,7 +79,7 @@ TEST_F(OddClubsSeason, MatchdayOffKeepsStartValues) {
 }
 
 TEST_F(OddClubsSeason, CalledOffAndUnplayedGamesKeepTheirSlotsWithoutResult) {
-    EXPECT_EQ(zeta->Opponent[4], Cp("北浜"));
+    EXPECT_EQ(zeta->Opponent[4], "北浜");
     EXPECT_EQ(zeta->GameDate[4], "26/03/07");
     EXPECT_EQ(zeta->HomeAway[4], 'H');
     EXPECT_EQ(kitahama->HomeAway[4], 'A');
@@ -107,15 +107,13 @@ TEST_F(OddClubsSeason, TotalsAndCounters) {
     };
     for (const auto& c : cases) {
         for (int m = 1; m <= 5; ++m) {
-            EXPECT_EQ(c.team->CumPoints[m], c.cumPoints[m])
-                << Cp932ToUtf8(c.team->Name) << " md " << m;
-            EXPECT_EQ(c.team->CumGoalDiff[m], c.cumDiff[m])
-                << Cp932ToUtf8(c.team->Name) << " md " << m;
+            EXPECT_EQ(c.team->CumPoints[m], c.cumPoints[m]) << c.team->Name << " md " << m;
+            EXPECT_EQ(c.team->CumGoalDiff[m], c.cumDiff[m]) << c.team->Name << " md " << m;
         }
-        EXPECT_EQ(c.team->Played, c.played) << Cp932ToUtf8(c.team->Name);
-        EXPECT_EQ(c.team->Wins, c.wins) << Cp932ToUtf8(c.team->Name);
-        EXPECT_EQ(c.team->Draws, c.draws) << Cp932ToUtf8(c.team->Name);
-        EXPECT_EQ(c.team->Losses, c.losses) << Cp932ToUtf8(c.team->Name);
+        EXPECT_EQ(c.team->Played, c.played) << c.team->Name;
+        EXPECT_EQ(c.team->Wins, c.wins) << c.team->Name;
+        EXPECT_EQ(c.team->Draws, c.draws) << c.team->Name;
+        EXPECT_EQ(c.team->Losses, c.losses) << c.team->Name;
     }
 }
 

@@ -19,7 +19,7 @@ std::vector<int32_t> Matchdays(const PlayOrderList& games) {
 }
 
 PlayOrderList BuildFor(const SeasonData& data, const char* utf8Name) {
-    const int32_t found = FindTeam(data, test::Cp(utf8Name));
+    const int32_t found = FindTeam(data, utf8Name);
     EXPECT_GE(found, 0) << utf8Name;
     return found < 0 ? PlayOrderList{} : BuildPlayOrder(data, *data.TeamL[found]);
 }

@@ -141,7 +141,7 @@ TEST(FolderFile, NameStaysInTheFolder) {
     } cases[] = {
         {"2026KT.KTG", "/data/2026KT.KTG"},   {"../x", "/data/.._x"},
         {"/etc/passwd", "/data/_etc_passwd"}, {"..", "/data/_"},
-        {"\x83\x5CKT.KTG", "/data/ソKT.KTG"},  // the 0x5C of ソ is no separator
+        {"ソ表KT.KTG", "/data/ソ表KT.KTG"},
     };
     for (const auto& c : cases) EXPECT_EQ(FolderFile(folder, c.name), c.expected) << c.name;
 }

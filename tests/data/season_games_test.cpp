@@ -20,7 +20,7 @@ TEST(SeasonGames, ListsPlayedPredictedAndRemainingGames) {
     ASSERT_TRUE(test::ImportUtf8(data, text));
     // A pushed prediction: the slots of both clubs say "predicted".
     for (auto& t : data.TeamL) {
-        if (t->Name == Cp("東町FC")) {
+        if (t->Name == "東町FC") {
             t->Points[1] = 3, t->GoalsFor[1] = 1, t->GoalsAgainst[1] = 0, t->ResultSource[1] = 1;
         }
     }
@@ -28,14 +28,10 @@ TEST(SeasonGames, ListsPlayedPredictedAndRemainingGames) {
     const SeasonGames games = CollectSeasonGames(data);
     ASSERT_EQ(games.Clubs.size(), 4u);
     EXPECT_TRUE(std::is_sorted(
-        games.Clubs.begin(), games.Clubs.end(), [](const std::string& a, const std::string& b) {
-            return std::lexicographical_compare(
-                a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-                    return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
-                });
-        }));
+        games.Clubs.begin(), games.Clubs.end(),
+        [](const std::string& a, const std::string& b) { return CompareClubNames(a, b) < 0; }));
     auto index = [&](std::string_view utf8) {
-        const auto it = std::find(games.Clubs.begin(), games.Clubs.end(), Cp(utf8));
+        const auto it = std::find(games.Clubs.begin(), games.Clubs.end(), utf8);
         return static_cast<int32_t>(it - games.Clubs.begin());
     };
 

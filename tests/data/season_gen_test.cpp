@@ -42,7 +42,7 @@ TEST(SeasonGen, DoubleRoundRobinImportsWhole) {
                 ++games;
                 if (t->HomeAway[m] == 'H') pairs.insert({t->Name, t->Opponent[m]});
             }
-            EXPECT_EQ(games, c.gamesPerClub) << c.clubs << " " << Cp932ToUtf8(t->Name);
+            EXPECT_EQ(games, c.gamesPerClub) << c.clubs << " " << t->Name;
         }
         // Every ordered pair once: each pair meets home and away.
         EXPECT_EQ(pairs.size(), static_cast<std::size_t>(c.clubs * (c.clubs - 1))) << c.clubs;

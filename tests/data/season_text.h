@@ -1,5 +1,5 @@
 // Small hand-made result texts for the data tests: lines are written in
-// UTF-8 for reading and turned into code page 932 as the program holds them.
+// UTF-8 for reading and turned into code page 932 as result files hold them.
 #pragma once
 
 #include <initializer_list>
@@ -13,7 +13,7 @@
 
 namespace kicktab::test {
 
-// UTF-8 to code page 932, for expected values.
+// UTF-8 to code page 932: the bytes of a file.
 inline std::string Cp(std::string_view utf8) { return Utf8ToCp932(utf8); }
 
 // One result line: the fields joined by TABs, with CR LF.
@@ -35,13 +35,9 @@ inline std::string Game(std::string_view season, std::string_view division, int 
                  score, away, "競技場", attendance, "配信"});
 }
 
-// Puts a code page 932 text into data as ReadResultFile would.
-inline void LoadText(SeasonData& data, std::string_view cp932) {
-    ClearTables(data);
-    data.TextBuf.reserve(cp932.size() + 1);
-    data.TextBuf.assign(cp932.begin(), cp932.end());
-    data.TextBuf.push_back('\0');
-    data.TextLen = static_cast<int32_t>(cp932.size());
+// Puts a file's bytes into data as ReadResultFile would.
+inline void LoadText(SeasonData& data, std::string_view fileBytes) {
+    SetResultText(data, fileBytes);
 }
 
 // Converts utf8Text to code page 932 and imports it for the division.
@@ -53,9 +49,8 @@ inline bool ImportUtf8(SeasonData& data, std::string_view utf8Text,
 
 // The record of a club (by UTF-8 name), or nullptr.
 inline const TeamRec* Club(const SeasonData& data, std::string_view utf8Name) {
-    const std::string name = Cp(utf8Name);
     for (const auto& t : data.TeamL)
-        if (t->Name == name) return t.get();
+        if (t->Name == utf8Name) return t.get();
     return nullptr;
 }
 

@@ -26,11 +26,24 @@ TEST(ReadSettings, EveryKeyIgnoringLetterCase) {
     EXPECT_EQ(s.DataFileName, "2026KT.KTG");
     EXPECT_EQ(s.WebAddress, "https://example.com/r");
     EXPECT_EQ(s.LayoutIndex, 2);
-    EXPECT_EQ(s.BaseTeam, "\x96\x6B\x95\x6C");
+    EXPECT_EQ(s.BaseTeam, "北浜");
     EXPECT_EQ(s.FontSize, 11);
     EXPECT_EQ(s.DivisionIndex, 1);
     EXPECT_EQ(s.RunOnPastUnplayed, 1);
     EXPECT_EQ(s.StartView, 20);
+}
+
+// A file saved by hand in UTF-8, with or without the byte order mark, reads
+// as the code page 932 file the program writes.
+TEST(ReadSettings, Utf8FileReadsLikeCodePage932) {
+    const std::string lines = "FILE=J1第34節.KTG\r\nTeam=ソレイユ表町\r\n";
+    const Settings cp932 = ReadText(
+        "FILE=J1\x91\xE6\x33\x34\x90\xDF.KTG\r\n"
+        "Team=\x83\x5C\x83\x8C\x83\x43\x83\x86\x95\x5C\x92\xAC\r\n");
+    EXPECT_EQ(cp932.DataFileName, "J1第34節.KTG");
+    EXPECT_EQ(cp932.BaseTeam, "ソレイユ表町");
+    EXPECT_EQ(ReadText(lines), cp932);
+    EXPECT_EQ(ReadText("\xEF\xBB\xBF" + lines), cp932);
 }
 
 TEST(ReadSettings, OnlySwLeavesEverythingElseAtStartValues) {
@@ -115,9 +128,8 @@ TEST(ReadSettings, TextsAreCutToTheirFields) {
     const Settings s = ReadText(text);
     EXPECT_EQ(s.DataFileName, std::string(255, 'f'));  // a long line is read whole
     EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
-    std::string team = "A";
-    team.append(14, '\x83');
-    EXPECT_EQ(s.BaseTeam, team);  // never half a character
+    // Sixteen bytes 0x83 are eight ャ: seven fit beside the A, never half one.
+    EXPECT_EQ(s.BaseTeam, "Aャャャャャャャ");
 }
 
 TEST(ReadSettings, MissingFileKeepsValuesAndTellsThePath) {
@@ -167,7 +179,7 @@ TEST(WriteSettings, EveryKeyReadsBack) {
     s.DataFileName = "2026KT.KTG";
     s.WebAddress = "https://example.com/results";
     s.LayoutIndex = 2;
-    s.BaseTeam = "\x96\x6B\x95\x6C";
+    s.BaseTeam = "北浜";
     s.FontSize = 14;
     s.DivisionIndex = 1;
     s.RunOnPastUnplayed = 1;

@@ -184,9 +184,9 @@ TEST(Standings, RealSeasonTieGoesToTheHeadToHeadWinner) {
     ASSERT_TRUE(machida && tokyo);
     constexpr int32_t m = 4;
     for (const TeamRec* t : {machida, tokyo}) {
-        EXPECT_EQ(t->CumPoints[m], 6) << Cp932ToUtf8(t->Name);
-        EXPECT_EQ(t->CumGoalDiff[m], 0) << Cp932ToUtf8(t->Name);
-        EXPECT_EQ(t->CumGoalsFor[m], 4) << Cp932ToUtf8(t->Name);
+        EXPECT_EQ(t->CumPoints[m], 6) << t->Name;
+        EXPECT_EQ(t->CumGoalDiff[m], 0) << t->Name;
+        EXPECT_EQ(t->CumGoalsFor[m], 4) << t->Name;
     }
     EXPECT_EQ(machida->Rank[m] + 1, tokyo->Rank[m]);
 }
@@ -211,21 +211,25 @@ TEST(CompareStandings, RankThenName) {
     }
 }
 
-TEST(CompareStandings, NameBytesAreUnsigned) {
+// Level clubs go in the order of their names' code page 932 bytes, not
+// their UTF-8 bytes.
+TEST(CompareStandings, NamesInCodePage932Order) {
     const struct {
         std::string first, second;
     } cases[] = {
-        {"Zeta", test::Cp("北浜")},        // ASCII before a double-byte name
-        {"Zeta", test::Cp("ｱｵｿﾞﾗ")},       // ASCII before half-width katakana
-        {"AB", "ABC"},                     // a prefix first
-        {test::Cp("ソ"), test::Cp("表")},  // 0x83 before 0x95
+        {"Zeta", "北浜"},        // ASCII before a double-byte name
+        {"Zeta", "ｱｵｿﾞﾗ"},       // ASCII before half-width katakana
+        {"AB", "ABC"},           // a prefix first
+        {"ソ", "表"},            // 0x83 before 0x95
+        {"愛媛", "京都"},        // 0x88 before 0x8B; UTF-8 has 京 first
+        {"ｱｵｿﾞﾗ", "槇野"},       // 0xB1 before 0xEA; UTF-8 has the kanji first
+        {"北浜FC", "北浜ＦＣ"},  // 0x46 before 0x82
     };
     for (const auto& c : cases) {
         TeamRec a(c.first, 0), b(c.second, 0);
-        EXPECT_LT(CompareStandings(a, b), 0)
-            << Cp932ToUtf8(c.first) << " / " << Cp932ToUtf8(c.second);
-        EXPECT_GT(CompareStandings(b, a), 0) << Cp932ToUtf8(c.first);
-        EXPECT_EQ(CompareStandings(a, a), 0) << Cp932ToUtf8(c.first);
+        EXPECT_LT(CompareStandings(a, b), 0) << c.first << " / " << c.second;
+        EXPECT_GT(CompareStandings(b, a), 0) << c.first;
+        EXPECT_EQ(CompareStandings(a, a), 0) << c.first;
     }
 }
 

@@ -15,11 +15,11 @@ using test::Cp;
 TEST(Tables, FindOrAddTeamCreatesOnceThenFinds) {
     SeasonData data;
     data.MaxMatchday = 3;
-    TeamRec* made = FindOrAddTeam(data, Cp("北浜FC"));
+    TeamRec* made = FindOrAddTeam(data, "北浜FC");
     ASSERT_EQ(data.TeamL.size(), 1u);
     EXPECT_EQ(made, data.TeamL[0].get());
     EXPECT_EQ(data.TeamL[0]->Points.size(), 4u);
-    EXPECT_EQ(FindOrAddTeam(data, Cp("北浜FC")), made);
+    EXPECT_EQ(FindOrAddTeam(data, "北浜FC"), made);
     EXPECT_EQ(data.TeamL.size(), 1u);
     EXPECT_EQ(FindOrAddTeam(data, ""), nullptr);
     EXPECT_EQ(data.TeamL.size(), 1u);
@@ -87,11 +87,11 @@ TEST(Tables, NewRecordHoldsTheStartValues) {
 
 TEST(Tables, HalfAndFullWidthKatakanaAreTwoClubs) {
     SeasonData data;
-    FindOrAddTeam(data, Cp("ｱｵｿﾞﾗ"));
-    EXPECT_EQ(FindTeam(data, Cp("アオゾラ")), -1);
-    FindOrAddTeam(data, Cp("アオゾラ"));
+    FindOrAddTeam(data, "ｱｵｿﾞﾗ");
+    EXPECT_EQ(FindTeam(data, "アオゾラ"), -1);
+    FindOrAddTeam(data, "アオゾラ");
     EXPECT_EQ(data.TeamL.size(), 2u);
-    EXPECT_EQ(FindTeam(data, Cp("ｱｵｿﾞﾗ")), 0);
+    EXPECT_EQ(FindTeam(data, "ｱｵｿﾞﾗ"), 0);
     EXPECT_EQ(FindTeam(data, "nobody"), -1);
     EXPECT_EQ(data.TeamL.size(), 2u);
 }

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "data/import.h"
+#include "data/text_field.h"
 #include "session/view_commands.h"
 #include "tests/data/season_text.h"
 #include "tests/support/temp_folder.h"
@@ -46,11 +47,11 @@ bool ImportAndShow(MainState& s, std::string_view cp932, std::string_view divisi
 void ExpectFieldsFit(const SeasonData& d, const char* what) {
     for (const auto& t : d.TeamL) {
         EXPECT_FALSE(t->Name.empty()) << what;
-        EXPECT_LE(t->Name.size(), kTeamNameBytes) << what;
+        EXPECT_LE(Cp932Length(t->Name), kTeamNameBytes) << what;
         for (std::size_t m = 0; m < t->Opponent.size(); ++m) {
-            EXPECT_LE(t->Opponent[m].size(), kTeamNameBytes) << what;
-            EXPECT_LE(t->GameDate[m].size(), kMatchdayTextBytes) << what;
-            EXPECT_LE(t->KickOff[m].size(), kMatchdayTextBytes) << what;
+            EXPECT_LE(Cp932Length(t->Opponent[m]), kTeamNameBytes) << what;
+            EXPECT_LE(Cp932Length(t->GameDate[m]), kMatchdayTextBytes) << what;
+            EXPECT_LE(Cp932Length(t->KickOff[m]), kMatchdayTextBytes) << what;
         }
     }
     EXPECT_GE(d.MaxMatchday, 0) << what;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "data/numbers.h"
+#include "data/text_file.h"
 #include "prediction/prediction_load.h"
 #include "prediction/push.h"
 #include "prediction/simu_table.h"
@@ -75,7 +76,9 @@ TEST(BadPredictions, BadLinesAreSkippedOneByOne) {
         "3,2," +
         Cp("引分け") + ",1,1";  // good, last line without an end
     test::RecordingMessages m;
-    EXPECT_EQ(test::LoadTextShown(simu.Grid, d, text, &m), test::PredictionLoad::Loaded);
+    // The file's bytes as the program reads them (TextFileToUtf8).
+    EXPECT_EQ(test::LoadTextShown(simu.Grid, d, TextFileToUtf8(text), &m),
+              test::PredictionLoad::Loaded);
     EXPECT_TRUE(m.shown.empty());
     EXPECT_EQ(Prediction(simu.Grid, 2, 1), "A 2-0");
     EXPECT_EQ(Prediction(simu.Grid, 2, 2), "- ---");

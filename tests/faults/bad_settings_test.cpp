@@ -65,9 +65,11 @@ TEST(BadSettings, LongAndBrokenTextsAreCutToTheirFields) {
     const Settings s =
         ReadText("FILE=" + sonyo + "\r\nWeb=" + std::string(100000, 'w') + "\nTeam=" + sonyo +
                  "\r\n" + zeroInNumber + std::string(512u << 10, '=') + "\r\n");
-    EXPECT_EQ(s.DataFileName, sonyo.substr(0, 254));
+    std::string so127;
+    for (int i = 0; i < 127; ++i) so127 += "ソ";
+    EXPECT_EQ(s.DataFileName, so127);  // 254 of 255 bytes: never half a character
     EXPECT_EQ(s.WebAddress, std::string(199, 'w'));
-    EXPECT_EQ(s.BaseTeam, sonyo.substr(0, 14));
+    EXPECT_EQ(s.BaseTeam, "ソソソソソソソ");
     EXPECT_EQ(s.StartView, 0);  // the zero byte ends the line before the number
 }
 

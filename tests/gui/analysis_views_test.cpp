@@ -126,7 +126,7 @@ void AnalysisViewsTest::savePictureOfAGridAndAChart() {
     while (!xml.atEnd()) xml.readNext();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
     for (const auto& team : w.S().Data.TeamL)
-        QVERIFY(bytes.contains(QString::fromStdString(Cp932ToUtf8(team->Name)).toUtf8()));
+        QVERIFY(bytes.contains(QString::fromStdString(team->Name).toUtf8()));
 
     // A folder that is not there: the failure is said, nothing is claimed.
     w.desktop.answer = QString::fromStdString((w.folder.path() / "none" / "x.png").string());

@@ -25,7 +25,7 @@ inline const std::filesystem::path kAfter34 =
 inline bool LoadAfter34(SeasonData& data) { return ImportSeasonFile(data, kAfter34, "J1"); }
 
 inline ChartData ChartOf(SeasonData& data, int ruiDisp = 0) {
-    return BuildChartData(data, ruiDisp, Utf8ToCp932("鹿島"),
+    return BuildChartData(data, ruiDisp, "鹿島",
                           DefaultZones("J1", static_cast<int32_t>(data.TeamL.size())));
 }
 

@@ -27,12 +27,12 @@ void InteractionTest::doubleClickChoosesTheBaseTeam() {
     StringGrid* grid = w.C().Grid(1);
     QCOMPARE(grid->model()->Cell(0, 2), std::string("02 ベータ"));
     DoubleClickCell(grid, 4, 2);
-    QCOMPARE(w.S().BaseTeam, Utf8ToCp932("ベータ"));
+    QCOMPARE(w.S().BaseTeam, std::string("ベータ"));
     QCOMPARE(w.C().baseTeamLabel->text(), QStringLiteral("基準チーム： ベータ"));
     QCOMPARE(w.C().messageLine->text(), QStringLiteral(" 10 2行目　基準チーム　選択完了"));
     // On the row header itself (a fixed cell) as well.
     DoubleClickCell(grid, 0, 4);
-    QCOMPARE(w.S().BaseTeam, Utf8ToCp932("デルタ"));
+    QCOMPARE(w.S().BaseTeam, std::string("デルタ"));
 }
 
 void InteractionTest::doubleClickRebuildsView40() {
@@ -42,7 +42,7 @@ void InteractionTest::doubleClickRebuildsView40() {
     StringGrid* grid = w.C().Grid(1);
     QCOMPARE(grid->model()->Cell(4, 3), std::string());
     DoubleClickCell(grid, 2, 3);  // 03 ガンマ
-    QCOMPARE(w.S().BaseTeam, Utf8ToCp932("ガンマ"));
+    QCOMPARE(w.S().BaseTeam, std::string("ガンマ"));
     // ガンマ drew 0-0 at home to デルタ (row 4) and 1-1 at アルファ (row 1).
     QCOMPARE(grid->model()->Cell(4, 3), std::string("△ 1"));
     QCOMPARE(grid->model()->Cell(4, 4), std::string("△ 0-0"));
@@ -56,7 +56,7 @@ void InteractionTest::doubleClickIsIgnoredInView20() {
     w.M().views.at(ViewId{20})->trigger();
     const QString label = w.C().baseTeamLabel->text();
     DoubleClickCell(w.C().Grid(1), 1, 2);
-    QCOMPARE(w.S().BaseTeam, Utf8ToCp932("ガンマ"));
+    QCOMPARE(w.S().BaseTeam, std::string("ガンマ"));
     QCOMPARE(w.C().baseTeamLabel->text(), label);
 }
 

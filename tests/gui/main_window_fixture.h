@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "data/import.h"
 #include "data/season_files.h"
 #include "mainwindow/main_window.h"
 #include "tests/session/main_actions_fixture.h"
@@ -43,11 +44,7 @@ struct Window {
     // What the paste does before the import: work file and TextBuf.
     void Paste(const std::string& text) {
         Report(&messages, WriteWorkFile(Program(), text));
-        SeasonData& data = form->State().Data;
-        ClearTables(data);
-        data.TextBuf.assign(text.begin(), text.end());
-        data.TextBuf.push_back('\0');
-        data.TextLen = static_cast<int32_t>(text.size());
+        SetResultText(form->State().Data, text);
     }
 };
 

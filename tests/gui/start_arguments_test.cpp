@@ -166,8 +166,8 @@ void StartArgumentsTest::resultFileAtStart() {
 
     QVERIFY(w.messages.shown.empty());
     QCOMPARE(w.C().seasonLabel->text(), season);
-    QCOMPARE(QString::fromStdString(Cp932ToUtf8(w.S().DataFileName)), opened);
-    QCOMPARE(QString::fromStdString(Cp932ToUtf8(w.S().BaseTeam)), baseTeam);
+    QCOMPARE(QString::fromStdString(w.S().DataFileName), opened);
+    QCOMPARE(QString::fromStdString(w.S().BaseTeam), baseTeam);
     QCOMPARE(w.C().Grid(1)->model()->Cell(0, 1), std::string("01 アルファ"));
     const QString line = w.C().messageLine->text();
     QCOMPARE(line.contains(QStringLiteral("データフォルダーに写しました")), copied);
@@ -197,7 +197,7 @@ void StartArgumentsTest::unreadableFileKeepsTheSettingsSeason() {
     QCOMPARE(w.messages.shown[0].second, missing.string());
     QCOMPARE(w.C().seasonLabel->text(), QStringLiteral("2024年"));
     QCOMPARE(w.S().DataFileName, std::string("2024KT.KTG"));
-    QCOMPARE(Cp932ToUtf8(w.S().BaseTeam), std::string("ベータ"));
+    QCOMPARE(w.S().BaseTeam, std::string("ベータ"));
 }
 
 // The icon drawn at task-bar size: the green tile and the white table.

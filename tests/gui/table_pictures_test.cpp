@@ -152,7 +152,7 @@ void TablePicturesTest::chartSvgIsWellFormedAndNamesEveryClub() {
     QVERIFY(LoadAfter34(data));
     QCOMPARE(data.TeamL.size(), std::size_t{20});
     for (const auto& club : data.TeamL) {
-        const std::string name = Cp932ToUtf8(club->Name);
+        const std::string name = club->Name;
         QVERIFY2(text.contains(QString::fromStdString(name)), name.c_str());
     }
 }

@@ -181,7 +181,7 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
     s.Grid.SetCell(kSimuColHomeGoals, 3, "0");
     s.Grid.SetCell(kSimuColAwayGoals, 3, "0");
     test::RecordingMessages msgs;
-    EXPECT_EQ(test::BaseTeamWinShown(s, Utf8ToCp932("Alpha"), &msgs), 1);
+    EXPECT_EQ(test::BaseTeamWinShown(s, "Alpha", &msgs), 1);
     EXPECT_TRUE(msgs.shown.empty());
     EXPECT_EQ(s.BaseTeam, "Alpha");
     const RowText expected[] = {
@@ -197,7 +197,7 @@ TEST(SimuEntry, BaseTeamWinsHomeAndAway) {
         EXPECT_EQ(t.away, expected[r - 1].away) << "row " << r;
     }
     // Another base team: its open games are added, Alpha's stay.
-    EXPECT_EQ(test::BaseTeamWinShown(s, Utf8ToCp932("Bravo"), &msgs), 2);
+    EXPECT_EQ(test::BaseTeamWinShown(s, "Bravo", &msgs), 2);
     EXPECT_EQ(RowOf(s, 1).winner, "Bravo");
     EXPECT_EQ(RowOf(s, 1).home, "1");
     EXPECT_EQ(RowOf(s, 4).winner, "Bravo");

@@ -24,10 +24,10 @@ TEST(SafeFileNamePart, ReplacesSeparatorsControlsAndDotDotComponents) {
         {"C:\\x", "C__x"},
         {"a\tb\r\n", "a_b__"},
         {"\x7f", "_"},
-        {"\x83\x5c\x95\x5c", "\x83\x5c\x95\x5c"},    // ソ表: second bytes 0x5C stay
-        {"\x83\x5c/\x95\x5c", "\x83\x5c_\x95\x5c"},  // ソ/表
-        {"\x83\x5c..", "\x83\x5c.."},                // ソ.. is one component
-        {"J1\x83\x5c\\..", "J1\x83\x5c___"},         // a real backslash after ソ
+        {"ソ表", "ソ表"},  // their code page 932 second bytes are 0x5C, never a separator
+        {"ソ/表", "ソ_表"},
+        {"ソ..", "ソ.."},  // one component
+        {"J1ソ\\..", "J1ソ___"},
         {"", ""},
     };
     for (const Case& c : cases)

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "data/cp932.h"
 #include "prediction/simu_table.h"
 #include "tests/prediction/season_builder.h"
 #include "tests/support/prediction_shown.h"
@@ -11,7 +10,7 @@
 namespace kicktab {
 namespace {
 
-const std::string kDraw = Utf8ToCp932("引分け");
+const std::string kDraw = "引分け";
 
 // Rows 1 Bravo-Charlie (2/1), 2 Delta-Alpha (2/2), 3 Alpha-Charlie (3/1), 4 Bravo-Delta (3/2).
 struct Fixture {

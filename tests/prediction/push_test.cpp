@@ -22,7 +22,7 @@ void Predict(SimuState& s, int row, const char* home, const char* away) {
 
 std::vector<std::string> Order(const SeasonData& data) {
     std::vector<std::string> names;
-    for (const auto& t : data.TeamL) names.push_back(Cp932ToUtf8(t->Name));
+    for (const auto& t : data.TeamL) names.push_back(t->Name);
     return names;
 }
 

@@ -32,10 +32,10 @@ SeasonData MakeSeason(int maxMatchday, const std::vector<std::string>& clubs,
     data.MaxMatchday = maxMatchday;
     data.Season = season;
     data.Category = category;
-    for (const std::string& c : clubs) FindOrAddTeam(data, Utf8ToCp932(c));
+    for (const std::string& c : clubs) FindOrAddTeam(data, c);
     for (const GameSpec& g : games) {
-        const std::string home = Utf8ToCp932(g.Home);
-        const std::string away = Utf8ToCp932(g.Away);
+        const std::string& home = g.Home;
+        const std::string& away = g.Away;
         const int32_t homeAt = FindTeam(data, home);
         const int32_t awayAt = FindTeam(data, away);
         EXPECT_GE(homeAt, 0) << g.Home;
@@ -52,9 +52,8 @@ SeasonData MakeSeason(int maxMatchday, const std::vector<std::string>& clubs,
 }
 
 const TeamRec& Club(const SeasonData& data, const std::string& nameUtf8) {
-    const std::string name = Utf8ToCp932(nameUtf8);
     for (const auto& t : data.TeamL)
-        if (t->Name == name) return *t;
+        if (t->Name == nameUtf8) return *t;
     ADD_FAILURE() << "no club " << nameUtf8;
     return *data.TeamL.front();
 }

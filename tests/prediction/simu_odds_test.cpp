@@ -5,6 +5,7 @@
 
 #include "prediction/entry.h"
 #include "prediction/simu_paint.h"
+#include "session/simu_words.h"
 #include "tests/prediction/season_builder.h"
 
 namespace kicktab {
@@ -14,6 +15,7 @@ namespace {
 // 3 Alpha-Charlie and 4 Bravo-Delta on matchday 3.
 SimuState ShownTable() {
     SimuState s;
+    s.Words = SimuTableWords();
     ShowSimuTable(s, test::FourClubSeason(), "Non", 8);
     // Out of order; one with home and away the wrong way round and one of
     // another matchday match no row; Bravo-Delta has none.
@@ -36,6 +38,7 @@ std::string Cells(const GridModel& g, int row, int from, int to) {
 
 TEST(SimuOdds, EachGameShowsItsOwnOddsAfterTheClassicColumns) {
     SimuState classic;
+    classic.Words = SimuTableWords();
     ShowSimuTable(classic, test::FourClubSeason(), "Non", 8);
     const SimuState s = ShownTable();
     const GridModel& g = s.Grid;

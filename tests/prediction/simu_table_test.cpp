@@ -67,7 +67,7 @@ TEST(SimuTable, ShowWritesOneUnpredictedRowPerGame) {
     SeasonData data = FourClubSeason();
     SimuState s;
     s.Words = SimuTableWords();
-    ShowSimuTable(s, data, Utf8ToCp932("Alpha"), 8);
+    ShowSimuTable(s, data, "Alpha", 8);
     ASSERT_EQ(s.Grid.RowCount(), 5);
     EXPECT_EQ(s.Grid.ColCount(), 7);
     EXPECT_EQ(s.Grid.FixedCols(), 5);

@@ -22,11 +22,11 @@ struct Shown {
     test::RecordingMessages messages;
     test::FixedWidthMeasure measure;
     MainState s;
-    Shown() {
+    explicit Shown(const std::string& seasonFile = test::SmallSeasonText()) {
         s.Messages = &messages;
         s.Measure = &measure;
         test::WriteSettingsLines(folder.Program(), {"FILE=2024KT.KTG"});
-        test::WriteBytes(folder.Program() / "2024KT.KTG", test::SmallSeasonText());
+        test::WriteBytes(folder.Program() / "2024KT.KTG", seasonFile);
         StartUp(s, folder.Program());
     }
     // Two grids side by side, grid <1> showing view1 and grid <2> view2.
@@ -86,21 +86,38 @@ TEST(GridDblClick, RowOfView10ChoosesItsClub) {
     Shown t;
     ASSERT_EQ(t.s.Panes[0].Grid.Cell(0, 2), "02 ベータ");
     EXPECT_TRUE(GridDblClick(t.s, 1, 2));
-    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ベータ"));
+    EXPECT_EQ(t.s.BaseTeam, std::string("ベータ"));
     EXPECT_EQ(t.s.BaseTeamLabel, "基準チーム： ベータ");
     EXPECT_EQ(t.s.MessageLine.Text, " 10 2行目　基準チーム　選択完了");
     EXPECT_EQ(t.s.MessageLine.FontColour, clBlue);
     EXPECT_EQ(t.s.MessageLine.FontSize, 10);
 }
 
+// The club comes from the row, not from its text: a UTF-8 file's name that
+// code page 932 cannot hold, with a blank in it, is chosen whole, whatever
+// the cell shows.
+TEST(GridDblClick, ChoosesTheClubOfTheRowNotOfItsText) {
+    std::string season = Cp932ToUtf8(test::SmallSeasonText());
+    for (std::size_t at; (at = season.find("ベータ")) != std::string::npos;)
+        season.replace(at, std::string("ベータ").size(), "서울 FC");
+    Shown t(season);
+    ASSERT_EQ(t.s.Panes[0].Grid.Cell(0, 2), "02 서울 FC");
+    t.s.Panes[0].Grid.SetCell(0, 2, "02 ガンマ");
+    EXPECT_TRUE(GridDblClick(t.s, 1, 2));
+    EXPECT_EQ(t.s.BaseTeam, "서울 FC");
+    EXPECT_EQ(t.s.BaseTeamLabel, "基準チーム： 서울 FC");
+    ChooseView(t.s, ViewId{40});
+    EXPECT_EQ(t.s.Panes[0].BaseRow, 2);
+}
+
 TEST(GridDblClick, NothingInViews20And30OrOnRowsWithoutAClub) {
     for (int view : {20, 30}) {
         Shown t;
-        t.s.BaseTeam = Utf8ToCp932("ガンマ");
+        t.s.BaseTeam = std::string("ガンマ");
         ChooseView(t.s, ViewId{view});
         const std::string label = t.s.BaseTeamLabel;
         EXPECT_FALSE(GridDblClick(t.s, 1, 2)) << view;
-        EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ")) << view;
+        EXPECT_EQ(t.s.BaseTeam, std::string("ガンマ")) << view;
         EXPECT_EQ(t.s.BaseTeamLabel, label) << view;
     }
     Shown t;
@@ -114,7 +131,7 @@ TEST(GridDblClick, ReadsTheClickedGridNotTheOther) {
     Shown t;
     t.TwoGrids(20, 10);
     EXPECT_TRUE(GridDblClick(t.s, 2, 4));
-    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("デルタ"));
+    EXPECT_EQ(t.s.BaseTeam, std::string("デルタ"));
     EXPECT_EQ(t.s.MessageLine.Text, " 10 4行目　基準チーム　選択完了");
 }
 
@@ -123,7 +140,7 @@ TEST(GridDblClick, View40IsRebuiltForTheNewClub) {
     ChooseView(t.s, ViewId{40});
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(4, 3), "");  // no base team yet
     EXPECT_TRUE(GridDblClick(t.s, 1, 3));         // 03 ガンマ
-    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ガンマ"));
+    EXPECT_EQ(t.s.BaseTeam, std::string("ガンマ"));
     EXPECT_EQ(t.s.Panes[0].BaseRow, 3);
     // ガンマ: 0-0 at home to デルタ, then 1-1 away at アルファ.
     EXPECT_EQ(t.s.Panes[0].Grid.Cell(4, 3), "△ 1");

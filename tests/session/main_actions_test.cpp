@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "data/cp932.h"
+#include "data/import.h"
 #include "data/season_files.h"
 #include "session/layout.h"
 #include "session/startup.h"
@@ -139,7 +140,7 @@ TEST(WriteSettingsAtClose, WritesEveryLineWithTheFontSteps) {
     t.s.DataFileName = "2024KT.KTG";
     t.s.WebAddress = "https://example.jp/results";
     t.s.LayoutIndex = 2;
-    t.s.BaseTeam = Utf8ToCp932("アルファ");
+    t.s.BaseTeam = "アルファ";
     t.s.GridFontSize = 9;
     t.s.FontAdjust = 2;
     t.s.DivisionIndex = 1;
@@ -183,9 +184,7 @@ TEST(WriteSettingsAtClose, AfterAStartWithoutFilesCreatesTheFile) {
 // A paste: the text goes to the work file and into TextBuf, then the import.
 void Paste(Started& t, const std::string& text) {
     ASSERT_TRUE(Report(&t.messages, WriteWorkFile(t.Program(), text)));
-    t.s.Data.TextBuf.assign(text.begin(), text.end());
-    t.s.Data.TextBuf.push_back('\0');
-    t.s.Data.TextLen = static_cast<int32_t>(text.size());
+    SetResultText(t.s.Data, text);
 }
 
 TEST(ImportAndShow, PasteMovesTheWorkFileIntoTheSeasonFile) {

@@ -83,8 +83,8 @@ TEST(PreviousSeasonInTheProgram, TheYearBeforeOfTheDivisionShownIsThePrior) {
             EXPECT_EQ(prior.Clubs[i].Origin,
                       before ? PriorOrigin::SameDivision : PriorOrigin::Promoted);
         }
-        EXPECT_TRUE(Has(t.s.Previous->Division.Clubs, Utf8ToCp932("鹿島")));
-        EXPECT_FALSE(Has(t.s.Previous->Division.Clubs, Utf8ToCp932("清水")));
+        EXPECT_TRUE(Has(t.s.Previous->Division.Clubs, "鹿島"));
+        EXPECT_FALSE(Has(t.s.Previous->Division.Clubs, "清水"));
         EXPECT_TRUE(t.messages.shown.empty());
     }
 }
@@ -112,8 +112,8 @@ TEST(PreviousSeasonInTheProgram, ANewPriorAsksForTheAnalysisAgainAndView112UsesI
     ASSERT_GT(g.RowCount(), 1);
     int32_t home = -1, away = -1;
     for (std::size_t i = 0; i < request->Games.Clubs.size(); ++i) {
-        if (Cp932ToUtf8(request->Games.Clubs[i]) == g.Cell(2, 1)) home = static_cast<int32_t>(i);
-        if (Cp932ToUtf8(request->Games.Clubs[i]) == g.Cell(3, 1)) away = static_cast<int32_t>(i);
+        if (request->Games.Clubs[i] == g.Cell(2, 1)) home = static_cast<int32_t>(i);
+        if (request->Games.Clubs[i] == g.Cell(3, 1)) away = static_cast<int32_t>(i);
     }
     ASSERT_GE(home, 0);
     ASSERT_GE(away, 0);
@@ -138,9 +138,8 @@ TEST(PreviousSeasonInTheProgram, AFileOfEveryDivisionNamesTheClubsOfTheDivisionA
                                line("J3", "イプシロン", "ゼータ"));
     PreviousSeason j2;
     ASSERT_TRUE(ReadPreviousSeason(file, "J2", j2).Ok());
-    EXPECT_EQ(j2.Division.Clubs,
-              (std::vector<std::string>{Utf8ToCp932("ガンマ"), Utf8ToCp932("デルタ")}));
-    EXPECT_TRUE(Has(j2.DivisionAbove, Utf8ToCp932("アルファ")));
+    EXPECT_EQ(j2.Division.Clubs, (std::vector<std::string>{"ガンマ", "デルタ"}));
+    EXPECT_TRUE(Has(j2.DivisionAbove, "アルファ"));
     PreviousSeason j1;
     ASSERT_TRUE(ReadPreviousSeason(file, "J1", j1).Ok());
     EXPECT_TRUE(j1.DivisionAbove.empty());

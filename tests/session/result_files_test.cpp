@@ -52,7 +52,7 @@ TEST(PasteResultText, FullWidthScoresBecomeNumbersAndTheSeasonFileTakesTheText) 
     EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
     EXPECT_EQ(t.s.BaseTeam, "Non");
 
-    const int32_t alpha = FindTeam(t.s.Data, Utf8ToCp932("ｱﾙﾌｧ"));
+    const int32_t alpha = FindTeam(t.s.Data, "ｱﾙﾌｧ");
     ASSERT_GE(alpha, 0);
     const TeamRec& a = *t.s.Data.TeamL[alpha];
     EXPECT_EQ(a.GoalsFor[1], 2);
@@ -68,7 +68,7 @@ TEST(PasteResultText, AFailedWorkFileWriteChangesNothingElse) {
     WriteBytes(t.Path() / "2024KT.KTG", test::SmallSeasonText());
     t.s.DataFileName = "2024KT.KTG";
     ASSERT_TRUE(ChangeDivision(t.s, t.Path(), 0));
-    t.s.BaseTeam = Utf8ToCp932("ベータ");
+    t.s.BaseTeam = std::string("ベータ");
     WriteBytes(t.Path() / "KicktabWORK.KTG", "old");
 
     const WriteFault fault{.failAfterBytes = 10};
@@ -77,7 +77,7 @@ TEST(PasteResultText, AFailedWorkFileWriteChangesNothingElse) {
     EXPECT_EQ(t.messages.shown[0].second, (t.Path() / "KicktabWORK.KTG").string());
     EXPECT_EQ(ReadBytes(t.Path() / "KicktabWORK.KTG"), "old");
     EXPECT_EQ(t.s.Data.TeamL.size(), 4u);
-    EXPECT_EQ(t.s.BaseTeam, Utf8ToCp932("ベータ"));
+    EXPECT_EQ(t.s.BaseTeam, std::string("ベータ"));
     EXPECT_EQ(t.s.DataFileName, "2024KT.KTG");
 }
 
@@ -112,7 +112,7 @@ TEST(ChangeDivision, ReReadsTheSameFileForTheNewDivision) {
     Program t;
     WriteBytes(t.Path() / "2024KT.KTG", test::SmallSeasonText());
     t.s.DataFileName = "2024KT.KTG";
-    t.s.BaseTeam = Utf8ToCp932("ベータ");
+    t.s.BaseTeam = std::string("ベータ");
     EXPECT_FALSE(ChangeDivision(t.s, t.Path(), 1));
     EXPECT_EQ(t.messages.shown, (Shown{{"登録がゼロ件です。", "GameL->Count"}}));
     EXPECT_TRUE(t.s.Data.TeamL.empty());

@@ -20,7 +20,7 @@ TEST(ViewCommands, CommonStepsOfEverySetUp) {
     s.MatchdayBoxVisible = true;
     s.HomeOnlyItemVisible = true;
     s.MessageLine = {"x", clRed, 14};
-    s.BaseTeam = Utf8ToCp932("東京");
+    s.BaseTeam = "東京";
     SetUpGrid(s, 1, ViewId::LatestStandings);
     EXPECT_FALSE(s.MatchdayBoxVisible);
     EXPECT_FALSE(s.HomeOnlyItemVisible);

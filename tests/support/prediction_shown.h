@@ -24,9 +24,9 @@ inline SimuKeyAction KeyShown(SimuState& s, char32_t key, MessageSink* messages)
 }
 
 // The rows filled.
-inline int BaseTeamWinShown(SimuState& s, const std::string& baseTeamCp932, MessageSink* messages) {
+inline int BaseTeamWinShown(SimuState& s, const std::string& baseTeam, MessageSink* messages) {
     int filled = 0;
-    Report(messages, MakeBaseTeamWin(s, baseTeamCp932, &filled));
+    Report(messages, MakeBaseTeamWin(s, baseTeam, &filled));
     return filled;
 }
 

@@ -85,7 +85,7 @@ void ExpectSameAsViews(MainState& s, int ruiDisp) {
         const GridModel& g = s.Panes[0].Grid;
         ASSERT_EQ(g.RowCount(), static_cast<int>(chart.Clubs.size()) + 1);
         for (int r = 1; r < g.RowCount(); ++r) {
-            const std::string name = Cp932ToUtf8(NameFromRowHeader(g.Cell(0, r)));
+            const std::string& name = s.Panes[0].ClubOfRow(r);
             SCOPED_TRACE("view " + std::to_string(view) + " " + name);
             const ChartClub* club = nullptr;
             for (const ChartClub& c : chart.Clubs)
@@ -105,8 +105,7 @@ void ExpectSameAsViews(MainState& s, int ruiDisp) {
     }
     ChooseView(s, ViewId{10});
     for (std::size_t i = 0; i < chart.Clubs.size(); ++i)
-        EXPECT_EQ(Cp932ToUtf8(NameFromRowHeader(s.Panes[0].Grid.Cell(0, static_cast<int>(i) + 1))),
-                  chart.Clubs[i].Name)
+        EXPECT_EQ(s.Panes[0].ClubOfRow(static_cast<int>(i) + 1), chart.Clubs[i].Name)
             << "place " << i + 1;
 }
 
@@ -147,7 +146,7 @@ TEST(ChartData, PredictionsMarkWhereRanksAndEachClubsTotalTurnHypothetical) {
     // its put-back matchday 2 later, on 03/20: its total after that actual
     // game includes the prediction too.
     for (const char* name : {"東京", "Delta"}) {
-        const int32_t index = FindTeam(s.Data, Utf8ToCp932(name));
+        const int32_t index = FindTeam(s.Data, name);
         ASSERT_GE(index, 0);
         TeamRec& t = *s.Data.TeamL[index];
         const bool tokyo = std::string(name) == "東京";
@@ -183,8 +182,7 @@ TEST(ChartData, BaseClubAndZones) {
         std::string base;
         int32_t index;
     };
-    const Case cases[] = {
-        {"Non", -1}, {"", -1}, {Utf8ToCp932("東京"), 2}, {"Nobody", -1}, {"Alpha", 0}};
+    const Case cases[] = {{"Non", -1}, {"", -1}, {"東京", 2}, {"Nobody", -1}, {"Alpha", 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.base);
         MainState s;

@@ -148,7 +148,7 @@ TEST(ChartPieces, NeighboursInTheTableGetHuesFarApartAndNoneLooksLikeTheBase) {
 ChartData SmallChart() {
     MainState s;
     test::BuildSmallSeason(s);
-    return BuildChartData(s.Data, 0, Utf8ToCp932("東京"), DefaultZones("J1", 5));
+    return BuildChartData(s.Data, 0, "東京", DefaultZones("J1", 5));
 }
 
 const CellRect kArea{0, 0, 600, 400};

@@ -60,7 +60,8 @@ TEST(ComingConditionsView, ListsEveryConditionWithTheBaseTeamsBlockFirstAndMarke
 
     CompleteAnalysis(s);
     EXPECT_EQ(s.Panes[0].Title, "第6節で決まる条件");
-    for (int c = 0; c < 4; ++c) EXPECT_EQ(g.Cell(c, 0), kConditionHeaders[c]);
+    const char* const headers[] = {"チーム", "圏", "決まる", "条件"};
+    for (int c = 0; c < 4; ++c) EXPECT_EQ(g.Cell(c, 0), headers[c]);
     // Worked out by hand over the nine outcomes: C and D are level on 5
     // when D wins and C draws, and nobody has a game left after.
     const std::set<Line> want = {
@@ -82,7 +83,7 @@ TEST(ComingConditionsView, ListsEveryConditionWithTheBaseTeamsBlockFirstAndMarke
             << r;
     }
     EXPECT_EQ(s.Panes[0].BaseRow, 1);
-    EXPECT_EQ(s.MessageLine.Text, kConditionsLegend);
+    EXPECT_EQ(s.MessageLine.Text, Text(TextId::LegendComingConditions));
 
     // Without a base team the blocks follow the table: C, then D.
     s.BaseTeam = "Non";

@@ -91,14 +91,14 @@ TEST(FillHeadToHead, PairingsOfTwoMeetings) {
 }
 
 TEST(FillHeadToHead, OpponentOutsideTheListAddsNoClub) {
-    Season season(2, {"X", "Y", kUrawaCp932},
+    Season season(2, {"X", "Y", kUrawa},
                   {{1, "24/03/01", "X", "Y", 1, 0}, {2, "24/03/08", "X", "Ghost", 2, 0}});
     GridModel& g = season.Show(41, FillHeadToHead);
     EXPECT_EQ(season.s.Data.TeamL.size(), 3u);
     EXPECT_EQ(g.ColCount(), 12);
     const int x = season.Row("X");
     ASSERT_EQ(x, 1);
-    EXPECT_EQ(g.Cell(9 + season.Row(kUrawaUtf8) - 1, 0), kUrawaUtf8);
+    EXPECT_EQ(g.Cell(9 + season.Row(kUrawa) - 1, 0), kUrawa);
     EXPECT_EQ(g.Cell(9 + season.Row("Y") - 1, x), "〇");
 }
 

@@ -16,8 +16,8 @@ namespace {
 std::vector<GameSpec> Games() {
     return {
         {1, "24/03/01", "Alpha", "Bravo", 1, 0, 12345},
-        {2, "24/03/08", kUrawaCp932, "Alpha", 0, 0, 8000},
-        {3, "24/03/15", "Alpha", kUrawaCp932, 2, 1, 10000},
+        {2, "24/03/08", kUrawa, "Alpha", 0, 0, 8000},
+        {3, "24/03/15", "Alpha", kUrawa, 2, 1, 10000},
         {4, "24/03/22", "Alpha", "Bravo"},
     };
 }
@@ -38,19 +38,19 @@ TEST(FillAttendance, HomeGamesAndAverage) {
          {
              {"Alpha", {"  11,172", " 12,345 ", " 10,000 ", "      0 "}},
              {"Bravo", {"", "      0 ", "      0 ", ""}},
-             {kUrawaUtf8, {"   8,000", "      0 ", "  8,000 ", "      0 "}},
+             {kUrawa, {"   8,000", "      0 ", "  8,000 ", "      0 "}},
          }},
         {101,
          "  101 入場観客数",
          {
-             {"Alpha", {"  11,172", " 12,345 Bravo", " 10,000 " + kUrawaUtf8, "      0 Bravo"}},
+             {"Alpha", {"  11,172", " 12,345 Bravo", " 10,000 " + kUrawa, "      0 Bravo"}},
              {"Bravo", {"", "      0 ", "      0 ", ""}},
-             {kUrawaUtf8, {"   8,000", "      0 ", "  8,000 Alpha", "      0 "}},
+             {kUrawa, {"   8,000", "      0 ", "  8,000 Alpha", "      0 "}},
          }},
     };
     for (const auto& k : cases) {
         SCOPED_TRACE(k.view);
-        Season season(4, {"Alpha", "Bravo", kUrawaCp932}, Games());
+        Season season(4, {"Alpha", "Bravo", kUrawa}, Games());
         GridModel& g = season.Show(k.view, FillAttendance);
         EXPECT_EQ(season.s.MessageLine.Text, k.legend);
         EXPECT_EQ(g.ColCount(), 8);

@@ -1,7 +1,6 @@
 // Hand-made seasons for the tests of the club-by-club fills: clubs, games
 // written into both clubs' records the way the import writes them, then the
-// standings computation. Club names are code page 932 bytes; ASCII names are
-// the same in UTF-8.
+// standings computation.
 #pragma once
 
 #include <functional>
@@ -28,9 +27,8 @@ struct GameSpec {
     int source = 0;
 };
 
-// "浦和" in code page 932, a club whose name must be converted for the grid.
-inline const std::string kUrawaCp932 = "\x89\x59\x98\x61";
-inline const std::string kUrawaUtf8 = "浦和";
+// A club whose name is no ASCII.
+inline const std::string kUrawa = "浦和";
 
 class Season {
   public:

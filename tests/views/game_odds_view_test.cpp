@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "data/cp932.h"
 #include "outlook/match_model.h"
 #include "session/view_commands.h"
 #include "tests/support/real_season.h"
@@ -58,7 +57,7 @@ struct RealSeason {
     MainState s;
     RealSeason() {
         EXPECT_TRUE(test::ImportSeasonFile(s.Data, kSeasons / "j1_2025_after_34.KTG"));
-        s.BaseTeam = Utf8ToCp932("鹿島");
+        s.BaseTeam = "鹿島";
     }
 };
 
@@ -76,8 +75,8 @@ void ExpectModelOdds(const MainState& s, const SeasonGames& games, const FittedM
     int32_t lastMatchday = 0;
     for (int r = 1; r < g.RowCount(); ++r) {
         SCOPED_TRACE(r);
-        const int32_t home = FindTeam(s.Data, Utf8ToCp932(g.Cell(2, r)));
-        const int32_t away = FindTeam(s.Data, Utf8ToCp932(g.Cell(3, r)));
+        const int32_t home = FindTeam(s.Data, g.Cell(2, r));
+        const int32_t away = FindTeam(s.Data, g.Cell(3, r));
         ASSERT_GE(home, 0);
         ASSERT_GE(away, 0);
         const int32_t matchday = std::atoi(g.Cell(0, r).c_str());
@@ -89,7 +88,7 @@ void ExpectModelOdds(const MainState& s, const SeasonGames& games, const FittedM
                 games.Clubs[o->Away] == s.Data.TeamL[away]->Name && o->Matchday == matchday)
                 game = o;
         ASSERT_NE(game, nullptr) << g.Cell(2, r) << " " << g.Cell(3, r);
-        EXPECT_EQ(g.Cell(1, r), Cp932ToUtf8(s.Data.TeamL[home]->GameDate[matchday].substr(0, 8)));
+        EXPECT_EQ(g.Cell(1, r), s.Data.TeamL[home]->GameDate[matchday].substr(0, 8));
 
         const MatchForecast f = ForecastGame(model, game->Home, game->Away);
         const double exact[3] = {f.HomeWin, f.Draw, f.AwayWin};

@@ -303,6 +303,30 @@ TEST(KicktabTable, CodePage932Output) {
     EXPECT_EQ(run.out, Utf8ToCp932(Expected(kStandings)));
 }
 
+// A real season's file saved in UTF-8, with or without the byte order mark,
+// prints exactly what the code page 932 file prints.
+TEST(KicktabTable, Utf8FilesPrintLikeCodePage932) {
+    const std::string cp932File = std::string(KICKTAB_SAMPLES_DIR) + "/all-2025.KTG";
+    const std::string utf8 = Cp932ToUtf8(ReadAll(cp932File));
+    const test::TempFolder folder;
+    const std::string plain = (folder.path() / "plain.KTG").string();
+    const std::string marked = (folder.path() / "marked.KTG").string();
+    std::ofstream(plain, std::ios::binary) << utf8;
+    std::ofstream(marked, std::ios::binary) << "\xEF\xBB\xBF" << utf8;
+    for (const char* args : {"", "--division J3 --view 41", "--view 30 --matchday 20",
+                             "--home-only --encoding cp932", "--view 40 --base 鹿島"}) {
+        SCOPED_TRACE(args);
+        const ToolRun expected = RunTool(std::string(args) + " \"" + cp932File + "\"");
+        ASSERT_EQ(expected.status, 0) << expected.err;
+        ASSERT_NE(expected.out.find("\r\n"), std::string::npos);
+        for (const std::string& file : {plain, marked}) {
+            const ToolRun run = RunTool(std::string(args) + " \"" + file + "\"");
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_EQ(run.out, expected.out) << file;
+        }
+    }
+}
+
 TEST(KicktabTable, FailuresAndUsage) {
     struct Case {
         const char* name;

@@ -82,7 +82,7 @@ TEST(SeasonFileName, StaysInTheFolderAndKeepsDoubleByteCharacters) {
                           // 表 and ソ end in the byte 0x5C, which is no separator there.
                           Case{"表ソ", "表ソKT.KTG"}}) {
         SCOPED_TRACE(c.season);
-        EXPECT_EQ(Cp932ToUtf8(SeasonFileName(Utf8ToCp932(c.season))), c.name);
+        EXPECT_EQ(SeasonFileName(c.season), c.name);
     }
 }
 
@@ -90,7 +90,7 @@ TEST(SaveSeasonFile, SeasonWithDoubleByteBackslashLandsUnderItsOwnName) {
     TempFolder folder;
     WriteBytes(folder.Program() / "KicktabWORK.KTG", "text");
     std::string name;
-    ASSERT_EQ(test::SaveSeason(folder.Program(), Utf8ToCp932("2024表"), &name, nullptr),
+    ASSERT_EQ(test::SaveSeason(folder.Program(), "2024表", &name, nullptr),
               test::SeasonSave::Moved);
     EXPECT_EQ(ReadBytes(folder.Program() / "2024表KT.KTG"), "text");
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "data/cp932.h"
 #include "data/standings.h"
 
 namespace kicktab::test {
@@ -10,12 +9,12 @@ namespace kicktab::test {
 namespace {
 
 void WriteSide(SeasonData& d, const GameSpec& g, int gameNo, bool home) {
-    TeamRec& t = *FindOrAddTeam(d, Utf8ToCp932(home ? g.Home : g.Away));
+    TeamRec& t = *FindOrAddTeam(d, home ? g.Home : g.Away);
     const int m = g.Matchday;
     const int goalsFor = home ? g.HomeGoals : g.AwayGoals;
     const int goalsAgainst = home ? g.AwayGoals : g.HomeGoals;
     t.GameDate[m] = g.Date;
-    t.Opponent[m] = Utf8ToCp932(home ? g.Away : g.Home);
+    t.Opponent[m] = home ? g.Away : g.Home;
     t.KickOff[m] = g.KickOff;
     t.HomeAway[m] = home ? 'H' : 'A';
     t.GoalsFor[m] = g.HomeGoals >= 0 ? goalsFor : -1;

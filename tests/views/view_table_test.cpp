@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "data/cp932.h"
 #include "texts/texts.h"
 #include "views/row_header.h"
 #include "views/view_def.h"
@@ -35,12 +34,9 @@ TEST(ViewTable, TheTableHoldsEveryViewOnceWithItsMenuItem) {
     EXPECT_EQ(FindView(ViewId::None), nullptr);
 }
 
-TEST(RowHeader, NameBothWays) {
-    const std::string cp932 = Utf8ToCp932("東京 V");
-    EXPECT_EQ(RowHeaderName(3, cp932), "03 東京 V");
+TEST(RowHeader, RankThenName) {
+    EXPECT_EQ(RowHeaderName(3, "東京 V"), "03 東京 V");
     EXPECT_EQ(RowHeaderName(12, "Alpha"), "12 Alpha");
-    EXPECT_EQ(NameFromRowHeader("03 東京 V"), cp932);
-    EXPECT_EQ(NameFromRowHeader("順.Team"), "");
 }
 
 }  // namespace
