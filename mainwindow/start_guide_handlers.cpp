@@ -59,8 +59,7 @@ void MainWindow::TrySample() {
     const bool imported = kicktab::OpenResultFile(state_, folder_, adopted.Name);
     if (imported) {
         topBarColour_ = FileReadBarColour;
-        state_.MessageLine.Text =
-            Format<TextId::SampleCopied>((folder_ / adopted.Name).string());
+        state_.MessageLine.Text = Format<TextId::SampleCopied>((folder_ / adopted.Name).string());
     }
     ShowState();
 }
