@@ -59,6 +59,7 @@ void MainWindow::ConnectFileHandlers() {
     // The same page read by the program itself, without the browser.
     QPushButton* fetch =
         AddPanelButton(c_.pastePanel, "FetchButton", QtText(TextId::PasteFetchButton), 200);
+    SetCaption(fetch, TextId::PasteFetchButton);
     connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);

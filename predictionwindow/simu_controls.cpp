@@ -83,6 +83,7 @@ void BuildTopPanel(SimuControls& c) {
     SetCaption(c.drawLegend, TextId::SimuDrawKey);
     SetCaption(c.pushButton, TextId::SimuPush);
     SetCaption(c.closeButton, TextId::SimuClose);
+    SetCaption(c.fillButton, TextId::SimuFillButton);
 }
 
 void BuildSaveNamePanel(SimuControls& c) {

@@ -1240,14 +1240,6 @@ Away</translation>
         <translation>%1 win all</translation>
     </message>
     <message>
-        <source>順位予測（%1回・seed %2）</source>
-        <translation>Rank outlook (%1 runs, seed %2)</translation>
-    </message>
-    <message>
-        <source>順位予測（%1回・seed %2・予想を反映）</source>
-        <translation>Rank outlook (%1 runs, seed %2, with predictions)</translation>
-    </message>
-    <message>
         <source>確定</source>
         <translation>Clinched</translation>
     </message>
@@ -1380,24 +1372,8 @@ Away</translation>
         <translation>  101 Attendances</translation>
     </message>
     <message>
-        <source> 数字は％。—：起こり得ない&#x3000;確定：必ずそうなる（勝点のみで判定）</source>
-        <translation> Figures are %.  —: cannot happen  Clinched: certain (judged by points alone)</translation>
-    </message>
-    <message>
-        <source> 確定：どの結果でも圏内&#x3000;自力：残り全勝なら圏内&#x3000;他力：他チームの結果次第&#x3000;消滅：圏内の可能性なし&#x3000;M：確定に要る勝点（全勝：全勝が必要、勝点のみで判定）</source>
-        <translation> Clinched: in the zone whatever the results  In own hands: in the zone by winning every game left  Needs help: depends on other clubs&apos; results  Eliminated: cannot reach the zone  M: the points still needed to clinch (win all: every game must be won; judged by points alone)</translation>
-    </message>
-    <message>
         <source> 計算中です…</source>
         <translation> Calculating…</translation>
-    </message>
-    <message>
-        <source> 太線：基準チーム&#x3000;点線：予想を反映した部分&#x3000;帯：優勝・上位・降格圏</source>
-        <translation> Thick line: base club  Dotted: with predictions  Bands: title, top places, relegation</translation>
-    </message>
-    <message>
-        <source> 太線：基準チーム&#x3000;点線：予想を反映した部分</source>
-        <translation> Thick line: base club  Dotted: with predictions</translation>
     </message>
     <message>
         <source>順位</source>
@@ -1422,6 +1398,356 @@ Away</translation>
     <message>
         <source>%1&#x3000;%2</source>
         <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Webから結果を取得</source>
+        <translation>Fetch results from the web</translation>
+    </message>
+    <message>
+        <source>シーズンを選んで取得…</source>
+        <translation>Choose a season and fetch…</translation>
+    </message>
+    <message>
+        <source>起動時に取得</source>
+        <translation>Fetch at start</translation>
+    </message>
+    <message>
+        <source>シーズンを選んで取得</source>
+        <translation>Choose a season and fetch</translation>
+    </message>
+    <message>
+        <source>年度</source>
+        <translation>Season</translation>
+    </message>
+    <message>
+        <source>カテゴリー</source>
+        <translation>Division</translation>
+    </message>
+    <message>
+        <source>取得</source>
+        <translation>Fetch</translation>
+    </message>
+    <message>
+        <source>Webから取得</source>
+        <translation>Fetch from the web</translation>
+    </message>
+    <message>
+        <source> 結果を取得しています：%1</source>
+        <translation> Fetching the results: %1</translation>
+    </message>
+    <message>
+        <source> 結果を取得しています（%2 KB）：%1</source>
+        <translation> Fetching the results (%2 KB): %1</translation>
+    </message>
+    <message>
+        <source> %2試合を取得しました：%1</source>
+        <translation> Fetched %2 games: %1</translation>
+    </message>
+    <message>
+        <source> 前回の取得から変わっていません：%1</source>
+        <translation> Unchanged since the last fetch: %1</translation>
+    </message>
+    <message>
+        <source> 取得を取り消しました：%1</source>
+        <translation> Fetch cancelled: %1</translation>
+    </message>
+    <message>
+        <source> 結果を取得できません（%1）：%2</source>
+        <translation> Cannot fetch the results (%1): %2</translation>
+    </message>
+    <message>
+        <source>Webアドレスではありません</source>
+        <translation>not a web address</translation>
+    </message>
+    <message>
+        <source>ほかの取得が続いています</source>
+        <translation>another fetch is running</translation>
+    </message>
+    <message>
+        <source>サーバーの名前が見つかりません</source>
+        <translation>server name not found</translation>
+    </message>
+    <message>
+        <source>サーバーにつながりません</source>
+        <translation>cannot reach the server</translation>
+    </message>
+    <message>
+        <source>安全な接続ができません</source>
+        <translation>no secure connection</translation>
+    </message>
+    <message>
+        <source>サーバーの応答</source>
+        <translation>the server answered</translation>
+    </message>
+    <message>
+        <source>転送が多すぎます</source>
+        <translation>too many redirects</translation>
+    </message>
+    <message>
+        <source>httpsからhttpへの転送には従いません</source>
+        <translation>a redirect from https to http is not followed</translation>
+    </message>
+    <message>
+        <source>時間内に応答がありません</source>
+        <translation>no answer in time</translation>
+    </message>
+    <message>
+        <source>ページが32MiBを超えています</source>
+        <translation>the page is over 32 MiB</translation>
+    </message>
+    <message>
+        <source>HTMLのページではありません</source>
+        <translation>not an HTML page</translation>
+    </message>
+    <message>
+        <source>ページの入れ子が深すぎます</source>
+        <translation>the page nests too deeply</translation>
+    </message>
+    <message>
+        <source>結果の表に列がありません：%1</source>
+        <translation>the table of results lacks columns: %1</translation>
+    </message>
+    <message>
+        <source>ページが50を超えて続いています</source>
+        <translation>the page runs on over more than 50 pages</translation>
+    </message>
+    <message>
+        <source>取得に失敗しました</source>
+        <translation>the fetch failed</translation>
+    </message>
+    <message>
+        <source> 結果ファイルがありません：%1</source>
+        <translation> No result file: %1</translation>
+    </message>
+    <message>
+        <source>Jリーグの試合結果を読み込みましょう</source>
+        <translation>Let&apos;s read the J.League&apos;s results</translation>
+    </message>
+    <message>
+        <source>試合結果を読み込むと、順位表・勝敗表・順位推移・優勝や降格の条件などを表示します。
+結果はJリーグの公式データサイトから取得できます（シーズンは「File」→「シーズンを選んで取得…」で選べます）。</source>
+        <translation>Once the results are read, Kicktab shows the standings, the results lists, the rank history, the conditions for the title and relegation and more.
+The results can be fetched from the league&apos;s official data site (choose the season in &quot;File&quot; → &quot;Choose a season and fetch…&quot;).</translation>
+    </message>
+    <message>
+        <source>今シーズンの結果を取得</source>
+        <translation>Fetch this season&apos;s results</translation>
+    </message>
+    <message>
+        <source>公式データサイトから今年の結果を読み込みます</source>
+        <translation>Reads this year&apos;s results from the official data site</translation>
+    </message>
+    <message>
+        <source>結果ファイルを開く…</source>
+        <translation>Open a result file…</translation>
+    </message>
+    <message>
+        <source>保存してある結果ファイル（.KTG）を開きます</source>
+        <translation>Opens a saved result file (.KTG)</translation>
+    </message>
+    <message>
+        <source>サンプルで試す</source>
+        <translation>Try the sample</translation>
+    </message>
+    <message>
+        <source>2025年のJ1全試合で試します</source>
+        <translation>Try it with every J1 game of 2025</translation>
+    </message>
+    <message>
+        <source> サンプルの結果ファイルを写しました：%1</source>
+        <translation> Copied the sample result file: %1</translation>
+    </message>
+    <message>
+        <source> サンプルの結果ファイルが見つかりません：%1</source>
+        <translation> The sample result file is not found: %1</translation>
+    </message>
+    <message>
+        <source>勝%</source>
+        <translation>W%</translation>
+    </message>
+    <message>
+        <source>分%</source>
+        <translation>D%</translation>
+    </message>
+    <message>
+        <source>負%</source>
+        <translation>L%</translation>
+    </message>
+    <message>
+        <source>最多スコア</source>
+        <translation>Likeliest</translation>
+    </message>
+    <message>
+        <source>埋めた予想</source>
+        <translation>Filled in</translation>
+    </message>
+    <message>
+        <source>予想スコアで埋める</source>
+        <translation>Fill in likeliest scores</translation>
+    </message>
+    <message>
+        <source>結果ファイルがありません（%1）</source>
+        <translation>no result file (%1)</translation>
+    </message>
+    <message>
+        <source>フォルダです。結果ファイルを指定してください</source>
+        <translation>a folder; give a result file</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません。結果ファイルを指定してください</source>
+        <translation>not a regular file; give a result file</translation>
+    </message>
+    <message>
+        <source>結果ファイルとしては大きすぎます（%1 MiBまで）</source>
+        <translation>too large for a result file (at most %1 MiB)</translation>
+    </message>
+    <message>
+        <source>結果ファイルを読めません（%1）</source>
+        <translation>cannot read the result file (%1)</translation>
+    </message>
+    <message>
+        <source>標準入力を読めません（%1）</source>
+        <translation>cannot read standard input (%1)</translation>
+    </message>
+    <message>
+        <source>このファイルには%1の試合がありません。あるのは %2 の試合です</source>
+        <translation>this file has no game of %1; it has games of %2</translation>
+    </message>
+    <message>
+        <source>このファイルには試合の行がありません</source>
+        <translation>this file has no game lines</translation>
+    </message>
+    <message>
+        <source>今節の条件（%1）</source>
+        <translation>Conditions this matchday (%1)</translation>
+    </message>
+    <message>
+        <source>チーム</source>
+        <translation>Club</translation>
+    </message>
+    <message>
+        <source>圏</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>決まる</source>
+        <translation>Decided</translation>
+    </message>
+    <message>
+        <source>条件</source>
+        <translation>Condition</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>第%1節で決まる条件</source>
+        <translation>Conditions decided on matchday %1</translation>
+    </message>
+    <message>
+        <source>%1 %2：%3</source>
+        <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>結果の出ていない試合はもうありません</source>
+        <translation>No game is left without a result</translation>
+    </message>
+    <message>
+        <source>第%1節は結果の出ていない試合が%2を超えるため調べていません</source>
+        <translation>Matchday %1 has more than %2 games without a result, so it is not examined</translation>
+    </message>
+    <message>
+        <source>第%1節の結果だけで決まることはありません</source>
+        <translation>Nothing is decided by the results of matchday %1 alone</translation>
+    </message>
+    <message>
+        <source> 確定・残留確定：その結果なら以後の結果に関係なく決まる&#x3000;消滅・降格確定：その結果なら可能性がなくなる&#x3000;得失点差次第：勝点で並んで残りの試合がなく得失点差などで決まる（勝点のみで判定）</source>
+        <translation> Clinched, Safe: decided by that result whatever follows  Eliminated, Relegated: no chance left after that result  Goal difference decides: level on points with no game left, goal difference and the rest decide (judged by points alone)</translation>
+    </message>
+    <message>
+        <source>試合日</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>ホーム</source>
+        <translation>Home</translation>
+    </message>
+    <message>
+        <source>アウェイ</source>
+        <translation>Away</translation>
+    </message>
+    <message>
+        <source>期待得点(H)</source>
+        <translation>xG (H)</translation>
+    </message>
+    <message>
+        <source>期待得点(A)</source>
+        <translation>xG (A)</translation>
+    </message>
+    <message>
+        <source>予想 %1</source>
+        <translation>Pred. %1</translation>
+    </message>
+    <message>
+        <source> 勝%・分%・負%：ホームから見た確率&#x3000;予想：反映した予想のスコア</source>
+        <translation> W%, D%, L%: chances seen from the home side  Pred.: the score of a prediction counted</translation>
+    </message>
+    <message>
+        <source> 勝%・分%・負%：ホームから見た確率（前シーズンの成績も加味）&#x3000;予想：反映した予想のスコア</source>
+        <translation> W%, D%, L%: chances seen from the home side (last season counted too)  Pred.: the score of a prediction counted</translation>
+    </message>
+    <message>
+        <source>再計算</source>
+        <translation>Recompute</translation>
+    </message>
+    <message>
+        <source>%1 は既にあります。置き換えますか？</source>
+        <translation>%1 already exists. Replace it?</translation>
+    </message>
+    <message>
+        <source>この大きさではグラフが読めません。%1×%2ピクセル以上で保存してください</source>
+        <translation>The chart cannot be read at this size. Save it at %1×%2 pixels or larger</translation>
+    </message>
+    <message>
+        <source>--zones %1: %2 has %3 clubs, too few for that zone</source>
+        <translation>--zones %1: %2 has %3 clubs, too few for that zone</translation>
+    </message>
+    <message>
+        <source>残留（%1位以内）</source>
+        <translation>Stay up (top %1)</translation>
+    </message>
+    <message>
+        <source>順位予測（%1回のシミュレーション）</source>
+        <translation>Rank outlook (%1 simulated seasons)</translation>
+    </message>
+    <message>
+        <source>順位予測（%1回のシミュレーション・予想を反映）</source>
+        <translation>Rank outlook (%1 simulated seasons, with predictions)</translation>
+    </message>
+    <message>
+        <source>%1万</source>
+        <translation>%1 × 10,000</translation>
+    </message>
+    <message>
+        <source>%1億</source>
+        <translation>%1 × 100,000,000</translation>
+    </message>
+    <message>
+        <source> 数字は％。—：起こり得ない&#x3000;確定（緑）：必ずそうなる（勝点で判定、全日程を終えた同勝点は公式順位）</source>
+        <translation> Figures are %.  —: cannot happen  Clinched (green): certain (judged by points; clubs level after every game by the official order)</translation>
+    </message>
+    <message>
+        <source> 確定：どの結果でも圏内&#x3000;自力：残り全勝なら圏内&#x3000;他力：他チームの結果次第&#x3000;消滅：圏内の可能性なし&#x3000;M：確定に要る勝点（全勝：全勝が必要、日程を終えた同勝点は公式順位）</source>
+        <translation> Clinched: in the zone whatever the results  In own hands: in the zone by winning every game left  Needs help: depends on other clubs&apos; results  Eliminated: cannot reach the zone  M: the points still needed to clinch (win all: every game must be won; clubs level after every game by the official order)</translation>
+    </message>
+    <message>
+        <source> 太線：基準チーム&#x3000;破線：予想を反映した部分&#x3000;帯：優勝・上位・降格圏</source>
+        <translation> Thick line: base club  Dashed: with predictions  Bands: title, top places, relegation</translation>
+    </message>
+    <message>
+        <source> 太線：基準チーム&#x3000;破線：予想を反映した部分</source>
+        <translation> Thick line: base club  Dashed: with predictions</translation>
     </message>
 </context>
 </TS>
