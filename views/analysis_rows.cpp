@@ -4,6 +4,7 @@
 
 #include "data/season_results.h"
 #include "data/settings.h"
+#include "texts/language.h"
 #include "texts/texts.h"
 #include "views/shown_names.h"
 #include "views/view_support.h"
@@ -41,6 +42,8 @@ std::string WithCommas(int64_t n) {
 }  // namespace
 
 std::string RunsText(int64_t runs) {
+    // English groups digits by thousands only: the whole number reads best.
+    if (CurrentLanguage() == Language::English) return WithCommas(runs);
     constexpr int64_t kOku = 100'000'000, kMan = 10'000;
     if (runs >= kOku && runs % kOku == 0)
         return Format<TextId::RunsHundredMillions>(WithCommas(runs / kOku));

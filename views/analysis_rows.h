@@ -37,7 +37,7 @@ std::string WithAsOfText(std::string_view title, int32_t matchday);
 
 // The simulation's runs as a fan reads them: 「10万」, 「1億」, 「2,500」
 // (ten thousands and hundred millions where they are whole, commas between
-// thousands).
+// thousands); in English the whole number with commas: 「100,000」.
 std::string RunsText(int64_t runs);
 
 // Rows in the official order of the current table (results and pushed predictions).

@@ -93,9 +93,9 @@ void FillWinLossList(const ViewFill& f) {
         const TeamRec& t = *teams[p];
         const int c = static_cast<int>(p) + 1;
         if (!HasMatchday(t, 0)) continue;
-        g.SetCell(
-            c, 0,
-            TwoDigits(t.Rank[0]) + " " + ShownClubName(t.Name) + " [" + std::to_string(t.CumPoints[0]) + "]");
+        g.SetCell(c, 0,
+                  TwoDigits(t.Rank[0]) + " " + ShownClubName(t.Name) + " [" +
+                      std::to_string(t.CumPoints[0]) + "]");
         for (int32_t m = 1; m <= maxMatchday && HasMatchday(t, m); ++m)
             g.SetCell(c, m, GameText(t, m, homeOnly));
     }

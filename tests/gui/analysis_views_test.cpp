@@ -161,7 +161,7 @@ void AnalysisViewsTest::recomputingKeepsTheOldNumbersGreyed() {
     w.S().SimulationRuns = 3000;
     w.form->Redisplay();
     QTRY_VERIFY(!w.form->Analysis().Running());
-    QTRY_VERIFY(w.S().Panes[0].Title.find("3000回") != std::string::npos);
+    QTRY_VERIFY(w.S().Panes[0].Title.find("3,000回") != std::string::npos);
     QVERIFY(!w.S().Panes[0].AnalysisOutdated);
     QVERIFY(DarkestIn(grid, 4, 1) < 64);
 }
