@@ -192,6 +192,9 @@ int main(int argc, char* argv[]) {
     kicktab::MainWindow first(std::filesystem::path(fresh.path().toStdString()),
                               kicktab::FormServices{&messages});
     first.resize(1000, 760);
+    // Without settings the window takes the locale's language: a new user's
+    // English locale.
+    if (english) qputenv("LC_ALL", "en_US.UTF-8");
     first.SayFolderCreated();
     first.show();
     ok = SaveScreenshot(first, output, QStringLiteral("first-start.png")) && ok;
