@@ -2,17 +2,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <cstdio>
 #include <exception>
 #include <optional>
 
 #include "app/command_line.h"
 #include "app/desktop_session.h"
 #include "app/first_paint_exit.h"
+#include "data/club_names.h"
 #include "data/program_folder.h"
 #include "kicktab_version.h"
 #include "mainwindow/main_window.h"
+#include "texts/status_text.h"
 #include "ui/program_icon.h"
 #include "ui/qt_text.h"
+#include "views/shown_names.h"
 
 namespace {
 
@@ -40,6 +44,15 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
+// The clubs' English names, read once; a line left out is told on the
+// terminal, where the user who edited the file started the program.
+void InstallClubNames() {
+    kicktab::ClubNameTable names;
+    for (const kicktab::Status& problem : kicktab::LoadEnglishClubNames(names))
+        std::fprintf(stderr, "kicktab: %s\n", kicktab::StatusMessage(problem).Text.c_str());
+    kicktab::InstallEnglishClubNames(std::move(names));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -62,6 +75,7 @@ int main(int argc, char* argv[]) {
     kicktab::FirstPaintExit firstPaint;
     if (options.QuitAfterFirstPaint) app.installEventFilter(&firstPaint);
 
+    InstallClubNames();
     const kicktab::ResolvedFolder& folder = kicktab::ProgramFolder();
     kicktab::MainWindow mainWindow(folder.Path);
     if (folder.Created) mainWindow.SayFolderCreated();

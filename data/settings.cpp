@@ -70,6 +70,8 @@ void ApplyLine(std::string_view line, Settings& s) {
         s.WebTemplate = FitField(value("WebTemplate="), kWebTemplateBytes);
     } else if (StartsWithIgnoringCase(line, "FetchOnStart=")) {
         s.FetchOnStart = ReadNumber(value("FetchOnStart=")) != 0;
+    } else if (StartsWithIgnoringCase(line, "Language=")) {
+        s.Language = FitField(value("Language="), kLanguageBytes);
     } else if (StartsWithIgnoringCase(line, "Runs=")) {
         s.SimulationRuns = SimulationRuns(value("Runs="));
     } else {
@@ -123,6 +125,7 @@ std::string FormatSettings(const Settings& s) {
         line(kZoneKeys[d], FormatZones(s.DivisionZones[d]));
     line("WebTemplate=", s.WebTemplate);
     line("FetchOnStart=", s.FetchOnStart ? "1" : "0");
+    if (!s.Language.empty()) line("Language=", s.Language);
     return Utf8ToCp932(out);
 }
 

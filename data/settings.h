@@ -31,6 +31,7 @@ inline constexpr int32_t kMaxSimulationRuns = 100'000'000;
 inline constexpr std::size_t kDataFileNameBytes = 255;
 inline constexpr std::size_t kWebAddressBytes = 199;
 inline constexpr std::size_t kWebTemplateBytes = 1023;
+inline constexpr std::size_t kLanguageBytes = 15;
 // Twelve short lines; a larger file is not a settings file and is refused
 // like one that cannot be opened.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1u << 20;
@@ -56,6 +57,9 @@ struct Settings {
     // and "{division}" to fill in; empty for the program's own.
     std::string WebTemplate;
     bool FetchOnStart = false;  // "FetchOnStart=": fetch the results at each start
+    // "Language=": the language the user chose in the menu, "ja" or "en";
+    // empty (and not written) while none was chosen: the locale decides.
+    std::string Language;
 
     friend bool operator==(const Settings&, const Settings&) = default;
 };
@@ -75,7 +79,8 @@ Status ReadSettings(const std::filesystem::path& path, Settings& settings);
 // character it cannot hold becomes the substitute '?'): the eight keys that
 // every version has written, then "Runs=", the three zone lists,
 // "WebTemplate=" and "FetchOnStart=", so that a reader of the older keys
-// alone still finds them where it did.
+// alone still finds them where it did; "Language=" last, and only once the
+// user has chosen a language.
 std::string FormatSettings(const Settings& settings);
 
 // Writes the file whole (the old one stays on failure, which is

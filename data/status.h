@@ -52,6 +52,8 @@ enum class StatusCode : uint8_t {
     PictureTooSmall,  // Number: the smallest width, Line: the smallest height
     // A folder of seasons (the model's evaluation) with no game of any division.
     NoGameOfAnyDivision,
+    // A file of club names. Path: the file; Line: the line left out (from 1).
+    ClubNameLineBad,
 };
 
 class Status {

@@ -11,6 +11,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include "ui/captions.h"
 #include "ui/chart_widget.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
@@ -98,9 +99,9 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.matchdayBox = Make<QLineEdit>(c.matchdayPanel, "Edit1");
     c.matchdayBox->setFont(DesignedFont("ＭＳ ゴシック", 15));
     c.matchdayBox->setGeometry(8, 3, 43, 21);
-    c.matchdayBox->setToolTip(QtText(TextId::MatchdayBoxTip));
-    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QtText(TextId::MatchdayBoxLabel),
-                               central->font(), 56, 7);
+    SetToolTipCaption(c.matchdayBox, TextId::MatchdayBoxTip);
+    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QString(), central->font(), 56, 7);
+    SetCaption(c.matchdayUnit, TextId::MatchdayBoxLabel);
 
     c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QtText(TextId::BaseTeamLabelInitial),
                                 DesignedFont("ＭＳ Ｐゴシック", 16), 296, 8);
@@ -108,6 +109,8 @@ void BuildTopBar(QWidget* central, MainControls& c) {
                             {QtText(TextId::LayoutOneGrid), QtText(TextId::LayoutSideBySide),
                              QtText(TextId::LayoutStacked)},
                             DesignedFont("Tahoma", 13), 475, 5, 75);
+    SetItemCaptions(c.layoutBox,
+                    {TextId::LayoutOneGrid, TextId::LayoutSideBySide, TextId::LayoutStacked});
     c.fileLabel = MakeLabel(c.topBar, "FileLabel", QString(), central->font(), 600, 8);
     c.boxesInCapture =
         MakeLabel(c.topBar, "L123", QString(), DesignedFont("ＭＳ ゴシック", 24, true), 113, 2);
@@ -117,12 +120,13 @@ void BuildTopBar(QWidget* central, MainControls& c) {
 QPushButton* MakeGuideButton(QFrame* guide, QGridLayout* rows, int row, const char* name,
                              TextId caption, TextId note) {
     auto* button = Make<QPushButton>(guide, name);
-    button->setText(QtText(caption));
+    SetCaption(button, caption);
     button->setFont(DesignedFont("メイリオ", 13, true));
     button->setMinimumSize(260, 40);
     button->setCursor(Qt::PointingHandCursor);
-    auto* label = new QLabel(QtText(note), guide);
+    auto* label = new QLabel(guide);
     label->setFont(DesignedFont("メイリオ", 12));
+    SetCaption(label, note);
     rows->addWidget(button, row, 0);
     rows->addWidget(label, row, 1);
     return button;
@@ -131,13 +135,15 @@ QPushButton* MakeGuideButton(QFrame* guide, QGridLayout* rows, int row, const ch
 void BuildStartGuide(QFrame* gridArea, MainControls& c) {
     c.startGuide = Make<QFrame>(gridArea, "StartGuide");
     PaintBackground(c.startGuide, clWindow);
-    auto* title = new QLabel(QtText(TextId::GuideTitle), c.startGuide);
+    auto* title = new QLabel(c.startGuide);
     title->setObjectName(QStringLiteral("StartGuideTitle"));
     title->setFont(DesignedFont("メイリオ", 20, true));
+    SetCaption(title, TextId::GuideTitle);
     PaintText(title, clNavy);
-    auto* text = new QLabel(QtText(TextId::GuideText), c.startGuide);
+    auto* text = new QLabel(c.startGuide);
     text->setFont(DesignedFont("メイリオ", 13));
     text->setWordWrap(true);
+    SetCaption(text, TextId::GuideText);
     auto* rows = new QGridLayout;
     rows->setHorizontalSpacing(16);
     rows->setVerticalSpacing(12);
@@ -200,7 +206,7 @@ MainControls BuildControls(QWidget* central) {
     c.analysisProgress->setFixedWidth(160);
     c.analysisProgress->setTextVisible(false);
     c.analysisCancel = Make<QPushButton>(c.messageLine, "AnalysisCancel");
-    c.analysisCancel->setText(QtText(TextId::CancelButton));
+    SetCaption(c.analysisCancel, TextId::CancelButton);
     auto* progressRow = new QHBoxLayout(c.messageLine);
     progressRow->setContentsMargins(0, 0, 4, 0);
     progressRow->addStretch(1);
@@ -208,8 +214,8 @@ MainControls BuildControls(QWidget* central) {
     progressRow->addWidget(c.analysisCancel);
     c.analysisProgress->hide();
     c.analysisCancel->hide();
-    c.productName = MakeLabel(central, "Label3", QtText(TextId::ProductLabel),
-                              DesignedFont("ＭＳ 明朝", 15), 0, 0);
+    c.productName = MakeLabel(central, "Label3", QString(), DesignedFont("ＭＳ 明朝", 15), 0, 0);
+    SetCaption(c.productName, TextId::ProductLabel);
     PaintText(c.productName, clRed);
     c.productName->hide();
 

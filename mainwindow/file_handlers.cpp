@@ -13,6 +13,7 @@
 #include "mainwindow/desktop_services.h"
 #include "mainwindow/main_window.h"
 #include "session/result_files.h"
+#include "ui/captions.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
 #include "ui/string_grid.h"
@@ -47,16 +48,18 @@ QUrl WebPageUrl(const QString& address) {
 }  // namespace
 
 void MainWindow::ConnectFileHandlers() {
-    auto* label = new QLabel(QtText(TextId::PastePanelLabel), c_.pastePanel);
+    auto* label = new QLabel(c_.pastePanel);
     label->setObjectName(QStringLiteral("Label1"));
     label->move(8, 8);
-    label->adjustSize();
-    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QtText(TextId::PasteButton), 8);
-    QPushButton* cancel =
-        AddPanelButton(c_.pastePanel, "Button2", QtText(TextId::CancelButton), 104);
+    SetCaption(label, TextId::PastePanelLabel);
+    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QString(), 8);
+    SetCaption(paste, TextId::PasteButton);
+    QPushButton* cancel = AddPanelButton(c_.pastePanel, "Button2", QString(), 104);
+    SetCaption(cancel, TextId::CancelButton);
     // The same page read by the program itself, without the browser.
     QPushButton* fetch =
         AddPanelButton(c_.pastePanel, "FetchButton", QtText(TextId::PasteFetchButton), 200);
+    SetCaption(fetch, TextId::PasteFetchButton);
     connect(fetch, &QPushButton::clicked, this, &MainWindow::FetchResults);
     connect(paste, &QPushButton::clicked, this, &MainWindow::PasteResults);
     connect(cancel, &QPushButton::clicked, this, &MainWindow::ClosePastePanel);

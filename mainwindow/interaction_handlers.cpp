@@ -34,7 +34,7 @@ void MainWindow::ConnectInteractionHandlers() {
 
 void MainWindow::GridClicked(int grid) {
     const std::string caption = GridClick(state_, grid, c_.Grid(grid)->row());
-    menu_.markLine->setText(QString::fromStdString(caption));
+    ShowLineMarkCaption(caption, c_.Grid(grid)->row());
     ShowState();
 }
 
@@ -44,7 +44,7 @@ void MainWindow::GridFixedCellClicked(int grid, int col, int row) {
     const GridModel* model = c_.Grid(grid)->model();
     if (!model || col >= model->FixedCols() || row < model->FixedRows()) return;
     const std::string caption = GridFixedCellClick(state_, grid, row);
-    menu_.markLine->setText(QString::fromStdString(caption));
+    ShowLineMarkCaption(caption, row);
     c_.Grid(grid)->setRow(row);
     ShowState();
 }

@@ -27,6 +27,8 @@ void MainWindow::StartUp() {
     c_.pastePanel->hide();
     const std::optional<std::string> startFile = AdoptStartFile();
     const bool fileRead = kicktab::StartUp(state_, folder_, startFile ? &*startFile : nullptr);
+    // The start-up chose the language: the captions built before it follow.
+    ShowLanguage();
     // After the start-up, whose views write the message line themselves.
     if (folderCreated_) ShowCreatedFolder(state_, folder_);
     SayStartFileCopied();

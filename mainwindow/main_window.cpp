@@ -8,6 +8,7 @@
 #include "mainwindow/results_fetch.h"
 #include "predictionwindow/prediction_window.h"
 #include "session/shown_analysis.h"
+#include "ui/captions.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "ui/qt_message_sink.h"
@@ -28,7 +29,7 @@ constexpr int kClientHeight = 749;
 MainWindow::MainWindow(std::filesystem::path programFolder, FormServices services, QWidget* parent)
     : QMainWindow(parent), folder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QtText(TextId::MainWindowTitle));
+    SetCaption(this, TextId::MainWindowTitle);
     setWindowIcon(ProgramIcon());
     setFont(DesignedFont("Tahoma", 11));
     PaintBackground(this, clBtnFace);
@@ -91,6 +92,7 @@ MainWindow::MainWindow(std::filesystem::path programFolder, FormServices service
     ConnectCopyCaptureHandlers();
     ConnectPredictionHandlers();
     ConnectPictureHandlers();
+    ConnectLanguageHandlers();
 
     resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
 }

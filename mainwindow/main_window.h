@@ -85,6 +85,8 @@ class MainWindow : public QMainWindow {
     void SetStartView();
     void EnlargeFont();
     void ReduceFont();
+    // 「表示言語 / Language」 (language_handlers.cpp).
+    void ChooseLanguage(Language language);
 
     // Grid interaction (interaction_handlers.cpp); grid is 1 or 2.
     void GridClicked(int grid);
@@ -144,6 +146,12 @@ class MainWindow : public QMainWindow {
     void ConnectPictureHandlers();
     void ConnectFetchHandlers();
     void ConnectStartGuide();
+    void ConnectLanguageHandlers();
+    // Every caption, menu and Qt's own texts in the current language.
+    void ShowLanguage();
+    // The pop-up's line-mark item after a click on row (caption as the
+    // grid's click gave it).
+    void ShowLineMarkCaption(const std::string& caption, int row);
     void FetchAddress(const std::string& address, int year, int divisionIndex);
     void FetchEnded(const DownloadResult& result);
     void ShowStartGuide();

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "texts/language.h"
 #include "views/view_id.h"
 
 class QAction;
@@ -59,6 +60,10 @@ struct MainMenu {
     QAction* markLine = nullptr;          // "%d行に色を付ける"
     QAction* clearLineColours = nullptr;  // "行の色をクリアー"
     QAction* homeOnly = nullptr;          // the home-only variant of a view
+
+    // "表示言語 / Language": one checkable item per language, one checked.
+    QMenu* languageMenu = nullptr;
+    std::map<Language, QAction*> languages;
 };
 
 // Fills the menu bar; the pop-up menu is parented to `owner`.

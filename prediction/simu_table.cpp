@@ -26,10 +26,14 @@ void SetUpSimuGrid(SimuState& s, int unit) {
     g.SetColWidth(4, 8 * unit);
     g.SetColWidth(5, 7 * unit);
     g.SetColWidth(6, 7 * unit);
-    for (int c = 0; c < kSimuDataCols; ++c) g.SetCell(c, 0, s.Words.Headers[c]);
+    ShowSimuHeaders(s);
     int32_t width = 0;
     for (int c = 0; c < kSimuShownCols; ++c) width += g.ColWidth(c) + 1;
     s.SimuWidth = width + g.ColWidth(kSimuShownCols - 1);
+}
+
+void ShowSimuHeaders(SimuState& s) {
+    for (int c = 0; c < kSimuDataCols; ++c) s.Grid.SetCell(c, 0, s.Words.Headers[c]);
 }
 
 void FillSimuGrid(SimuState& s) {

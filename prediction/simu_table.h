@@ -86,6 +86,9 @@ struct SimuState {
 // pixel width of "0" in the grid's font. Sets SimuWidth.
 void SetUpSimuGrid(SimuState& s, int unit);
 
+// The header row from Words (after a change of language, too).
+void ShowSimuHeaders(SimuState& s);
+
 // Writes one row per game of the sorted SimuL, every game unpredicted, sets
 // RowCount and puts the current cell on the first row's home goals.
 void FillSimuGrid(SimuState& s);

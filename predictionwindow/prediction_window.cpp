@@ -4,6 +4,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStringList>
@@ -11,8 +12,10 @@
 #include "prediction/simu_odds.h"
 #include "session/simu_words.h"
 #include "texts/texts.h"
+#include "ui/captions.h"
 #include "ui/fonts.h"
 #include "ui/qt_message_sink.h"
+#include "ui/qt_text.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -92,6 +95,15 @@ void PredictionWindow::ShowState() {
     if (grid.row() != simu_.Row || grid.col() != simu_.Col)
         grid.setCurrentCell(simu_.Col, simu_.Row);
     grid.viewport()->update();
+}
+
+void PredictionWindow::ShowLanguage() {
+    ReapplyCaptions(this);
+    c_.helpMemo->setPlainText(QtText(TextId::SimuHelp));
+    simu_.Words = SimuTableWords();
+    if (simu_.Grid.RowCount() > 0) ShowSimuHeaders(simu_);
+    ShowBaseTeam();
+    ShowState();
 }
 
 void PredictionWindow::ShowBaseTeam() {

@@ -76,6 +76,8 @@ class PredictionWindow : public QMainWindow {
     // Shows the plain state: caption, labels, the output panel, the push
     // button, the grid and its current cell.
     void ShowState();
+    // Captions, menus, help and the table's headers in the current language.
+    void ShowLanguage();
 
     // Showing, layout and help.
     void FillOnShow();

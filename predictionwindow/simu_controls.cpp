@@ -13,6 +13,7 @@
 
 #include "grid/colour.h"
 #include "prediction/simu_table.h"
+#include "ui/captions.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/qt_text.h"
@@ -77,6 +78,12 @@ void BuildTopPanel(SimuControls& c) {
     // Right of the entry legend: every open game at the model's most likely score.
     c.fillButton = Named(new QPushButton(QtText(TextId::SimuFillButton), c.topPanel), "FillButton");
     c.fillButton->setGeometry(392, 28, 150, 30);
+    SetCaption(c.homeWinLegend, TextId::SimuHomeWinsKey);
+    SetCaption(c.awayWinLegend, TextId::SimuAwayWinsKey);
+    SetCaption(c.drawLegend, TextId::SimuDrawKey);
+    SetCaption(c.pushButton, TextId::SimuPush);
+    SetCaption(c.closeButton, TextId::SimuClose);
+    SetCaption(c.fillButton, TextId::SimuFillButton);
 }
 
 void BuildSaveNamePanel(SimuControls& c) {
@@ -94,6 +101,8 @@ void BuildSaveNamePanel(SimuControls& c) {
     c.confirmButton =
         Named(new QPushButton(QtText(TextId::SimuConfirm), c.saveNamePanel), "Button3");
     c.confirmButton->setGeometry(224, 38, 68, 26);
+    SetCaption(c.saveNameCaption, TextId::SimuSaveNameCaption);
+    SetCaption(c.confirmButton, TextId::SimuConfirm);
     c.saveNamePanel->hide();
 }
 
@@ -149,21 +158,29 @@ SimuControls BuildSimuControls(QMainWindow* window) {
 SimuMenu BuildSimuMenu(QMainWindow* window) {
     SimuMenu m;
     QMenuBar* bar = window->menuBar();
-    m.processMenu = bar->addMenu(QtText(TextId::SimuMenuProcess));
-    m.openLastPredictions = AddItem(m.processMenu, "N3", QtText(TextId::SimuMenuOpenLast));
-    m.savePredictions = AddItem(m.processMenu, "N6", QtText(TextId::SimuMenuSave));
+    m.processMenu = bar->addMenu(QString());
+    SetCaption(m.processMenu, TextId::SimuMenuProcess);
+    m.openLastPredictions = AddItem(m.processMenu, "N3", QString());
+    SetCaption(m.openLastPredictions, TextId::SimuMenuOpenLast);
+    m.savePredictions = AddItem(m.processMenu, "N6", QString());
+    SetCaption(m.savePredictions, TextId::SimuMenuSave);
     AddSeparator(m.processMenu, "N4");
-    m.push = AddItem(m.processMenu, "N5", QtText(TextId::SimuPush));
-    m.operateMenu = bar->addMenu(QtText(TextId::SimuMenuOperate));
-    m.baseTeamWins = AddItem(m.operateMenu, "N9", QtText(TextId::SimuMenuBaseTeamWins));
+    m.push = AddItem(m.processMenu, "N5", QString());
+    SetCaption(m.push, TextId::SimuPush);
+    m.operateMenu = bar->addMenu(QString());
+    SetCaption(m.operateMenu, TextId::SimuMenuOperate);
+    m.baseTeamWins = AddItem(m.operateMenu, "N9", QString());
+    SetCaption(m.baseTeamWins, TextId::SimuMenuBaseTeamWins);
     AddSeparator(m.operateMenu, "N8");
-    m.copyCells = AddItem(m.operateMenu, "extCopy1", QtText(TextId::SimuMenuCopyCells),
-                          QKeySequence(Qt::CTRL | Qt::Key_C));
-    m.copyPicture = AddItem(m.operateMenu, "Copy1", QtText(TextId::SimuMenuCopyPicture),
-                            QKeySequence(Qt::CTRL | Qt::Key_G));
-    m.help = bar->addAction(QtText(TextId::SimuMenuHelp));
+    m.copyCells = AddItem(m.operateMenu, "extCopy1", QString(), QKeySequence(Qt::CTRL | Qt::Key_C));
+    SetCaption(m.copyCells, TextId::SimuMenuCopyCells);
+    m.copyPicture = AddItem(m.operateMenu, "Copy1", QString(), QKeySequence(Qt::CTRL | Qt::Key_G));
+    SetCaption(m.copyPicture, TextId::SimuMenuCopyPicture);
+    m.help = bar->addAction(QString());
+    SetCaption(m.help, TextId::SimuMenuHelp);
     m.help->setObjectName(QStringLiteral("Help1"));
-    m.version = bar->addAction(QtText(TextId::SimuMenuVersion));
+    m.version = bar->addAction(QString());
+    SetCaption(m.version, TextId::SimuMenuVersion);
     m.version->setObjectName(QStringLiteral("Ver1"));
     return m;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "session/view_commands.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -46,7 +47,7 @@ bool GridDblClick(MainState& s, int n, int row) {
     if (name.empty()) return false;
 
     s.BaseTeam = name;
-    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(name);
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(ShownClubName(name));
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     s.MessageLine.Text = Format<TextId::BaseTeamPicked>(ViewNumber(view), row);

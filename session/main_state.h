@@ -52,6 +52,9 @@ struct MainState {
     // Kept from start to close for the rank outlook and the clinch view.
     int32_t SimulationRuns = kDefaultSimulationRuns;
     std::array<std::vector<Zone>, 3> DivisionZones;  // by DivisionIndex; empty: defaults
+    // "ja" or "en" once the user chose a language in the menu; empty: the
+    // locale decides at each start.
+    std::string ChosenLanguage;
     uint64_t SimulationSeed = kDefaultSimulationSeed;
     // The season before the one shown, from the program's season files
     // (previous_season.h): the match model's prior. Found by every import.

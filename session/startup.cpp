@@ -4,6 +4,7 @@
 #include "data/program_folder.h"
 #include "data/season_files.h"
 #include "data/settings.h"
+#include "session/language_choice.h"
 #include "session/layout.h"
 #include "session/previous_season.h"
 #include "session/view_commands.h"
@@ -28,6 +29,9 @@ void ApplySettings(MainState& s, const Settings& settings) {
     s.RunOnPastUnplayed = settings.RunOnPastUnplayed;
     s.SimulationRuns = settings.SimulationRuns;
     s.DivisionZones = settings.DivisionZones;
+    s.ChosenLanguage = settings.Language;
+    // Before anything below writes a text.
+    SetLanguage(StartLanguage(settings.Language));
     // A start view that names no view (an older file, a hand edit) starts
     // with the latest standings instead of an empty grid.
     s.StartView = ViewOfNumber(settings.StartView).value_or(ViewId::LatestStandings);
@@ -48,6 +52,7 @@ Settings CurrentSettings(const MainState& s) {
     settings.StartView = ViewNumber(s.StartView);
     settings.SimulationRuns = s.SimulationRuns;
     settings.DivisionZones = s.DivisionZones;
+    settings.Language = s.ChosenLanguage;
     return settings;
 }
 
@@ -62,6 +67,8 @@ void SetStartValues(MainState& s) {
     s.LayoutNo = 0;
     s.RunOnPastUnplayed = 0;
 }
+
+void ShowSeasonLabel(MainState& s) { s.SeasonLabel = Format<TextId::SeasonLabel>(s.Data.Season); }
 
 std::string DivisionText(int index) { return index >= 0 && index < 3 ? kDivisions[index] : ""; }
 
@@ -123,7 +130,7 @@ bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     Redisplay(s);
-    s.SeasonLabel = Format<TextId::SeasonLabel>(s.Data.Season);
+    ShowSeasonLabel(s);
     if (source == TextSource::Paste) SaveSeasonFile(s, folder);
     return true;
 }

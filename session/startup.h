@@ -40,6 +40,9 @@ void ShowCreatedFolder(MainState& s, const std::filesystem::path& folder);
 // message "INP-OPEN出来ません".
 bool ReadResultFile(MainState& s, const std::filesystem::path& folder);
 
+// The season label of the season read ("2025年").
+void ShowSeasonLabel(MainState& s);
+
 // The text of the division box for its index ("J1", "J2", "J3").
 std::string DivisionText(int index);
 

@@ -5,7 +5,9 @@
 
 #include "session/shown_analysis.h"
 #include "texts/texts.h"
+#include "views/fit_texts.h"
 #include "views/pane_setup.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -74,7 +76,7 @@ void SetUpGrid(MainState& s, int grid, ViewId view) {
     s.HomeOnlyItemVisible = false;
     MarkActiveGrid(s);
     s.MatchdayBoxVisible = false;
-    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(s.BaseTeam);
+    s.BaseTeamLabel = Format<TextId::BaseTeamLabel>(ShownClubName(s.BaseTeam));
     s.MessageLine.FontColour = clBlue;
     s.MessageLine.FontSize = 10;
     SetUpPane(s.Pane(grid), view, OptionsOf(s), s.Data.MaxMatchday);
@@ -93,7 +95,13 @@ void FillGrid(MainState& s, int grid, ViewId view) {
     const ViewDef* def = FindView(view);
     if (def == nullptr || def->Fill == nullptr) return;
     ViewOptions options;
-    def->Fill(FillOf(s, grid, view, options));
+    const ViewFill fill = FillOf(s, grid, view, options);
+    def->Fill(fill);
+    // The table's widths are minimums: texts longer than those they were
+    // made for (another language, a larger font step) widen their columns.
+    if (options.Measure != nullptr)
+        WidenColumnsToPaintedTexts(fill.Pane, options.CellUnit, *options.Measure,
+                                   options.GridFontSize);
     // Earlier numbers greyed: the line says the new ones are on their way.
     if (s.Pane(GridNumber(grid)).AnalysisOutdated) s.MessageLine.Text = Text(TextId::AnalysisWait);
     // "Homeのみ" lasts for one display.

@@ -52,6 +52,8 @@ const CatalogueEntry kStatusTexts[] = {
     {T::PicturesNotBuilt,
      QT_TRANSLATE_NOOP("Kicktab", "this build draws no pictures (built without Qt)")},
     {T::NoGameOfAnyDivision, QT_TRANSLATE_NOOP("Kicktab", "no game of J1, J2 or J3")},
+    {T::ClubNameLineBad,
+     QT_TRANSLATE_NOOP("Kicktab", "%1 の %2 行目は「日本語名<TAB>表示名」ではないので読みません")},
 
     // A results page; the caption names its address.
     {T::WebRead, QT_TRANSLATE_NOOP("Kicktab", "結果ページを読み込みました")},

@@ -93,6 +93,10 @@ const CatalogueEntry kToolTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab", "A chart's picture width, 200-8000 (default 1200)")},
     {T::TableHeightHelp,
      QT_TRANSLATE_NOOP("Kicktab", "A chart's picture height, 200-8000 (default 800)")},
+    {T::TableLangHelp,
+     QT_TRANSLATE_NOOP("Kicktab",
+                       "The language of the table's words and of --help (default: the locale's, "
+                       "ja for ja_*, C and POSIX, else en)")},
     {T::TableUsageError, QT_TRANSLATE_NOOP("Kicktab", "%1 (try --help)")},
     {T::TableOneFile, QT_TRANSLATE_NOOP("Kicktab", "give exactly one result file")},
     {T::TableTakesNoValue, QT_TRANSLATE_NOOP("Kicktab", "%1 takes no value")},

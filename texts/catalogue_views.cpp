@@ -124,6 +124,8 @@ const CatalogueEntry kViewTexts[] = {
      QT_TRANSLATE_NOOP("Kicktab", " 得失点 （%1から%2）　上段：得点　下段：失点")},
 
     {T::MatchdayTitle, QT_TRANSLATE_NOOP("Kicktab", "対戦結果　第%1節")},
+    // A view's title and the matchday it stands after (AsOfMatchday).
+    {T::TitleAsOfMatchday, QT_TRANSLATE_NOOP("Kicktab", "%1　%2")},
     // View 40's game column: matchday in two digits, H or A, month/day.
     {T::BaseTeamGameHeader, QT_TRANSLATE_NOOP("Kicktab", "%1節%2\n%3")},
     {T::NotPlayedYet, QT_TRANSLATE_NOOP("Kicktab", "未試合")},

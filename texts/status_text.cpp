@@ -89,6 +89,8 @@ MessageText StatusMessage(const Status& s) {
             return {Words(TextId::PicturesNotBuilt), s.Path()};
         case StatusCode::NoGameOfAnyDivision:
             return {Words(TextId::NoGameOfAnyDivision), s.Path()};
+        case StatusCode::ClubNameLineBad:
+            return {Format<TextId::ClubNameLineBad>(s.Path(), s.Line()), s.Path()};
         case StatusCode::FileOpenFailed:
         case StatusCode::FileNotRegular:
         case StatusCode::FileTooLarge:

@@ -45,6 +45,7 @@ enum class TextId : uint16_t {
     PicturesNotBuilt,
     PictureTooSmall,
     NoGameOfAnyDivision,
+    ClubNameLineBad,
     // ... and a results page that could not be fetched or read.
     WebRead,
     WebUnchanged,
@@ -181,6 +182,7 @@ enum class TextId : uint16_t {
     HeaderGoalScale,
     // Cells and titles that fills write.
     MatchdayTitle,
+    TitleAsOfMatchday,
     BaseTeamGameHeader,
     NotPlayedYet,
     ZoneChampion,
@@ -473,6 +475,7 @@ enum class TextId : uint16_t {
     TableSvgHelp,
     TableWidthHelp,
     TableHeightHelp,
+    TableLangHelp,
     TableUsageError,
     TableOneFile,
     TableTakesNoValue,
@@ -511,10 +514,12 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::FileCloseFailed:
         case TextId::FileReplaceFailed:
         case TextId::PredictionSeasonMismatch:
+        case TextId::ClubNameLineBad:
         case TextId::BaseTeamPicked:
         case TextId::LayoutMessage:
         case TextId::ProgramPathMessage:
         case TextId::AdoptedMessage:
+        case TextId::TitleAsOfMatchday:
         case TextId::HeaderGoalScale:
         case TextId::SimuCaption:
         case TextId::PictureTooSmall:

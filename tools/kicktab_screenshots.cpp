@@ -8,7 +8,9 @@
 // the spot with 100000 runs from seed 1, so their pictures stay the same.
 // Then the first start on an empty folder (the guide) and the season
 // dialog of 「シーズンを選んで取得…」. Message boxes go to the standard error instead of blocking.
-// Usage: kicktab-screenshots PROGRAM_FOLDER OUTPUT_FOLDER
+// With --lang en the same pictures are taken in English, with the clubs'
+// English names.
+// Usage: kicktab-screenshots [--lang en] PROGRAM_FOLDER OUTPUT_FOLDER
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -20,6 +22,7 @@
 #include <cstdio>
 #include <string>
 
+#include "data/club_names.h"
 #include "data/settings.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/season_dialog.h"
@@ -27,10 +30,12 @@
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
 #include "session/web_results.h"
+#include "texts/language.h"
 #include "texts/status_text.h"
 #include "ui/picture_export.h"
 #include "ui/string_grid.h"
 #include "views/cell_renderer.h"
+#include "views/shown_names.h"
 #include "views/view_def.h"
 
 namespace {
@@ -99,9 +104,20 @@ constexpr uint64_t kPictureSeed = 1;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: %s PROGRAM_FOLDER OUTPUT_FOLDER\n", argv[0]);
+    const bool english =
+        argc == 5 && std::string(argv[1]) == "--lang" && std::string(argv[2]) == "en";
+    if (argc != 3 && !english) {
+        std::fprintf(stderr, "usage: %s [--lang en] PROGRAM_FOLDER OUTPUT_FOLDER\n", argv[0]);
         return 2;
+    }
+    if (english) {
+        // Before the window is built, so that its menus are English too.
+        kicktab::SetLanguage(kicktab::Language::English);
+        kicktab::ClubNameTable names;
+        for (const kicktab::Status& problem : kicktab::LoadEnglishClubNames(names))
+            std::fprintf(stderr, "%s\n", kicktab::StatusMessage(problem).Text.c_str());
+        kicktab::InstallEnglishClubNames(std::move(names));
+        argv += 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(output);
@@ -176,6 +192,9 @@ int main(int argc, char* argv[]) {
     kicktab::MainWindow first(std::filesystem::path(fresh.path().toStdString()),
                               kicktab::FormServices{&messages});
     first.resize(1000, 760);
+    // Without settings the window takes the locale's language: a new user's
+    // English locale.
+    if (english) qputenv("LC_ALL", "en_US.UTF-8");
     first.SayFolderCreated();
     first.show();
     ok = SaveScreenshot(first, output, QStringLiteral("first-start.png")) && ok;

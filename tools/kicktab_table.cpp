@@ -38,6 +38,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/club_names.h"
 #include "data/import.h"
 #include "data/text_field.h"
 #include "data/zones.h"
@@ -52,6 +53,7 @@
 #include "tools/table_picture.h"
 #include "tools/text_width.h"
 #include "views/grid_text.h"
+#include "views/shown_names.h"
 
 namespace {
 
@@ -220,5 +222,9 @@ int main(int argc, char** argv) {
     const int parsed = ParseTableOptions(argc, argv, options);
     if (parsed == -1) return 0;
     if (parsed != 0) return parsed;
+    ClubNameTable names;
+    for (const Status& problem : LoadEnglishClubNames(names))
+        std::cerr << "kicktab-table: " << StatusMessage(problem).Text << "\n";
+    InstallEnglishClubNames(std::move(names));
     return Run(options);
 }

@@ -146,6 +146,12 @@ const std::vector<OptionSpec>& OptionTable() {
              o.SizeGiven = true;
              return ParseInt(v, o.Height, kMinPictureSide, kMaxPictureSide);
          }},
+        {"--lang", "en|ja", TextId::TableLangHelp,
+         [](TableOptions& o, const std::string& v) {
+             const std::optional<Language> language = LanguageFromCode(v);
+             if (language) o.Lang = *language;
+             return language.has_value();
+         }},
     };
     return table;
 }
@@ -201,9 +207,29 @@ int CheckPictureOptions(const TableOptions& o) {
     return 0;
 }
 
+// The language --lang names (its last, as for every option), else the
+// locale's. Read ahead of the parse, whose --help is made in it; a value
+// that names no language is left to the parse to refuse.
+Language CommandLineLanguage(int argc, char** argv) {
+    Language language = SystemLanguage();
+    const std::string_view option = "--lang";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        std::optional<Language> named;
+        if (arg == option && i + 1 < argc)
+            named = LanguageFromCode(argv[++i]);
+        else if (arg.starts_with(option) && arg.size() > option.size() && arg[option.size()] == '=')
+            named = LanguageFromCode(arg.substr(option.size() + 1));
+        if (named) language = *named;
+    }
+    return language;
+}
+
 }  // namespace
 
 int ParseTableOptions(int argc, char** argv, TableOptions& o) {
+    o.Lang = CommandLineLanguage(argc, argv);
+    SetLanguage(o.Lang);
     CLI::App app(std::string(Text(TextId::TableDescription)), "kicktab-table");
     app.get_formatter()->label("Usage", "usage");
     app.get_formatter()->column_width(26);

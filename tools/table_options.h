@@ -11,6 +11,7 @@
 
 #include "data/settings.h"
 #include "data/zones.h"
+#include "texts/language.h"
 #include "views/grid_text.h"
 #include "views/season_analysis.h"
 #include "views/view_id.h"
@@ -51,6 +52,9 @@ struct TableOptions {
     int Height = 800;
     bool SizeGiven = false;
 
+    // The language of the table's words and of --help.
+    Language Lang = Language::Japanese;
+
     bool DrawsPicture() const { return Png || Svg; }
 };
 
@@ -58,7 +62,8 @@ struct TableOptions {
 inline constexpr int kMinPictureSide = 200;
 inline constexpr int kMaxPictureSide = 8000;
 
-// Reads the command line into options. Returns 0 when the tool goes on,
+// Reads the command line into options, and makes the language it names
+// (or the locale's) the texts' before --help is made. Returns 0 when the tool goes on,
 // 2 after a usage error (its message on standard error), -1 after --help,
 // --list-views or --version (printed on standard output; the tool then ends with 0).
 int ParseTableOptions(int argc, char** argv, TableOptions& options);

@@ -4,7 +4,9 @@
 
 #include "data/season_results.h"
 #include "data/settings.h"
+#include "texts/language.h"
 #include "texts/texts.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -24,6 +26,10 @@ SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday) {
 
 std::string AsOfText(int32_t matchday) { return Format<TextId::AsOfMatchday>(matchday); }
 
+std::string WithAsOfText(std::string_view title, int32_t matchday) {
+    return Format<TextId::TitleAsOfMatchday>(title, AsOfText(matchday));
+}
+
 namespace {
 
 std::string WithCommas(int64_t n) {
@@ -36,6 +42,8 @@ std::string WithCommas(int64_t n) {
 }  // namespace
 
 std::string RunsText(int64_t runs) {
+    // English groups digits by thousands only: the whole number reads best.
+    if (CurrentLanguage() == Language::English) return WithCommas(runs);
     constexpr int64_t kOku = 100'000'000, kMan = 10'000;
     if (runs >= kOku && runs % kOku == 0)
         return Format<TextId::RunsHundredMillions>(WithCommas(runs / kOku));
@@ -74,7 +82,7 @@ void WriteAnalysisRowHeaders(const ViewFill& f, const SeasonGames& games,
         const std::string& name = games.Clubs[rows[i].Club];
         char rank[16];
         std::snprintf(rank, sizeof rank, rows[i].Level ? "%02d=" : "%02d", rows[i].Rank);
-        g.SetCell(0, r, std::string(rank) + " " + name);
+        g.SetCell(0, r, std::string(rank) + " " + ShownClubName(name));
         g.SetCell(1, r, "");
         f.Pane.RowClubs[i + 1] = name;
         if (!IsNoBaseTeam(f.Options.BaseTeam) && name == f.Options.BaseTeam) f.Pane.BaseRow = r;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/season_games.h"
@@ -29,12 +30,14 @@ int32_t FollowedMatchday(const ViewFill& f);
 // The season's games as they stood after that matchday (the analysis's own).
 SeasonGames GamesAsOf(const SeasonData& data, int32_t matchday);
 
-// 「第34節終了時点」
+// 「第34節終了時点」 ("after matchday 34" in English)
 std::string AsOfText(int32_t matchday);
+// title and AsOfText, a gap apart: 「優勝・残留の条件　第34節終了時点」.
+std::string WithAsOfText(std::string_view title, int32_t matchday);
 
 // The simulation's runs as a fan reads them: 「10万」, 「1億」, 「2,500」
 // (ten thousands and hundred millions where they are whole, commas between
-// thousands).
+// thousands); in English the whole number with commas: 「100,000」.
 std::string RunsText(int64_t runs);
 
 // Rows in the official order of the current table (results and pushed predictions).

@@ -5,6 +5,7 @@
 
 #include "data/play_order.h"
 #include "data/settings.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -85,7 +86,7 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
 
     for (TeamRec* team : InStandingsOrder(data, last)) {
         ChartClub club;
-        club.Name = team->Name;
+        club.Name = ShownClubName(team->Name);
         club.LatestRank = static_cast<int32_t>(chart.Clubs.size()) + 1;
         for (int32_t k = 1; k <= chart.LastMatchday && HasMatchday(*team, k); ++k)
             club.Ranks.push_back(team->Rank[k]);

@@ -1,6 +1,7 @@
 #include "views/condition_words.h"
 
 #include "views/analysis_rows.h"
+#include "views/shown_names.h"
 #include "views/zone_words.h"
 
 namespace kicktab {
@@ -25,7 +26,7 @@ std::string ConditionText(const SeasonGames& season, const Condition& condition)
     for (const ConditionTerm& t : condition.Terms) {
         if (!text.empty()) text += Text(TextId::ConditionTermSeparator);
         if (t.Club >= 0 && t.Club < static_cast<int32_t>(season.Clubs.size()))
-            text += season.Clubs[t.Club];
+            text += ShownClubName(season.Clubs[t.Club]);
         text += ' ';
         text += ClubResultsWord(t.Results);
     }

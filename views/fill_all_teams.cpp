@@ -9,6 +9,7 @@
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/row_header.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -61,7 +62,7 @@ void FillHeadToHead(const ViewFill& f) {
     GridModel& g = f.Grid();
     const int n = static_cast<int>(d.TeamL.size());
 
-    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, d.TeamL[j]->Name);
+    for (int j = 0; j < n; ++j) g.SetCell(9 + j, 0, ShownClubName(d.TeamL[j]->Name));
     g.SetColCount(n + 9);
     g.SetRowCount(n + 1);
 

@@ -9,6 +9,7 @@
 
 #include "views/fills.h"
 #include "views/row_header.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -54,7 +55,7 @@ void FillAttendance(const ViewFill& f) {
             if (t.Points[m] >= 0) ++played;
             ++k;
             std::string text = RightAligned(GroupThousands(t.Attendance[m]), 7) + " ";
-            if (withOpponent) text += t.Opponent[m];
+            if (withOpponent) text += ShownClubName(t.Opponent[m]);
             g.SetCell(k + 4, r, text);
         }
         entries[p] = k;

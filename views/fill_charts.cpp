@@ -28,10 +28,10 @@ int32_t LastDrawnMatchday(const SeasonData& d, int32_t asOf) {
 // Row header, title and chart of either view, as of the box's matchday.
 void FinishChart(const ViewFill& f, int32_t asOf, int32_t last) {
     f.Grid().SetCell(0, 0, AsOfText(asOf));
-    f.Pane.Title += "　" + AsOfText(asOf);
+    f.Pane.Title = WithAsOfText(f.Pane.Title, asOf);
     f.Pane.Chart = BuildChartData(f.Data, f.Options.RunOnPastUnplayed, f.Options.BaseTeam,
                                   f.Options.Zones, last);
-    f.Pane.Chart->Caption += "　" + AsOfText(asOf);
+    f.Pane.Chart->Caption = WithAsOfText(f.Pane.Chart->Caption, asOf);
     // The fill's legend, without the message line's leading blank.
     const std::string& legend = f.Message.Text;
     f.Pane.Chart->Legend = legend.substr(std::min(legend.find_first_not_of(' '), legend.size()));

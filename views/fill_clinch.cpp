@@ -41,7 +41,7 @@ void FillClinchTable(const ViewFill& f) {
     g.SetColCount(kFirstZoneCol + 2 * static_cast<int>(zones.size()));
     g.SetFixedCols(2);
     WriteAnalysisRowHeaders(f, games, rows, asOf);
-    f.Pane.Title = std::string(Text(TextId::ViewTitleClinchTable)) + "　" + AsOfText(asOf);
+    f.Pane.Title = WithAsOfText(Text(TextId::ViewTitleClinchTable), asOf);
     const TextId headers[] = {TextId::HeaderPlayed, TextId::HeaderPoints, TextId::HeaderGamesLeft,
                               TextId::HeaderMaxPoints, TextId::HeaderBestWorst};
     for (int c = 2; c < kFirstZoneCol; ++c) g.SetCell(c, 0, Text(headers[c - 2]));

@@ -10,6 +10,7 @@
 #include "views/condition_words.h"
 #include "views/fills.h"
 #include "views/fit_columns.h"
+#include "views/shown_names.h"
 #include "views/view_paint.h"
 
 namespace kicktab {
@@ -81,7 +82,7 @@ void FillComingConditions(const ViewFill& f) {
                 const Zone& zone = zones[e.Zone];
                 for (const Condition& condition : e.Conditions) {
                     const int r =
-                        addRow(games.Clubs[club], titles[e.Zone],
+                        addRow(ShownClubName(games.Clubs[club]), titles[e.Zone],
                                std::string(VerdictWord(e.Verdict, zone.Kind == ZoneKind::Bottom)),
                                ConditionText(games, condition));
                     if (base) {

@@ -14,6 +14,7 @@
 #include "views/fills.h"
 #include "views/fit_columns.h"
 #include "views/game_odds.h"
+#include "views/shown_names.h"
 #include "views/view_paint.h"
 
 namespace kicktab {
@@ -59,7 +60,7 @@ void FillGameOdds(const ViewFill& f) {
     const int32_t asOf = FollowedMatchday(f);
     const SeasonGames games = GamesAsOf(f.Data, asOf);
     const std::vector<OpenGame> open = ForecastOpenGames(f.Data, games, f.Options.Previous);
-    f.Pane.Title = std::string(Text(TextId::ViewTitleGameOdds)) + "　" + AsOfText(asOf);
+    f.Pane.Title = WithAsOfText(Text(TextId::ViewTitleGameOdds), asOf);
     g.SetColCount(kCols);
     g.SetFixedCols(4);
     g.SetRowCount(static_cast<int>(open.size()) + 1);
@@ -73,8 +74,8 @@ void FillGameOdds(const ViewFill& f) {
         const std::string& away = games.Clubs[o.Away];
         g.SetCell(kMatchday, r, std::to_string(o.Matchday));
         g.SetCell(kDate, r, o.Date);
-        g.SetCell(kHome, r, home);
-        g.SetCell(kAway, r, away);
+        g.SetCell(kHome, r, ShownClubName(home));
+        g.SetCell(kAway, r, ShownClubName(away));
         const std::array<int32_t, 3> tenths = OutcomeTenths(o.Forecast);
         const double p[3] = {o.Forecast.HomeWin, o.Forecast.Draw, o.Forecast.AwayWin};
         for (int k = 0; k < 3; ++k) {

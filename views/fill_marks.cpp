@@ -6,6 +6,7 @@
 
 #include "views/fills.h"
 #include "views/row_header.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -61,10 +62,10 @@ std::string GameText(const TeamRec& t, int32_t m, bool homeOnly) {
     const char side = t.HomeAway[m];
     if (homeOnly) {
         if (side == 'A') return std::string();
-        return t.Opponent[m];
+        return ShownClubName(t.Opponent[m]);
     }
     if (side == '0') return std::string();
-    const std::string& opponent = t.Opponent[m];
+    const std::string opponent = ShownClubName(t.Opponent[m]);
     std::string text(1, side);
     if (t.Points[m] == -1) return text + "   VS   " + opponent;
     char score[32];
@@ -92,9 +93,9 @@ void FillWinLossList(const ViewFill& f) {
         const TeamRec& t = *teams[p];
         const int c = static_cast<int>(p) + 1;
         if (!HasMatchday(t, 0)) continue;
-        g.SetCell(
-            c, 0,
-            TwoDigits(t.Rank[0]) + " " + t.Name + " [" + std::to_string(t.CumPoints[0]) + "]");
+        g.SetCell(c, 0,
+                  TwoDigits(t.Rank[0]) + " " + ShownClubName(t.Name) + " [" +
+                      std::to_string(t.CumPoints[0]) + "]");
         for (int32_t m = 1; m <= maxMatchday && HasMatchday(t, m); ++m)
             g.SetCell(c, m, GameText(t, m, homeOnly));
     }

@@ -8,6 +8,7 @@
 #include "data/standings.h"
 #include "data/text_field.h"
 #include "views/fills.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -92,7 +93,7 @@ void FillMatchdayResults(const ViewFill& f) {
             if (!HasMatchday(t, shown)) continue;
             const int r = t.Rank[0];
             std::snprintf(text, sizeof text, "%02d ", r);
-            g.SetCell(0, r, text + t.Name);
+            g.SetCell(0, r, text + ShownClubName(t.Name));
             g.SetCell(1, r, PreviousMatchday(t, shown));
             std::snprintf(text, sizeof text, "%02d(%d)", t.Rank[shown], t.CumPoints[shown]);
             g.SetCell(h + 2, r, text);

@@ -84,7 +84,7 @@ void FillRankOutlook(const ViewFill& f) {
     const std::string runs = RunsText(f.Options.SimulationRuns);
     f.Pane.Title = HasPredictions(games) ? Format<TextId::OutlookTitleWithPredictions>(runs)
                                          : Format<TextId::OutlookTitle>(runs);
-    f.Pane.Title += "　" + AsOfText(asOf);
+    f.Pane.Title = WithAsOfText(f.Pane.Title, asOf);
 
     const SeasonAnalysis* a = f.Analysis;
     const bool ready = a != nullptr && a->Outlook && a->Outlook->Status == OutlookStatus::Done &&

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "data/standings.h"
+#include "views/shown_names.h"
 #include "views/view_support.h"
 
 namespace kicktab {
@@ -58,7 +59,7 @@ void WriteRowHeader(const ViewFill& f, int32_t asOf) {
 std::string RowHeaderName(int rank, std::string_view name) {
     char number[16];
     std::snprintf(number, sizeof number, "%02d ", rank);
-    return std::string(number).append(name);
+    return number + ShownClubName(name);
 }
 
 }  // namespace kicktab

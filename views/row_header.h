@@ -19,7 +19,8 @@ void WriteRowHeader(const ViewFill& f, int32_t asOf = 0);
 // standings order reads them.
 void CopyLatestToSlot0(const SeasonData& data, TeamRec& team);
 
-// "%02d %s" of rank and the club's name: the text of column 0.
+// "%02d %s" of rank and the name the club is shown by (views/shown_names.h):
+// the text of column 0.
 std::string RowHeaderName(int rank, std::string_view name);
 
 }  // namespace kicktab

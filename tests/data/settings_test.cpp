@@ -190,7 +190,11 @@ TEST(WriteSettings, EveryKeyReadsBack) {
     // Longer than "Web=" may be: a template is not cut to the address field.
     s.WebTemplate = "http://127.0.0.1:8080/r?y={year}&d={division}&" + std::string(250, 'q');
     s.FetchOnStart = true;
+    s.Language = "en";
     ASSERT_TRUE(WriteSettings(file, s).Ok());
+    std::string text;
+    ASSERT_TRUE(ReadWholeFile(file, text, 1u << 30).Ok());
+    EXPECT_TRUE(text.ends_with("FetchOnStart=1\r\nLanguage=en\r\n")) << text;
     Settings back;
     back.SimulationRuns = 7;
     back.DivisionZones[1] = {{ZoneKind::Top, 9}};  // an empty list is written and read too

@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 
+#include "texts/language.h"
 #include "texts/texts.h"
 #include "views/view_def.h"
 
@@ -81,18 +82,38 @@ TEST(ViewLists, ManualPageNamesEveryView) {
     EXPECT_EQ(NumbersIn(paragraph), TableViews()) << paragraph;
 }
 
-// The VIEWS section: one entry per view with its item and its menu, in the
-// order of the table, so a renamed item or a moved one shows here too.
-TEST(ViewLists, ManualPageListsEveryViewWithItsMenuItem) {
-    const std::string section =
-        Between(ReadText(kSource / "packaging" / "kicktab-table.1"), ".SH VIEWS", ".SH ");
-    ASSERT_FALSE(section.empty()) << "kicktab-table.1: no VIEWS section";
-    std::string expected;
-    for (const ViewDef& v : AllViews())
-        expected += ".TP .B " + std::to_string(ViewNumber(v.Id)) + " " +
-                    std::string(Text(v.MenuCaption)) + " \\(em " +
-                    std::string(MenuGroupCaption(v.Group)) + " ";
-    EXPECT_EQ(section.substr(section.find(".TP")), expected);
+// The views section of each page: one entry per view with its item and its
+// menu in the page's language, in the order of the table, so a renamed item
+// or a moved one shows here too.
+TEST(ViewLists, ManualPagesListEveryViewWithItsMenuItem) {
+    struct Page {
+        fs::path file;
+        const char* section;
+        Language language;
+    };
+    const Page pages[] = {
+        {kSource / "packaging" / "kicktab-table.1", ".SH VIEWS", Language::English},
+        {kSource / "packaging" / "ja" / "kicktab-table.1", ".SH 表", Language::Japanese},
+    };
+    for (const Page& page : pages) {
+        SCOPED_TRACE(page.file.string());
+        SetLanguage(page.language);
+        if (page.language == Language::English) {
+            ASSERT_TRUE(LanguageTextsLoaded());
+        }
+        const std::string section = Between(ReadText(page.file), page.section, ".SH ");
+        ASSERT_FALSE(section.empty()) << "no views section";
+        std::string expected;
+        for (const ViewDef& v : AllViews())
+            expected += ".TP .B " + std::to_string(ViewNumber(v.Id)) + " " +
+                        std::string(Text(v.MenuCaption)) + " \\(em " +
+                        std::string(MenuGroupCaption(v.Group)) + " ";
+        const std::size_t first = section.find(".TP");
+        EXPECT_EQ(section.substr(first, expected.size()), expected);
+        // Only a closing paragraph may follow the list, no further entry.
+        EXPECT_EQ(section.find(".TP", first + expected.size()), std::string::npos);
+    }
+    SetLanguage(Language::Japanese);
 }
 
 TEST(ViewLists, ScreenshotsShowEveryViewAndNoOther) {

@@ -13,6 +13,7 @@
 #include "session/view_commands.h"
 #include "tests/support/real_season.h"
 #include "tests/views/fill_season.h"
+#include "texts/language.h"
 #include "views/analysis_rows.h"
 #include "views/fills.h"
 #include "views/view_paint.h"
@@ -337,6 +338,14 @@ TEST(RankOutlookView, RunsReadAsAFanCountsThem) {
         {100010000, "10,001万"},
     };
     for (const auto& [runs, text] : cases) EXPECT_EQ(RunsText(runs), text) << runs;
+}
+
+TEST(RankOutlookView, EnglishWritesTheRunsWholeWithCommas) {
+    SetLanguage(Language::English);
+    const std::pair<int64_t, const char*> cases[] = {
+        {999, "999"}, {100000, "100,000"}, {10000000, "10,000,000"}, {200000000, "200,000,000"}};
+    for (const auto& [runs, text] : cases) EXPECT_EQ(RunsText(runs), text) << runs;
+    SetLanguage(Language::Japanese);
 }
 
 TEST(RankOutlookView, TheTitleSaysWhenPredictionsArePushed) {

@@ -152,6 +152,28 @@ TEST(ViewGoldens, ComingConditionsOfTheLastTwoMatchdaysOfJ1In2025) {
     }
 }
 
+// kicktab-table --lang en: the titles, headers and words of the cells in
+// English, the clubs by their shipped English names, dates as the result
+// file has them.
+TEST(ViewGoldens, EnglishViewsOfJ1After34) {
+    const bool update = std::getenv("KICKTAB_UPDATE_GOLDENS") != nullptr;
+    const fs::path folder = kFixtures / "goldens" / "j1_2025_after_34_en";
+    if (update) fs::create_directories(folder);
+    for (const char* view : {"10", "111"}) {
+        SCOPED_TRACE(view);
+        int status = 0;
+        const std::string printed =
+            RunTool(std::string("--lang en --view ") + view + " \"" +
+                        (kFixtures / "seasons" / "j1_2025_after_34.KTG").string() + "\"",
+                    &status);
+        EXPECT_EQ(status, 0);
+        const fs::path golden = folder / ("view" + std::string(view) + ".txt");
+        if (update) std::ofstream(golden, std::ios::binary) << printed;
+        ASSERT_TRUE(fs::exists(golden));
+        EXPECT_EQ(printed, ReadAll(golden));
+    }
+}
+
 // A view added to the table without a golden here fails.
 TEST(ViewGoldens, EveryViewOfTheTableHasOne) {
     std::set<ViewId> table, recorded;

@@ -1,0 +1,24 @@
+// Club names as a person reads them. In English the clubs with an English
+// name show it; every other club, and every club in Japanese, shows the
+// league's name. The season's data keep the league's names: a name is
+// translated only where a view, chart or picture puts it in front of a
+// person; a picked row names its club by the pane's RowClubs.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "data/club_names.h"
+
+namespace kicktab {
+
+// The English names used from now on (read once at start, data/club_names.h);
+// an empty table shows the league's names in English too. Call it while no
+// other thread shows names.
+void InstallEnglishClubNames(ClubNameTable names);
+
+// The name shown for a club with the league's name leagueName, in the
+// current language (texts/language.h).
+std::string ShownClubName(std::string_view leagueName);
+
+}  // namespace kicktab
