@@ -10,6 +10,7 @@
 
 #include "data/club_names.h"
 #include "grid/default_drawing.h"
+#include "grid/forwarding_canvas.h"
 #include "session/main_state.h"
 #include "session/shown_analysis.h"
 #include "session/view_commands.h"
@@ -28,9 +29,9 @@ namespace {
 
 // Passes every call on to the real canvas and keeps the texts of the cell
 // being painted that are still visible, with where the real canvas puts them.
-class ClipCheckingCanvas : public Canvas {
+class ClipCheckingCanvas : public ForwardingCanvas {
   public:
-    explicit ClipCheckingCanvas(Canvas& real) : real_(real) {}
+    using ForwardingCanvas::ForwardingCanvas;
 
     struct Placed {
         CellRect Clip;
@@ -42,56 +43,30 @@ class ClipCheckingCanvas : public Canvas {
     const std::vector<Placed>& Visible() const { return visible_; }
 
     void Fill(const CellRect& rect) override {
-        Sync();
-        real_.Fill(rect);
+        ForwardingCanvas::Fill(rect);
         std::erase_if(visible_, [&](const Placed& t) { return Covers(rect, t.Clip); });
     }
     void TextAt(const CellRect& rect, int x, int y, std::string_view text) override {
-        Sync();
-        real_.TextAt(rect, x, y, text);
+        ForwardingCanvas::TextAt(rect, x, y, text);
         std::erase_if(visible_, [&](const Placed& t) { return Covers(rect, t.Clip); });
-        if (!text.empty()) visible_.push_back({rect, x, real_.TextWidth(text), std::string(text)});
+        if (!text.empty()) visible_.push_back({rect, x, TextWidth(text), std::string(text)});
     }
     void TextLines(const CellRect& rect, std::string_view text) override {
-        Sync();
-        real_.TextLines(rect, text);
+        ForwardingCanvas::TextLines(rect, text);
         for (std::size_t start = 0; start <= text.size();) {
             const std::size_t end = std::min(text.find('\n', start), text.size());
             const std::string_view line = text.substr(start, end - start);
             if (!line.empty())
-                visible_.push_back({rect, rect.Left, real_.TextWidth(line), std::string(line)});
+                visible_.push_back({rect, rect.Left, TextWidth(line), std::string(line)});
             start = end + 1;
         }
     }
-    void VLine(int x, int y1, int y2) override { Sync(), real_.VLine(x, y1, y2); }
-    void HLine(int y, int x1, int x2) override { Sync(), real_.HLine(y, x1, x2); }
-    void Line(int x1, int y1, int x2, int y2) override { Sync(), real_.Line(x1, y1, x2, y2); }
-    void Polyline(std::span<const CanvasPoint> points) override { Sync(), real_.Polyline(points); }
-    void SetAntialiasing(bool on) override { real_.SetAntialiasing(on); }
-    void TextAligned(int x, int y, TextAlign align, std::string_view text) override {
-        Sync(), real_.TextAligned(x, y, align, text);
-    }
-    void TextRotated(int x, int y, int degrees, std::string_view text) override {
-        Sync(), real_.TextRotated(x, y, degrees, text);
-    }
-    int TextWidth(std::string_view text) override { return Sync(), real_.TextWidth(text); }
-    int TextHeight(std::string_view text) override { return Sync(), real_.TextHeight(text); }
 
   private:
     static bool Covers(const CellRect& r, const CellRect& clip) {
         return clip.Left >= r.Left && clip.Right <= r.Right && clip.Top >= r.Top &&
                clip.Bottom <= r.Bottom;
     }
-    // The drawing state lives in each canvas: the real one takes this one's.
-    void Sync() {
-        real_.SetBrush(Brush());
-        real_.SetFontColour(FontColour());
-        real_.SetBold(Bold());
-        real_.SetPen(Pen());
-        real_.SetPenWidth(PenWidth());
-        real_.SetLineStyle(Style());
-    }
-    Canvas& real_;
     std::vector<Placed> visible_;
 };
 
