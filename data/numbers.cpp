@@ -40,6 +40,16 @@ Decimal ReadDecimal(std::string_view text, std::size_t from, std::size_t maxDigi
 
 int32_t ReadNumber(std::string_view text) { return ReadDecimal(text).Value; }
 
+int32_t PlainYear(std::string_view season) {
+    if (season.size() != 4) return 0;
+    int32_t year = 0;
+    for (const char c : season) {
+        if (c < '0' || c > '9') return 0;
+        year = year * 10 + (c - '0');
+    }
+    return year;
+}
+
 bool StartsWithNumber(std::string_view text) { return ReadDecimal(text).Digits > 0; }
 
 }  // namespace kicktab

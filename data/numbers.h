@@ -36,6 +36,9 @@ int32_t ReadNumber(std::string_view text);
 // that is, whether its 0 is a number read or a text without one.
 bool StartsWithNumber(std::string_view text);
 
+// The year of a season text that is exactly four digits ("2025"), else 0.
+int32_t PlainYear(std::string_view season);
+
 // The largest count of digits a number of the season's texts may have:
 // nine always fit 32 bits, so a longer one is no matchday, score or count.
 inline constexpr std::size_t kMaxNumberDigits = 9;

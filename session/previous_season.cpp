@@ -6,23 +6,13 @@
 #include "data/file_io.h"
 #include "data/file_name.h"
 #include "data/import.h"
+#include "data/numbers.h"
 #include "data/program_folder.h"
 #include "data/season_games.h"
 
 namespace kicktab {
 
 namespace {
-
-// The year of a season text that is a plain year, else 0.
-int32_t PlainYear(std::string_view season) {
-    if (season.size() != 4) return 0;
-    int32_t year = 0;
-    for (const char c : season) {
-        if (c < '0' || c > '9') return 0;
-        year = year * 10 + (c - '0');
-    }
-    return year;
-}
 
 // The division of bytes as the import reads it; false when it holds none.
 bool ImportDivision(const std::string& bytes, std::string_view division, SeasonData& data) {

@@ -1,7 +1,6 @@
 #include "session/web_results.h"
 
-#include <cctype>
-
+#include "data/numbers.h"
 #include "session/result_files.h"
 #include "texts/texts.h"
 #include "web/fetch_cache.h"
@@ -64,14 +63,9 @@ std::string FetchFailureCause(const WebStatus& status) {
 }  // namespace
 
 int ShownSeasonYear(const MainState& s, int currentYear) {
-    const std::string& season = s.Data.Season;
-    if (season.size() < 4) return currentYear;
-    int year = 0;
-    for (std::size_t i = 0; i < 4; ++i) {
-        if (!std::isdigit(static_cast<unsigned char>(season[i]))) return currentYear;
-        year = year * 10 + (season[i] - '0');
-    }
-    return year;
+    // A season text may say more after its year ("2025特別").
+    const int32_t year = PlainYear(std::string_view(s.Data.Season).substr(0, 4));
+    return year != 0 ? year : currentYear;
 }
 
 std::string SeasonResultsAddress(const MainState& s, int year, int divisionIndex) {

@@ -4,6 +4,7 @@
 
 #include "data/file_io.h"
 #include "data/import.h"
+#include "data/numbers.h"
 
 namespace kicktab {
 namespace {
@@ -13,13 +14,6 @@ constexpr const char* kDivisions[] = {"J1", "J2", "J3"};
 bool Digits(const std::string& text, std::size_t at) {
     return std::isdigit(static_cast<unsigned char>(text[at])) &&
            std::isdigit(static_cast<unsigned char>(text[at + 1]));
-}
-
-int32_t PlainYear(const std::string& season) {
-    if (season.size() != 4) return 0;
-    for (char c : season)
-        if (!std::isdigit(static_cast<unsigned char>(c))) return 0;
-    return std::stoi(season);
 }
 
 }  // namespace

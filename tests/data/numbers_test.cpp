@@ -69,4 +69,14 @@ TEST(ReadDecimal, DigitLimitPositionAndMissingDigits) {
 }
 
 }  // namespace
+// The year that last season's file and the fetched season are looked up by.
+TEST(PlainYear, OnlyFourDigitsAreAYear) {
+    const struct {
+        const char* season;
+        int32_t year;
+    } cases[] = {{"2025", 2025}, {"1993", 1993}, {"202", 0},      {"20251", 0},
+                 {"2025a", 0},   {" 202", 0},    {"２０２５", 0}, {"", 0}};
+    for (const auto& c : cases) EXPECT_EQ(PlainYear(c.season), c.year) << c.season;
+}
+
 }  // namespace kicktab
