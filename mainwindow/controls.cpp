@@ -100,7 +100,7 @@ void BuildTopBar(QWidget* central, MainControls& c) {
     c.matchdayBox->setFont(DesignedFont("ＭＳ ゴシック", 15));
     c.matchdayBox->setGeometry(8, 3, 43, 21);
     SetToolTipCaption(c.matchdayBox, TextId::MatchdayBoxTip);
-    c.matchdayUnit = MakeLabel(c.matchdayPanel, "Label2", QString(), central->font(), 56, 7);
+    c.matchdayUnit = MakeLabel(c.matchdayPanel, "MatchdayUnit", QString(), central->font(), 56, 7);
     SetCaption(c.matchdayUnit, TextId::MatchdayBoxLabel);
 
     c.baseTeamLabel = MakeLabel(c.topBar, "BaseTeamLabel", QtText(TextId::BaseTeamLabelInitial),
@@ -214,7 +214,8 @@ MainControls BuildControls(QWidget* central) {
     progressRow->addWidget(c.analysisCancel);
     c.analysisProgress->hide();
     c.analysisCancel->hide();
-    c.productName = MakeLabel(central, "Label3", QString(), DesignedFont("ＭＳ 明朝", 15), 0, 0);
+    c.productName =
+        MakeLabel(central, "ProductName", QString(), DesignedFont("ＭＳ 明朝", 15), 0, 0);
     SetCaption(c.productName, TextId::ProductLabel);
     PaintText(c.productName, clRed);
     c.productName->hide();

@@ -52,9 +52,9 @@ void MainWindow::ConnectFileHandlers() {
     label->setObjectName(QStringLiteral("Label1"));
     label->move(8, 8);
     SetCaption(label, TextId::PastePanelLabel);
-    QPushButton* paste = AddPanelButton(c_.pastePanel, "Button1", QString(), 8);
+    QPushButton* paste = AddPanelButton(c_.pastePanel, "PasteButton", QString(), 8);
     SetCaption(paste, TextId::PasteButton);
-    QPushButton* cancel = AddPanelButton(c_.pastePanel, "Button2", QString(), 104);
+    QPushButton* cancel = AddPanelButton(c_.pastePanel, "PasteCancelButton", QString(), 104);
     SetCaption(cancel, TextId::CancelButton);
     // The same page read by the program itself, without the browser.
     QPushButton* fetch =

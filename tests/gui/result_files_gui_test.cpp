@@ -76,7 +76,7 @@ void ResultFilesTest::pasteImportsAndSaves() {
     w.StartWithSeason();
     w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(kPasted);
-    QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(PanelButton(w, "PasteButton"), Qt::LeftButton);
 
     QVERIFY(w.C().pastePanel->isHidden());
     QVERIFY(w.C().Grid(1)->isVisible());
@@ -98,7 +98,7 @@ void ResultFilesTest::pasteOfAHostileSeasonStaysInTheFolder() {
     w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(QStringLiteral(
         "../x\tJ1\t第1節第1日\t25/03/01(土)\t14:00\tA\t1-0\tB\t競技場\t1\t配信\r\n"));
-    QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(PanelButton(w, "PasteButton"), Qt::LeftButton);
     QCOMPARE(w.S().DataFileName, std::string("___xKT.KTG"));
     QVERIFY(std::filesystem::is_regular_file(w.Program() / "___xKT.KTG"));
     QCOMPARE(EntriesOutsideProgram(w), 0);
@@ -111,7 +111,7 @@ void ResultFilesTest::failedSeasonWriteKeepsEverything() {
     std::filesystem::create_directory(w.Program() / "2025KT.KTG");
     w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(kPasted);
-    QTest::mouseClick(PanelButton(w, "Button1"), Qt::LeftButton);
+    QTest::mouseClick(PanelButton(w, "PasteButton"), Qt::LeftButton);
 
     QCOMPARE(w.messages.shown.size(), size_t{1});
     QCOMPARE(w.messages.shown[0].second, (w.Program() / "2025KT.KTG").string());
@@ -126,7 +126,7 @@ void ResultFilesTest::cancelHidesThePanel() {
     w.StartWithSeason();
     w.M().openWebPage->trigger();
     QGuiApplication::clipboard()->setText(kPasted);
-    QTest::mouseClick(PanelButton(w, "Button2"), Qt::LeftButton);
+    QTest::mouseClick(PanelButton(w, "PasteCancelButton"), Qt::LeftButton);
     QVERIFY(w.C().pastePanel->isHidden());
     QVERIFY(w.C().Grid(1)->isVisible());
     QCOMPARE(w.S().Data.Season, std::string("2024"));
