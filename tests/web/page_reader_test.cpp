@@ -252,7 +252,7 @@ TEST(ResultsPage, NextPagesResolvedOnTheSameSite) {
          "<base href=\"/other/\"><a href=\"x?p=2\">次</a><a rel=next href=\"x?p=2#t\">2</a>",
          {"https://localhost/other/x?p=2"}},
         {"another site, the page itself and javascript are not followed",
-         "<a href=\"https://127.0.0.2/\">次へ</a><a href=\"list?page=1#top\">次へ</a>"
+         "<a href=\"https://127.0.0.1/\">次へ</a><a href=\"list?page=1#top\">次へ</a>"
          "<a href=\"javascript:next()\">Next</a>",
          {}},
     };

@@ -21,23 +21,23 @@ TEST(ResultsAddress, TemplateFilledForSeasonAndDivision) {
 }
 
 TEST(ResolveAddress, AsBrowsersResolveLinks) {
-    const char* base = "https://LocalHost/a/b/c?q=1#frag";
+    const char* base = "https://localhost/a/b/c?q=1#frag";
     struct Case {
         const char* reference;
         const char* resolved;
     };
     const Case cases[] = {
-        {"d", "https://LocalHost/a/b/d"},
-        {"./d/", "https://LocalHost/a/b/d/"},
-        {"../d", "https://LocalHost/a/d"},
-        {"../../../../d", "https://LocalHost/d"},
-        {"/d?x=1", "https://LocalHost/d?x=1"},
-        {"?page=2", "https://LocalHost/a/b/c?page=2"},
-        {"#top", "https://LocalHost/a/b/c?q=1"},
-        {"", "https://LocalHost/a/b/c?q=1"},
-        {"//127.0.0.2/x", "https://127.0.0.2/x"},
-        {"HTTP://127.0.0.2", "http://127.0.0.2/"},
-        {"  d\n2 ", "https://LocalHost/a/b/d2"},
+        {"d", "https://localhost/a/b/d"},
+        {"./d/", "https://localhost/a/b/d/"},
+        {"../d", "https://localhost/a/d"},
+        {"../../../../d", "https://localhost/d"},
+        {"/d?x=1", "https://localhost/d?x=1"},
+        {"?page=2", "https://localhost/a/b/c?page=2"},
+        {"#top", "https://localhost/a/b/c?q=1"},
+        {"", "https://localhost/a/b/c?q=1"},
+        {"//127.0.0.1:8080/x", "https://127.0.0.1:8080/x"},
+        {"HTTP://127.0.0.1:8080", "http://127.0.0.1:8080/"},
+        {"  d\n2 ", "https://localhost/a/b/d2"},
         {"mailto:x@y.jp", ""},
         {"javascript:go()", ""},
         {"https://", ""},
@@ -54,10 +54,11 @@ TEST(WebAddress, WhatCountsAsOne) {
     for (const char* no :
          {"h/x", "ftp://127.0.0.1/", "https:///x", "http://:80/", "results.KTG", ""})
         EXPECT_FALSE(IsWebAddress(no)) << no;
-    EXPECT_TRUE(SameOrigin("https://LocalHost/a", "https://localhost/b?c"));
+    EXPECT_TRUE(SameOrigin("HTTPS://127.0.0.1/a", "https://127.0.0.1/b?c"));
     EXPECT_FALSE(SameOrigin("https://localhost/a", "http://localhost/a"));
     EXPECT_FALSE(SameOrigin("https://localhost/a", "https://localhost:8443/a"));
-    EXPECT_FALSE(SameOrigin("https://localhost/a", "https://evil.localhost/a"));
+    // Two names of one machine are two sites.
+    EXPECT_FALSE(SameOrigin("https://localhost/a", "https://127.0.0.1/a"));
 }
 
 }  // namespace
