@@ -319,7 +319,7 @@
     </message>
     <message>
         <source>元画面に反映</source>
-        <translation>Apply to the main window</translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>閉じる</source>
