@@ -438,6 +438,7 @@ enum class TextId : uint16_t {
     SimuHeaderLikeliestScore,
     SimuHeaderFilledScore,
     SimuFillButton,
+    SimuDrawWinner,
 
     // The command lines: kicktab and kicktab-table.
     AppDescription,

@@ -1749,5 +1749,9 @@ The results can be fetched from the league&apos;s official data site (choose the
         <source> 太線：基準チーム&#x3000;破線：予想を反映した部分</source>
         <translation> Thick line: base club  Dashed: with predictions</translation>
     </message>
+    <message>
+        <source>引分け</source>
+        <translation>Draw</translation>
+    </message>
 </context>
 </TS>
