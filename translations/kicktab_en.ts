@@ -762,8 +762,8 @@ standard input</translation>
         <translation>The view by its number (--list-views; default 10)</translation>
     </message>
     <message>
-        <source>The base club of views 40, 113, 120 and 121 (UTF-8)</source>
-        <translation>The base club of views 40, 113, 120 and 121 (UTF-8)</translation>
+        <source>The base club of views 40, 113, 120 and 121: the league&apos;s name (UTF-8) or the club&apos;s English name</source>
+        <translation>The base club of views 40, 113, 120 and 121: the league&apos;s name (UTF-8) or the club&apos;s English name</translation>
     </message>
     <message>
         <source>The matchday box, 1-999: view 30&apos;s, and the one views 110-121 stand after (default: the last one played)</source>
