@@ -13,6 +13,7 @@
 #include "predictionwindow/prediction_window.h"
 #include "session/prediction_odds.h"
 #include "session/simu_words.h"
+#include "texts/texts.h"
 #include "ui/colours.h"
 #include "ui/string_grid.h"
 
@@ -51,16 +52,25 @@ void PredictionWindow::WidenColumnsToShownTexts() {
     bold.setBold(true);
     const QFontMetrics regularMetrics(c_.grid->gridFont());
     const QFontMetrics boldMetrics(bold);
-    // Room for the text's left offset and a little after it.
-    const int room = GridUnit();
+    // Room for the text's left offset (4 at most): the designed widths stay
+    // wherever the texts already fit them.
+    constexpr int room = 4;
     for (int col = 0; col < g.ColCount(); ++col) {
         if (g.ColWidth(col) == 0) continue;  // a hidden carrier stays hidden
         int widest = 0;
         for (int row = 0; row < g.RowCount(); ++row) {
             const QFontMetrics& metrics =
                 DecideSimuCellPaint(g, col, row).Bold ? boldMetrics : regularMetrics;
-            const QString shown = QString::fromStdString(SimuShownText(g, col, row));
-            widest = std::max(widest, metrics.horizontalAdvance(shown));
+            const auto measure = [&](const std::string& text) {
+                widest = std::max(widest, metrics.horizontalAdvance(QString::fromStdString(text)));
+            };
+            measure(SimuShownText(g, col, row));
+            // A winner still to be predicted is either club or the draw.
+            if (col == kSimuColWinner && row > 0) {
+                measure(SimuShownText(g, kSimuColHome, row));
+                measure(SimuShownText(g, kSimuColAway, row));
+                measure(std::string(Text(TextId::SimuDrawWinner)));
+            }
         }
         const int missing = widest + room - g.ColWidth(col);
         if (missing <= 0) continue;

@@ -120,6 +120,13 @@ void SimuLanguageTest::showsEnglishNamesButSavesTheLeagues() {
             const QFontMetrics metrics(col == kSimuColWinner && row > 0 ? bold
                                                                         : f.grid().gridFont());
             QVERIFY2(metrics.horizontalAdvance(shown) + 4 <= g.ColWidth(col), qPrintable(shown));
+            // Nor a winner still to be predicted: either club.
+            if (col != kSimuColWinner || row == 0) continue;
+            for (const int side : {kSimuColHome, kSimuColAway}) {
+                const QString club = QString::fromStdString(SimuShownText(g, side, row));
+                QVERIFY2(QFontMetrics(bold).horizontalAdvance(club) + 4 <= g.ColWidth(col),
+                         qPrintable(club));
+            }
         }
 
     // The copy carries what the table shows.
