@@ -1,13 +1,15 @@
 #include "prediction/simu_table.h"
 
+#include "data/numbers.h"
+
 namespace kicktab {
 
 namespace {
 
-std::string Decimal(int32_t n) { return std::to_string(n); }
+std::string DecimalText(int32_t n) { return std::to_string(n); }
 
 std::string MatchdayText(const SimuWords& words, int32_t m) {
-    return words.Matchday ? words.Matchday(m) : Decimal(m);
+    return words.Matchday ? words.Matchday(m) : DecimalText(m);
 }
 
 }  // namespace
@@ -36,6 +38,16 @@ void ShowSimuHeaders(SimuState& s) {
     for (int c = 0; c < kSimuDataCols; ++c) s.Grid.SetCell(c, 0, s.Words.Headers[c]);
 }
 
+void ShowSimuWords(SimuState& s) {
+    GridModel& g = s.Grid;
+    ShowSimuHeaders(s);
+    for (int c = kSimuColHomeWinOdds; c < kSimuOddsCols; ++c)
+        g.SetCell(c, 0, s.Words.OddsHeaders[c - kSimuColHomeWinOdds]);
+    for (int r = 1; r < g.RowCount(); ++r)
+        g.SetCell(kSimuColMatchday, r,
+                  MatchdayText(s.Words, ReadNumber(g.Cell(kSimuColMatchdayNo, r))));
+}
+
 void FillSimuGrid(SimuState& s) {
     GridModel& g = s.Grid;
     int k = 0;
@@ -59,12 +71,12 @@ void FillSimuGrid(SimuState& s) {
             g.SetCell(kSimuColWinner, k, kSimuUnpredicted);
             g.SetCell(kSimuColHomeGoals, k, kSimuUnpredicted);
             g.SetCell(kSimuColAwayGoals, k, kSimuUnpredicted);
-            g.SetCell(kSimuColHomeRank, k, Decimal(r.Rank));
-            g.SetCell(kSimuColMatchdayNo, k, Decimal(r.Matchday));
-            g.SetCell(kSimuColSeq, k, Decimal(r.GameNo));
+            g.SetCell(kSimuColHomeRank, k, DecimalText(r.Rank));
+            g.SetCell(kSimuColMatchdayNo, k, DecimalText(r.Matchday));
+            g.SetCell(kSimuColSeq, k, DecimalText(r.GameNo));
         } else if (r.HomeAway == 'A') {
             g.SetCell(kSimuColAway, k, r.Name);
-            g.SetCell(kSimuColAwayRank, k, Decimal(r.Rank));
+            g.SetCell(kSimuColAwayRank, k, DecimalText(r.Rank));
         }
     }
     g.SetRowCount(k + 1);

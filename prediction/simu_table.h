@@ -89,6 +89,10 @@ void SetUpSimuGrid(SimuState& s, int unit);
 // The header row from Words (after a change of language, too).
 void ShowSimuHeaders(SimuState& s);
 
+// After a change of Words (the language): the header row, the odds'
+// headers and every game's matchday cell in the new words.
+void ShowSimuWords(SimuState& s);
+
 // Writes one row per game of the sorted SimuL, every game unpredicted, sets
 // RowCount and puts the current cell on the first row's home goals.
 void FillSimuGrid(SimuState& s);

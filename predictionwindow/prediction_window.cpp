@@ -17,6 +17,7 @@
 #include "ui/qt_message_sink.h"
 #include "ui/qt_text.h"
 #include "ui/string_grid.h"
+#include "views/shown_names.h"
 
 namespace kicktab {
 
@@ -101,14 +102,20 @@ void PredictionWindow::ShowLanguage() {
     ReapplyCaptions(this);
     c_.helpMemo->setPlainText(QtText(TextId::SimuHelp));
     simu_.Words = SimuTableWords();
-    if (simu_.Grid.RowCount() > 0) ShowSimuHeaders(simu_);
+    if (simu_.Filled) {
+        ShowSimuWords(simu_);
+        WidenColumnsToShownTexts();
+        if (width() < simu_.SimuWidth) resize(simu_.SimuWidth, height());
+    } else if (simu_.Grid.RowCount() > 0) {
+        ShowSimuHeaders(simu_);
+    }
     ShowBaseTeam();
     ShowState();
 }
 
 void PredictionWindow::ShowBaseTeam() {
     c_.baseTeamLabel->setText(
-        QString::fromStdString(Format<TextId::BaseTeamLabel>(simu_.BaseTeam)));
+        QString::fromStdString(Format<TextId::BaseTeamLabel>(ShownClubName(simu_.BaseTeam))));
     c_.baseTeamLabel->adjustSize();
 }
 

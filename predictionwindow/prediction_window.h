@@ -115,6 +115,9 @@ class PredictionWindow : public QMainWindow {
     // The grid's current cell into SimuState, before a handler reads it.
     void TakeCurrentCell();
     void ShowBaseTeam();
+    // Widens every shown column whose texts, as the current language shows
+    // them, would reach past its cells, and the window's width with it.
+    void WidenColumnsToShownTexts();
     int GridUnit() const;
     MessageSink* Messages() const { return messages_; }
 

@@ -13,6 +13,7 @@
 #include "prediction/copy_text.h"
 #include "prediction/prediction_load.h"
 #include "predictionwindow/prediction_window.h"
+#include "session/simu_words.h"
 #include "ui/string_grid.h"
 
 namespace kicktab {
@@ -73,8 +74,9 @@ void PredictionWindow::OpenLastPredictions() {
 void PredictionWindow::CopyCells() {
     TakeCurrentCell();
     const GridSelection sel = c_.grid->selection();
-    const std::string text =
-        SimuCopyText(simu_.Grid, SimuSelection{sel.Left, sel.Top, sel.Right, sel.Bottom});
+    // The table as the user reads it: clubs by their shown names.
+    const std::string text = SimuCopyText(ShownSimuGrid(simu_.Grid),
+                                          SimuSelection{sel.Left, sel.Top, sel.Right, sel.Bottom});
     QClipboard* clipboard = QApplication::clipboard();
     clipboard->clear();
     clipboard->setText(QString::fromUtf8(text));

@@ -69,6 +69,9 @@ const CatalogueEntry kPredictionWindowTexts[] = {
     {T::SimuHeaderLikeliestScore, QT_TRANSLATE_NOOP("Kicktab", "最多スコア")},
     {T::SimuHeaderFilledScore, QT_TRANSLATE_NOOP("Kicktab", "埋めた予想")},
     {T::SimuFillButton, QT_TRANSLATE_NOOP("Kicktab", "予想スコアで埋める")},
+    // A predicted draw in the winner's column, as the table shows it; the
+    // cell and the prediction file keep the file's own word.
+    {T::SimuDrawWinner, QT_TRANSLATE_NOOP("Kicktab", "引分け")},
 };
 
 }  // namespace

@@ -57,7 +57,9 @@ const CatalogueEntry kToolTexts[] = {
     {T::TableViewHelp,
      QT_TRANSLATE_NOOP("Kicktab", "The view by its number (--list-views; default 10)")},
     {T::TableBaseHelp,
-     QT_TRANSLATE_NOOP("Kicktab", "The base club of views 40, 113, 120 and 121 (UTF-8)")},
+     QT_TRANSLATE_NOOP("Kicktab",
+                       "The base club of views 40, 113, 120 and 121: the league's "
+                       "name (UTF-8) or the club's English name")},
     {T::TableMatchdayHelp,
      QT_TRANSLATE_NOOP("Kicktab",
                        "The matchday box, 1-999: view 30's, and the one views 110-121 stand after "

@@ -210,6 +210,8 @@ const CatalogueEntry kViewTexts[] = {
     {T::ChartMatchdayAxis, QT_TRANSLATE_NOOP("Kicktab", "節")},
     {T::ChartGamesAxis, QT_TRANSLATE_NOOP("Kicktab", "試合（実施順）")},
     {T::ChartPredictedNote, QT_TRANSLATE_NOOP("Kicktab", "破線：予想を含む")},
+    // The title over a saved picture of a grid: the season, then the pane's title.
+    {T::PictureTitle, QT_TRANSLATE_NOOP("Kicktab", "%1\u3000%2")},
 
     // The matchday an analysis is as of, after the view's title.
     {T::AsOfMatchday, QT_TRANSLATE_NOOP("Kicktab", "第%1節終了時点")},

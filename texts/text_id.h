@@ -246,6 +246,7 @@ enum class TextId : uint16_t {
     ChartMatchdayAxis,
     ChartGamesAxis,
     ChartPredictedNote,
+    PictureTitle,
     // The coming matchday's conditions and the games' odds.
     AsOfMatchday,
     ComingConditionsTitle,
@@ -438,6 +439,7 @@ enum class TextId : uint16_t {
     SimuHeaderLikeliestScore,
     SimuHeaderFilledScore,
     SimuFillButton,
+    SimuDrawWinner,
 
     // The command lines: kicktab and kicktab-table.
     AppDescription,
@@ -528,6 +530,7 @@ constexpr int ArgumentCount(TextId id) {
         case TextId::FetchFailed:
         case TextId::ConditionsTooManyGames:
         case TextId::TableNoGameOfDivision:
+        case TextId::PictureTitle:
             return 2;
         case TextId::ConditionTipLine:
             return 3;

@@ -19,6 +19,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -167,7 +168,9 @@ int main(int argc, char* argv[]) {
     // predicted by letters; then the push, seen in the standings.
     form.ShowPredictions();
     kicktab::PredictionWindow& simu = *form.Predictions();
-    simu.resize(620, 640);
+    // As tall as designed; wider when the window widened its columns to
+    // longer (English) names.
+    simu.resize(std::max(620, simu.width()), 640);
     QApplication::processEvents();
     simu.Menu().baseTeamWins->trigger();
     kicktab::StringGrid& table = *simu.Controls().grid;

@@ -143,12 +143,23 @@ int CheckZonesFit(const MainState& s, const TableOptions& o) {
     return 0;
 }
 
-int CheckBaseTeam(const MainState& s, const TableOptions& o) {
+// --base names a club by the league's name or by its English name; the
+// views read the league's name.
+int ResolveBaseTeam(MainState& s, const TableOptions& o) {
     const bool given = !IsNoBaseTeam(o.Base);
-    if (given && FindTeam(s.Data, s.BaseTeam) >= 0) return 0;
+    std::vector<std::string> leagueNames;
+    for (const auto& team : s.Data.TeamL) leagueNames.push_back(team->Name);
+    if (given) {
+        const std::string league = LeagueClubName(s.BaseTeam, leagueNames);
+        if (!league.empty()) {
+            s.BaseTeam = league;
+            return 0;
+        }
+    }
     if (!given && o.View != ViewId::BaseTeamResults) return 0;
     std::string clubs;
-    for (const auto& team : s.Data.TeamL) clubs += (clubs.empty() ? "" : ", ") + team->Name;
+    for (const std::string& name : leagueNames)
+        clubs += (clubs.empty() ? "" : ", ") + ShownClubName(name);
     std::cerr << "kicktab-table: "
               << (given ? "no club " + o.Base + " in " + o.Division
                         : "view " + std::to_string(ViewNumber(o.View)) + " needs --base")
@@ -181,7 +192,7 @@ int Run(const TableOptions& o) {
                              o.File);
         return 1;
     }
-    if (const int status = CheckBaseTeam(s, o); status != 0) return status;
+    if (const int status = ResolveBaseTeam(s, o); status != 0) return status;
     if (const int status = CheckZonesFit(s, o); status != 0) return status;
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);
     if (o.Matchday) s.MatchdayBoxText = *o.Matchday;

@@ -339,11 +339,11 @@
     </message>
     <message>
         <source>前回予想FLを開く</source>
-        <translation>Open the last predictions</translation>
+        <translation>Open saved predictions</translation>
     </message>
     <message>
         <source>予想を保管</source>
-        <translation>Keep the predictions</translation>
+        <translation>Save the predictions</translation>
     </message>
     <message>
         <source>操作</source>
@@ -359,7 +359,7 @@
     </message>
     <message>
         <source>画像コピー(&amp;G)</source>
-        <translation>Copy as &amp;graphic</translation>
+        <translation>Copy as &amp;picture</translation>
     </message>
     <message>
         <source>Help</source>
@@ -441,7 +441,7 @@ To hide this help
     </message>
     <message>
         <source>保管済み予想ファイルを指定</source>
-        <translation>Choose a kept predictions file</translation>
+        <translation>Choose a saved predictions file</translation>
     </message>
     <message>
         <source>jsm|*.jsm|全てのファイル|*.*</source>
@@ -762,8 +762,8 @@ standard input</translation>
         <translation>The view by its number (--list-views; default 10)</translation>
     </message>
     <message>
-        <source>The base club of views 40, 113, 120 and 121 (UTF-8)</source>
-        <translation>The base club of views 40, 113, 120 and 121 (UTF-8)</translation>
+        <source>The base club of views 40, 113, 120 and 121: the league&apos;s name (UTF-8) or the club&apos;s English name</source>
+        <translation>The base club of views 40, 113, 120 and 121: the league&apos;s name (UTF-8) or the club&apos;s English name</translation>
     </message>
     <message>
         <source>The matchday box, 1-999: view 30&apos;s, and the one views 110-121 stand after (default: the last one played)</source>
@@ -1008,8 +1008,7 @@ standard input</translation>
     <message>
         <source>Gm
 数</source>
-        <translation>G
-P</translation>
+        <translation>GP</translation>
     </message>
     <message>
         <source>勝点</source>
@@ -1018,8 +1017,7 @@ P</translation>
     <message>
         <source>勝
 点</source>
-        <translation>Pt
-s</translation>
+        <translation>Pts</translation>
     </message>
     <message>
         <source>得点</source>
@@ -1053,11 +1051,11 @@ GA</translation>
     </message>
     <message>
         <source>前節</source>
-        <translation>Prev.</translation>
+        <translation>Last MD</translation>
     </message>
     <message>
         <source>今節</source>
-        <translation>Now</translation>
+        <translation>This MD</translation>
     </message>
     <message>
         <source>通季</source>
@@ -1211,7 +1209,7 @@ Away</translation>
     </message>
     <message>
         <source>対戦結果&#x3000;第%1節</source>
-        <translation>Results  matchday %1</translation>
+        <translation>Matchday %1 results</translation>
     </message>
     <message>
         <source>%1節%2
@@ -1509,7 +1507,7 @@ Away</translation>
     </message>
     <message>
         <source>ページが50を超えて続いています</source>
-        <translation>the page runs on over more than 50 pages</translation>
+        <translation>the results run over more than 50 pages</translation>
     </message>
     <message>
         <source>取得に失敗しました</source>
@@ -1748,6 +1746,10 @@ The results can be fetched from the league&apos;s official data site (choose the
     <message>
         <source> 太線：基準チーム&#x3000;破線：予想を反映した部分</source>
         <translation> Thick line: base club  Dashed: with predictions</translation>
+    </message>
+    <message>
+        <source>引分け</source>
+        <translation>Draw</translation>
     </message>
 </context>
 </TS>

@@ -5,6 +5,7 @@
 
 #include "data/play_order.h"
 #include "data/settings.h"
+#include "texts/texts.h"
 #include "views/shown_names.h"
 #include "views/view_support.h"
 
@@ -70,7 +71,7 @@ std::string SeasonCaption(const SeasonData& data) {
 }
 
 std::string PictureTitle(const SeasonData& data, std::string_view paneTitle) {
-    return SeasonCaption(data) + "　" + std::string(paneTitle);
+    return Format<TextId::PictureTitle>(SeasonCaption(data), paneTitle);
 }
 
 ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::string_view baseTeam,

@@ -1,10 +1,18 @@
 #include "views/shown_names.h"
 
+#include <algorithm>
+
 #include "texts/language.h"
 
 namespace kicktab {
 
 namespace {
+
+char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
+}
 
 ClubNameTable& EnglishNames() {
     static ClubNameTable names;
@@ -20,6 +28,16 @@ std::string ShownClubName(std::string_view leagueName) {
     if (CurrentLanguage() != Language::English) return name;
     const auto it = EnglishNames().find(name);
     return it == EnglishNames().end() ? name : it->second;
+}
+
+std::string LeagueClubName(std::string_view name, std::span<const std::string> leagueNames) {
+    for (const std::string& league : leagueNames)
+        if (league == name) return league;
+    for (const std::string& league : leagueNames) {
+        const auto it = EnglishNames().find(league);
+        if (it != EnglishNames().end() && SameIgnoringAsciiCase(it->second, name)) return league;
+    }
+    return {};
 }
 
 }  // namespace kicktab

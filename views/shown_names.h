@@ -5,6 +5,7 @@
 // person; a picked row names its club by the pane's RowClubs.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -20,5 +21,11 @@ void InstallEnglishClubNames(ClubNameTable names);
 // The name shown for a club with the league's name leagueName, in the
 // current language (texts/language.h).
 std::string ShownClubName(std::string_view leagueName);
+
+// The league's name of the club of leagueNames that name stands for,
+// whatever the current language: the league's name itself, else the club
+// whose English name it is, in any case of the ASCII letters ("kashima").
+// Empty when it names none of them.
+std::string LeagueClubName(std::string_view name, std::span<const std::string> leagueNames);
 
 }  // namespace kicktab

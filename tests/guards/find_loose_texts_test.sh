@@ -40,6 +40,16 @@ planted "a data text in another file" views/fill.cpp 'const char* k = "中止";'
 planted "comments only" views/fill.cpp '// 「勝」 and 「負」\n/* 「分」 */\nint x;' 0 ''
 planted "a quote as a character" views/fill.cpp "char q = '\"'; // 「勝」\\nconst char* e = \"no game\";" 0 ''
 planted "the results page's words" web/results_page.h 'const char* score = "スコア";' 0 ''
+# Full-width punctuation and the ideographic space that join shown texts.
+planted "an ideographic space between titles" views/chart_data.cpp \
+  'return caption + "　" + title;' 1 'views/chart_data.cpp:1: "　"'
+planted "a middle dot between names" views/rows.cpp 'return a + "・" + b;' 1 'views/rows.cpp:1: "・"'
+planted "full-width brackets and colon" session/label.cpp 'return "（" + n + "）：";' \
+  1 'session/label.cpp:1: "（"'
+planted "a space written as its escape" views/rows.cpp 'return a + "\\u3000" + b;' 1 \
+  'views/rows.cpp:1: "\u3000"'
+planted "an escaped backslash before u3000" views/rows.cpp 'const char* p = "C:\\\\u3000";' 0 ''
+planted "the gap a chart measures" views/chart_frame.cpp 'int gap = canvas.TextWidth("　");' 0 ''
 planted "a font family" ui/fonts.cpp 'QFont f("ＭＳ ゴシック");' 0 ''
 planted "the catalogue" texts/catalogue.cpp 'const char* t = "結果表示";' 0 ''
 planted "a test's expectation" tests/a_test.cpp 'EXPECT_EQ(t, "勝");' 0 ''

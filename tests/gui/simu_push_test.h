@@ -28,4 +28,15 @@ class SimuFilesTest : public QObject {
     void copyPicture();
 };
 
+// The window in English: clubs by their English names, the draw's word,
+// every other word from the translations, and back to Japanese.
+class SimuLanguageTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void cleanup();
+    void showsEnglishNamesButSavesTheLeagues();
+    void switchingTheLanguageRecaptionsAnOpenWindow();
+};
+
 }  // namespace kicktab::test

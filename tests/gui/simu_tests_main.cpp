@@ -22,5 +22,9 @@ int main(int argc, char** argv) {
         kicktab::test::SimuFilesTest t;
         failed += QTest::qExec(&t, argc, argv);
     }
+    {
+        kicktab::test::SimuLanguageTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

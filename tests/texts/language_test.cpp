@@ -107,7 +107,7 @@ TEST_F(LanguageTest, SwitchingChangesTextsBothWays) {
     }
     SetLanguage(Language::English);
     EXPECT_EQ(Format<TextId::MagicNeedsEveryWin>(4), "4 win all");
-    EXPECT_EQ(Format<TextId::MatchdayTitle>(34), "Results  matchday 34");
+    EXPECT_EQ(Format<TextId::MatchdayTitle>(34), "Matchday 34 results");
 }
 
 TEST(QmFile, RefusesWhatIsNotATranslationsFile) {

@@ -15,6 +15,7 @@
 #include "session/view_commands.h"
 #include "tests/support/real_season.h"
 #include "tests/views/season_fixture.h"
+#include "texts/language.h"
 #include "views/row_header.h"
 
 namespace kicktab {
@@ -215,6 +216,19 @@ TEST(ChartData, SeasonsWithoutResultsOrClubs) {
     EXPECT_TRUE(none.Clubs.empty());
     EXPECT_EQ(none.LastMatchday, 0);
     EXPECT_EQ(none.MostGames, 0);
+}
+
+// A saved picture's title line joins the season and the pane's title in the
+// language shown: an English picture carries no ideographic space.
+TEST(ChartData, PictureTitleJoinsInTheLanguageShown) {
+    MainState s;
+    s.Data.Season = "2025";
+    s.Data.Category = "J1";
+    EXPECT_EQ(PictureTitle(s.Data, "最新順位"), "2025 J1\u3000最新順位");
+    SetLanguage(Language::English);
+    ASSERT_TRUE(LanguageTextsLoaded());
+    EXPECT_EQ(PictureTitle(s.Data, "Latest standings"), "2025 J1, Latest standings");
+    SetLanguage(Language::Japanese);
 }
 
 }  // namespace

@@ -36,16 +36,18 @@ std::string ReadAll(const std::string& path) {
     return text.str();
 }
 
-// Standard output goes to a file read back, or to outputTarget when given.
-ToolRun RunTool(const std::string& args, const std::string& outputTarget = "") {
+// Standard output goes to a file read back, or to outputTarget when given;
+// env (NAME=value ...) is set for the tool's run alone.
+ToolRun RunTool(const std::string& args, const std::string& outputTarget = "",
+                const std::string& env = "") {
     // A fresh folder of its own: tests run side by side, and other programs
     // use the temporary folder too.
     const test::TempFolder folder;
     const std::string out = (folder.path() / "out.txt").string();
     const std::string err = (folder.path() / "err.txt").string();
     const std::string target = outputTarget.empty() ? out : outputTarget;
-    const std::string command = std::string("\"") + KICKTAB_TABLE_EXE + "\" " + args + " >\"" +
-                                target + "\" 2>\"" + err + "\"";
+    const std::string command =
+        env + " \"" + KICKTAB_TABLE_EXE + "\" " + args + " >\"" + target + "\" 2>\"" + err + "\"";
     const int raw = std::system(command.c_str());
     const int status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     return {status, ReadAll(out), ReadAll(err)};
@@ -449,6 +451,58 @@ TEST(KicktabTable, BaseClubOfTheDivision) {
         const ToolRun run = RunTool(args + file);
         EXPECT_EQ(run.status, 0) << run.err;
         EXPECT_NE(run.out, "");
+    }
+}
+
+// --base takes a club's English name too, from the club-name table with the
+// user's additions, in any case; the error lists the clubs in the language
+// of the run.
+TEST(KicktabTable, BaseClubByEnglishName) {
+    const test::TempFolder home;
+    std::filesystem::create_directories(home.path() / "config" / "Kicktab");
+    std::ofstream(home.path() / "config" / "Kicktab" / "club-names-en.txt")
+        << "東京\tTokyo\nBravo\tBlue Birds\n";
+    // The user's folders are the test's own: nothing of the machine's user is read.
+    const std::string env = "XDG_CONFIG_HOME=\"" + (home.path() / "config").string() +
+                            "\" XDG_DATA_HOME=\"" + (home.path() / "data").string() + "\"";
+    const std::string file = " \"" + kFixture + "\"";
+    const ToolRun tokyo = RunTool("--lang ja --view 40 --base 東京" + file, "", env);
+    const ToolRun bravo = RunTool("--lang ja --view 40 --base Bravo" + file, "", env);
+    ASSERT_EQ(tokyo.status, 0) << tokyo.err;
+    ASSERT_NE(tokyo.out, bravo.out);
+    const struct {
+        const char* base;
+        const ToolRun& same;
+    } accepted[] = {
+        {"Tokyo", tokyo},          {"tOKYO", tokyo}, {"\"blue birds\"", bravo},
+        {"\"BLUE BIRDS\"", bravo}, {"Bravo", bravo},
+    };
+    for (const auto& c : accepted) {
+        SCOPED_TRACE(c.base);
+        const ToolRun run =
+            RunTool(std::string("--lang ja --view 40 --base ") + c.base + file, "", env);
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.same.out);
+    }
+    const struct {
+        const char* args;
+        std::vector<const char*> listed;
+        std::vector<const char*> unlisted;
+    } refused[] = {
+        {"--lang ja --view 40 --base Tokio", {"Alpha, ", "東京", "Bravo"}, {"Tokyo", "Blue Birds"}},
+        {"--lang en --view 40 --base Tokio", {"Alpha, ", "Tokyo", "Blue Birds"}, {"東京", "Bravo"}},
+        // The English name of a club of another division names none of this one.
+        {"--lang en --view 40 --base \"FC Tokyo\"", {"Blue Birds", "Charlie"}, {"FC東京"}},
+    };
+    for (const auto& c : refused) {
+        SCOPED_TRACE(c.args);
+        const ToolRun run = RunTool(c.args + file, "", env);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("no club "), std::string::npos) << run.err;
+        for (const char* club : c.listed) EXPECT_NE(run.err.find(club), std::string::npos) << club;
+        for (const char* club : c.unlisted)
+            EXPECT_EQ(run.err.find(club), std::string::npos) << club;
     }
 }
 
