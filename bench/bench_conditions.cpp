@@ -80,6 +80,28 @@ void BM_ConditionsEveryMatchday(benchmark::State& state, const std::string& file
     state.counters["all_ms"] = total;
 }
 
+// One matchday alone, for the ones that were slowest: quick to rerun while
+// tuning, and the figure is the processor time of that matchday.
+void BM_ConditionsOneMatchday(benchmark::State& state, const std::string& file,
+                              const std::string& division, int32_t before) {
+    const SeasonGames season = LoadSeason(file, division);
+    if (season.Clubs.empty()) {
+        state.SkipWithError("the season could not be read");
+        return;
+    }
+    const int32_t clubs = static_cast<int32_t>(season.Clubs.size());
+    std::vector<int32_t> ks;
+    for (const Zone& z : DefaultZones(division, clubs)) ks.push_back(ZoneMaxRank(z, clubs));
+    const SeasonGames cut = CutAfter(season, before - 1);
+    double total = 0;
+    for (auto _ : state) {
+        const double start = ThreadMilliseconds();
+        benchmark::DoNotOptimize(ComputeMatchdayConditions(cut, before - 1, ks));
+        total += ThreadMilliseconds() - start;
+    }
+    state.counters["cpu_ms"] = total / static_cast<double>(state.iterations());
+}
+
 const bool kRegistered = [] {
     for (const char* year : {"2017", "2018", "2020", "2021", "2022", "2023", "2024", "2025"})
         for (const char* division : {"J1", "J2", "J3"}) {
@@ -92,6 +114,25 @@ const bool kRegistered = [] {
                 ->Iterations(1)
                 ->Unit(benchmark::kMillisecond);
         }
+    struct Slow {
+        const char* Year;
+        const char* Division;
+        int32_t Before;
+    };
+    for (const Slow& slow : {Slow{"2022", "J2", 31}, Slow{"2022", "J2", 32}, Slow{"2017", "J1", 23},
+                             Slow{"2017", "J3", 23}, Slow{"2017", "J2", 28}}) {
+        const std::string file = std::string("all-") + slow.Year + ".KTG";
+        const std::string division = slow.Division;
+        const int32_t before = slow.Before;
+        benchmark::RegisterBenchmark(("BM_ConditionsOneMatchday/" + division + "_" + slow.Year +
+                                      "_before_" + std::to_string(before))
+                                         .c_str(),
+                                     [file, division, before](benchmark::State& s) {
+                                         BM_ConditionsOneMatchday(s, file, division, before);
+                                     })
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    }
     return true;
 }();
 

@@ -67,6 +67,7 @@ void ReachWalk::Start(const ReachNode& node, const std::vector<GameResult>* star
         --left[p.A], --left[p.B];
     }
     aimed_.assign(node.Need.size(), 0);
+    weight_.assign(node.Need.size(), 1);
 }
 
 void ReachWalk::Aim(int32_t count) {
@@ -88,6 +89,13 @@ int32_t ReachWalk::Change(int32_t game, GameResult r) const {
     const int32_t a = ToA(r) - ToA(now_[game]), b = ToB(r) - ToB(now_[game]);
     return (aimed_[p.A] ? Positive(short_[p.A] - a) - Positive(short_[p.A]) : 0) +
            (aimed_[p.B] ? Positive(short_[p.B] - b) - Positive(short_[p.B]) : 0);
+}
+
+int32_t ReachWalk::WeightedChange(int32_t game, GameResult r) const {
+    const Pairing& p = model_.Games[games_[game]];
+    const int32_t a = ToA(r) - ToA(now_[game]), b = ToB(r) - ToB(now_[game]);
+    return (aimed_[p.A] ? weight_[p.A] * (Positive(short_[p.A] - a) - Positive(short_[p.A])) : 0) +
+           (aimed_[p.B] ? weight_[p.B] * (Positive(short_[p.B] - b) - Positive(short_[p.B])) : 0);
 }
 
 void ReachWalk::Set(int32_t game, GameResult r) {
@@ -115,7 +123,8 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
             if (aimed_[clubs_[i]] && short_[clubs_[i]] > 0 && Random() % ++seen == 0)
                 club = clubs_[i];
         // The change in its favour that leaves the least shortfall in all,
-        // unless it touches a game changed lately (and does not end the walk).
+        // each club's weighed, unless it touches a game changed lately (and
+        // does not end the walk).
         int32_t bestGame = -1, bestChange = 0, ties = 0;
         GameResult bestResult = GameResult::Draw;
         for (int32_t k = first_[club]; k < first_[club + 1]; ++k) {
@@ -124,8 +133,8 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
             const int32_t had = clubIsA ? ToA(now_[i]) : ToB(now_[i]);
             for (const GameResult r : kResults) {
                 if ((clubIsA ? ToA(r) : ToB(r)) <= had) continue;
-                const int32_t change = Change(i, r);
-                if (tabuUntil_[i] > step && total_ + change > 0) continue;
+                if (tabuUntil_[i] > step && total_ + Change(i, r) > 0) continue;
+                const int32_t change = WeightedChange(i, r);
                 if (bestGame < 0 || change < bestChange) {
                     bestGame = i, bestResult = r, bestChange = change, ties = 1;
                 } else if (change == bestChange && Random() % ++ties == 0) {
@@ -133,6 +142,12 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
                 }
             }
         }
+        // Stuck: the clubs still short weigh more from now on, so that the
+        // walk passes their shortfall on, club by club, to ones with room,
+        // where the plain count would go back and forth between neighbours.
+        if (bestGame < 0 || bestChange >= 0)
+            for (const int32_t c : clubs_)
+                if (aimed_[c] && short_[c] > 0) ++weight_[c];
         if (bestGame < 0) continue;
         Set(bestGame, bestResult);
         Aim(count);

@@ -4,7 +4,9 @@
 // many as wanted; it keeps changing one game in favour of one of those
 // still short, the change that leaves them the least shortfall in all, and
 // leaves a game it changed alone for a few steps (so that it does not undo
-// what it just did).
+// what it just did). Where no change helps, the clubs still short count
+// for more from then on (their shortfall weighs more than the room of the
+// clubs they would take points from).
 //
 // In tight problems (the leader may gain five points in thirteen games, and
 // so may every club near it) a completion is one of very few, and a
@@ -45,6 +47,8 @@ class ReachWalk {
     // What changing the game (an index into games_) to `r` does to the
     // shortfall of the clubs aimed at.
     int32_t Change(int32_t game, GameResult r) const;
+    // The same, each club's shortfall counted weight_ times.
+    int32_t WeightedChange(int32_t game, GameResult r) const;
     void Set(int32_t game, GameResult r);
 
     const ReachModel& model_;
@@ -57,6 +61,7 @@ class ReachWalk {
     std::vector<int32_t> clubs_;       // the Open clubs
     std::vector<uint8_t> aimed_;       // per club
     int32_t total_ = 0;                // the positive shortfalls of the clubs aimed at
+    std::vector<int32_t> weight_;      // per club: how long it has stayed short
 };
 
 }  // namespace kicktab::clinch
