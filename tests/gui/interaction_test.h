@@ -13,6 +13,7 @@ class InteractionTest : public QObject {
     void doubleClickChoosesTheBaseTeam();
     void doubleClickRebuildsView40();
     void doubleClickIsIgnoredInView20();
+    void doubleClickKeepsBothGridsScrolled();
     void popupMarksAndClears();
     void fixedCellClickMakesTheRowCurrent();
     void cancelPredictionsRestoresTheData();
