@@ -63,4 +63,12 @@ class PictureSaveTest : public QObject {
     void chartPictureCarriesItsLegend();
 };
 
+// A click on the rank chart's names and lines highlights a club.
+class ChartHighlightTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void clickOnANameHighlightsItsClub();
+};
+
 }  // namespace kicktab::test
