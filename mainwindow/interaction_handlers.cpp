@@ -22,6 +22,8 @@ void MainWindow::ConnectInteractionHandlers() {
                 [this, n](int, int) { GridDoubleClicked(n); });
         // A chart stands in for its grid: a click on it makes the pane active too.
         connect(c_.Pane(n).chart, &ChartWidget::pressed, this, [this, n] { GridClicked(n); });
+        connect(c_.Pane(n).chart, &ChartWidget::clubClicked, this,
+                [this, n](int club) { ChartClubClicked(n, club); });
     }
     connect(menu_.markLine, &QAction::triggered, this, &MainWindow::MarkLine);
     connect(menu_.clearLineColours, &QAction::triggered, this, &MainWindow::ClearLineMarks);
@@ -52,6 +54,10 @@ void MainWindow::GridFixedCellClicked(int grid, int col, int row) {
 void MainWindow::GridDoubleClicked(int grid) {
     GridDblClick(state_, grid, c_.Grid(grid)->row());
     ShowState();
+}
+
+void MainWindow::ChartClubClicked(int grid, int club) {
+    if (ClickChartClub(state_, grid, club)) c_.Pane(grid).chart->update();
 }
 
 void MainWindow::MarkLine() {

@@ -92,6 +92,7 @@ class MainWindow : public QMainWindow {
     void GridClicked(int grid);
     void GridFixedCellClicked(int grid, int col, int row);
     void GridDoubleClicked(int grid);
+    void ChartClubClicked(int grid, int club);
     void MarkLine();
     void ClearLineMarks();
     void CancelPredictions();

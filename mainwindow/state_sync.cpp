@@ -43,6 +43,15 @@ void MainWindow::ShowPaneChart(int n) {
             const GridPane& shown = state_.Pane(n);
             if (shown.Chart) draw(canvas, *shown.Chart, area);
         });
+        // A click on a club highlights it where the chart can find one.
+        ChartWidget::HitFn clubAt;
+        if (def->ChartClubAt != nullptr)
+            clubAt = [this, n, hit = def->ChartClubAt](Canvas& canvas, const CellRect& area,
+                                                       CanvasPoint point) {
+                const GridPane& shown = state_.Pane(n);
+                return shown.Chart ? hit(canvas, *shown.Chart, area, point) : -1;
+            };
+        widget->setHit(std::move(clubAt));
     }
     // While the paste panel stands in for grid <1>, the grid stays hidden
     // and keeps its room; a chart takes the grid's room instead.

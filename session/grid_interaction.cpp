@@ -73,6 +73,18 @@ bool GridDblClick(MainState& s, int n, int row) {
     return true;
 }
 
+bool ClickChartClub(MainState& s, int n, int32_t club) {
+    GridPane& pane = s.Pane(n);
+    if (!pane.Chart) return false;
+    ChartData& chart = *pane.Chart;
+    const bool onClub = club >= 0 && club < static_cast<int32_t>(chart.Clubs.size());
+    const int32_t picked = onClub && club != chart.Highlighted ? club : -1;
+    if (picked == chart.Highlighted) return false;
+    chart.Highlighted = picked;
+    pane.ChartHighlight = picked >= 0 ? chart.Clubs[picked].Club : std::string();
+    return true;
+}
+
 bool MarkLine(MainState& s, int n, const std::string& caption, int row) {
     if (caption == NoLineMarkCaption()) return false;
     GridModel& g = s.Pane(n).Grid;

@@ -35,6 +35,13 @@ std::string GridFixedCellClick(MainState& s, int n, int row);
 // row). Returns true when the base team was set.
 bool GridDblClick(MainState& s, int n, int row);
 
+// A click on grid n's chart that hit club `club` (an index into the pane's
+// chart data; -1: no club): the club is highlighted, or, when it already
+// was, or on empty space, the highlight is cleared. The pane keeps the
+// club's name, so that the chart built again highlights it too. Returns
+// true when the highlight changed.
+bool ClickChartClub(MainState& s, int n, int32_t club);
+
 // The pop-up item "この行に色を付ける" with its current caption: marks row
 // `row` of grid n, unless the caption is NoLineMarkCaption or the row is not a data row.
 // Returns true when a row was marked. The window passes the active grid, the

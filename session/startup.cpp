@@ -10,6 +10,7 @@
 #include "session/view_commands.h"
 #include "texts/status_text.h"
 #include "texts/texts.h"
+#include "views/chart_data.h"
 
 namespace kicktab {
 
@@ -124,8 +125,13 @@ bool ReadResultFile(MainState& s, const std::filesystem::path& folder) {
 }
 
 bool ImportAndShow(MainState& s, const std::filesystem::path& folder, TextSource source) {
+    const std::string shownSeason = SeasonCaption(s.Data);
     if (!Report(s.Messages, ImportResultText(s.Data, DivisionText(s.DivisionIndex), s.Busy)))
         return false;
+    // A club picked on a chart belongs to the season it was picked in; new
+    // results of the same season keep it.
+    if (SeasonCaption(s.Data) != shownSeason)
+        for (int n = 1; n <= 2; ++n) s.Pane(n).ChartHighlight.clear();
     s.Previous = FindPreviousSeason(folder, s.Data.Season, DivisionText(s.DivisionIndex));
     // View 30 reads its matchday from the box, so the box is set before the redisplay.
     s.MatchdayBoxText = std::to_string(s.Data.LastPlayedMatchday);

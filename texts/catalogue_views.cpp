@@ -199,7 +199,8 @@ const CatalogueEntry kViewTexts[] = {
     {T::AnalysisWait, QT_TRANSLATE_NOOP("Kicktab", " 計算中です…")},
     {T::LegendRankChart,
      QT_TRANSLATE_NOOP("Kicktab",
-                       " 太線：基準チーム　破線：予想を反映した部分　帯：優勝・上位・降格圏")},
+                       " 太線：基準チーム　破線：予想を反映した部分　帯：優勝・上位・降格圏　"
+                       "クラブ名か線をクリック：強調（もう一度か余白で解除）")},
     {T::LegendPointsChart,
      QT_TRANSLATE_NOOP("Kicktab", " 太線：基準チーム　破線：予想を反映した部分")},
 

@@ -1740,8 +1740,8 @@ The results can be fetched from the league&apos;s official data site (choose the
         <translation> Clinched: in the zone whatever the results  In own hands: in the zone by winning every game left  Needs help: depends on other clubs&apos; results  Eliminated: cannot reach the zone  M: the points still needed to clinch (win all: every game must be won; clubs level after every game by the official order)</translation>
     </message>
     <message>
-        <source> 太線：基準チーム&#x3000;破線：予想を反映した部分&#x3000;帯：優勝・上位・降格圏</source>
-        <translation> Thick line: base club  Dashed: with predictions  Bands: title, top places, relegation</translation>
+        <source> 太線：基準チーム&#x3000;破線：予想を反映した部分&#x3000;帯：優勝・上位・降格圏&#x3000;クラブ名か線をクリック：強調（もう一度か余白で解除）</source>
+        <translation> Thick line: base club  Dashed: with predictions  Bands: title, top places, relegation  Click a club&apos;s name or line: highlight (again or on empty space: clear)</translation>
     </message>
     <message>
         <source> 太線：基準チーム&#x3000;破線：予想を反映した部分</source>

@@ -1,5 +1,6 @@
 #include "ui/chart_widget.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -18,6 +19,8 @@ void ChartWidget::setDraw(DrawFn draw) {
     update();
 }
 
+void ChartWidget::setHit(HitFn hit) { hit_ = std::move(hit); }
+
 void ChartWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!draw_) {
@@ -32,6 +35,18 @@ void ChartWidget::paintEvent(QPaintEvent*) {
 
 void ChartWidget::mousePressEvent(QMouseEvent* event) {
     emit pressed();
+    if (hit_ && event->button() == Qt::LeftButton) {
+        // The chart's font is sized in pixels, so a small image measures
+        // its texts as the screen draws them.
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        QPainter painter(&scratch);
+        TextCache cache;
+        QtCanvas canvas(painter, cache, ChartFont(), palette());
+        const QPoint at = event->position().toPoint();
+        const int club =
+            hit_(canvas, CellRect{0, 0, width(), height()}, CanvasPoint{at.x(), at.y()});
+        emit clubClicked(club);
+    }
     QWidget::mousePressEvent(event);
 }
 

@@ -29,7 +29,8 @@ class GridGeometry {
     // The largest first column (row) that still leaves no room unused.
     int MaxLeftCol() const;
     int MaxTopRow() const;
-    // Scrolls as little as needed to show the cell whole (or its start).
+    // Scrolls as little as needed to show the cell whole (or its start); a
+    // column (row) outside the grid, such as -1, leaves that direction alone.
     void EnsureVisible(int col, int row);
 
     // Width of the fixed columns (rows), their grid lines included.

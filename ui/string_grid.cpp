@@ -180,7 +180,9 @@ void StringGrid::clampCurrent() {
 
 void StringGrid::setCurrentCell(int col, int row) { moveCurrent(col, row, false); }
 
-void StringGrid::moveCurrent(int col, int row, bool extend) {
+void StringGrid::setRow(int row) { moveCurrent(col_, row, false, Reveal::RowOnly); }
+
+void StringGrid::moveCurrent(int col, int row, bool extend, Reveal reveal) {
     syncIfChanged();
     if (!model_) return;
     const int c = std::clamp(col, geom_->FixedCols(), geom_->ColCount() - 1);
@@ -194,7 +196,7 @@ void StringGrid::moveCurrent(int col, int row, bool extend) {
         anchorCol_ = c;
         anchorRow_ = r;
     }
-    geom_->EnsureVisible(c, r);
+    if (reveal != Reveal::Nothing) geom_->EnsureVisible(reveal == Reveal::Cell ? c : -1, r);
     updateScrollBars();
     if (moved) emit currentCellChanged(col_, row_);
     if (selection() != before) emit selectionChanged();

@@ -73,10 +73,16 @@ class StringGrid : public QAbstractScrollArea {
 
     // Current cell. Clamped into the scrolling area (never a fixed cell);
     // the selection collapses onto it and the grid scrolls to show it.
+    // A mouse press makes the cell under it current without scrolling: it is
+    // on screen already, and a scroll between the two clicks of a double
+    // click would move another cell under the second.
     int col() const { return col_; }
     int row() const { return row_; }
     void setCurrentCell(int col, int row);
-    void setRow(int row) { setCurrentCell(col_, row); }
+    // Row `row` in the current column, scrolled to only up or down: a click
+    // on a row header picks its row where the grid stands, even when the
+    // current column lies scrolled out of sight.
+    void setRow(int row);
     void setCol(int col) { setCurrentCell(col, row_); }
     GridSelection selection() const;
     void setSelection(const GridSelection& sel);
@@ -159,7 +165,9 @@ class StringGrid : public QAbstractScrollArea {
     void syncIfChanged();
     void updateScrollBars();
     void clampCurrent();
-    void moveCurrent(int col, int row, bool extend);
+    // What moving the current cell scrolls into view.
+    enum class Reveal { Cell, RowOnly, Nothing };
+    void moveCurrent(int col, int row, bool extend, Reveal reveal = Reveal::Cell);
     bool handleNavigationKey(QKeyEvent* event);
     void placeEditor();
     void endEdit(bool keep);

@@ -41,7 +41,7 @@ void StringGrid::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const bool extend = rangeSelect_ && (event->modifiers() & Qt::ShiftModifier);
-    moveCurrent(c, r, extend);
+    moveCurrent(c, r, extend, Reveal::Nothing);
     dragSelecting_ = rangeSelect_;
     pressedOnCell_ = true;
 }
@@ -91,7 +91,8 @@ void StringGrid::mouseDoubleClickEvent(QMouseEvent* event) {
     int r = 0;
     if (!geom_->HitCell(pos.x(), pos.y(), &c, &r)) return;
     // The first click of the pair has normally made the cell current already.
-    if (c >= geom_->FixedCols() && r >= geom_->FixedRows()) moveCurrent(c, r, false);
+    if (c >= geom_->FixedCols() && r >= geom_->FixedRows())
+        moveCurrent(c, r, false, Reveal::Nothing);
     emit cellDoubleClicked(col_, row_);
 }
 

@@ -88,6 +88,7 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
     for (TeamRec* team : InStandingsOrder(data, last)) {
         ChartClub club;
         club.Name = ShownClubName(team->Name);
+        club.Club = team->Name;
         club.LatestRank = static_cast<int32_t>(chart.Clubs.size()) + 1;
         for (int32_t k = 1; k <= chart.LastMatchday && HasMatchday(*team, k); ++k)
             club.Ranks.push_back(team->Rank[k]);
@@ -98,6 +99,13 @@ ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::st
         chart.Clubs.push_back(std::move(club));
     }
     return chart;
+}
+
+void HighlightClub(ChartData& chart, std::string_view club) {
+    chart.Highlighted = -1;
+    if (club.empty()) return;
+    for (std::size_t i = 0; i < chart.Clubs.size(); ++i)
+        if (chart.Clubs[i].Club == club) chart.Highlighted = static_cast<int32_t>(i);
 }
 
 }  // namespace kicktab

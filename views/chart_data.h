@@ -17,7 +17,8 @@
 namespace kicktab {
 
 struct ChartClub {
-    std::string Name;        // UTF-8
+    std::string Name;        // UTF-8, as shown
+    std::string Club;        // UTF-8, the league's name (TeamRec::Name)
     int32_t LatestRank = 0;  // 1-based place in the latest standings
     // Ranks[k - 1]: the rank after matchday k, for k = 1..ChartData::LastMatchday.
     std::vector<int32_t> Ranks;
@@ -42,6 +43,9 @@ struct ChartData {
     // dashed there.
     int32_t RanksPredictedFrom = 0;
     int32_t BaseClub = -1;  // index into Clubs; -1 when there is no base club
+    // The club a click on the chart picked, drawn in front and the others
+    // faded: index into Clubs; -1 when none.
+    int32_t Highlighted = -1;
     std::vector<Zone> Zones;
     std::string Caption;  // UTF-8: the season and the competition, e.g. "2025 J1"
     // UTF-8: what the lines and stripes mean, shown in the message line and
@@ -63,5 +67,9 @@ std::string PictureTitle(const SeasonData& data, std::string_view paneTitle);
 // out and the clubs are in the standings after it.
 ChartData BuildChartData(const SeasonData& data, bool runOnPastUnplayed, std::string_view baseTeam,
                          std::vector<Zone> zones, int32_t lastMatchday = 0);
+
+// Highlights the club whose league name is `club` (ChartClub::Club); an
+// empty name, or one the chart does not hold, highlights none.
+void HighlightClub(ChartData& chart, std::string_view club);
 
 }  // namespace kicktab

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 #include <string>
 
@@ -97,6 +98,22 @@ void DrawSeries(Canvas& canvas, std::span<const CanvasPoint> points, int32_t pre
     canvas.SetPenWidth(width + 4);
     canvas.Line(points.back().X, points.back().Y, points.back().X, points.back().Y);
     canvas.SetPenWidth(width);
+}
+
+double DistanceToSeries(std::span<const CanvasPoint> points, CanvasPoint p) {
+    double best = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        const CanvasPoint a = points[k];
+        const CanvasPoint b = k + 1 < points.size() ? points[k + 1] : a;
+        const double dx = b.X - a.X, dy = b.Y - a.Y;
+        const double length2 = dx * dx + dy * dy;
+        // The segment's point nearest to p, as a share of the way from a to b.
+        const double t = length2 > 0
+                             ? std::clamp(((p.X - a.X) * dx + (p.Y - a.Y) * dy) / length2, 0.0, 1.0)
+                             : 0.0;
+        best = std::min(best, std::hypot(a.X + t * dx - p.X, a.Y + t * dy - p.Y));
+    }
+    return best;
 }
 
 void DrawXAxis(Canvas& canvas, const ChartFrame& frame, int32_t step, std::string_view caption) {

@@ -60,6 +60,13 @@ std::vector<int> SpreadLabels(std::span<const int> wanted, int pitch, int low, i
 // then a dot on the last point, 4 pixels wider than the line.
 void DrawSeries(Canvas& canvas, std::span<const CanvasPoint> points, int32_t predictedFrom);
 
+// How far from a line's middle, in pixels, a click still picks its club.
+inline constexpr int kChartHitReach = 4;
+
+// The distance in pixels from p to the nearest point of the line through
+// points (to the point itself for a single one); a very large value for none.
+double DistanceToSeries(std::span<const CanvasPoint> points, CanvasPoint p);
+
 // The x axis: a vertical grid line through the band and a number under it
 // at x = 1 and every step-th x, the caption centred below the numbers.
 void DrawXAxis(Canvas& canvas, const ChartFrame& frame, int32_t step, std::string_view caption);

@@ -54,6 +54,25 @@ Colour ClubColour(const ChartData& chart, std::size_t i) {
     return FromHsv(kFirstHue + kHueRange * position, 0.75, i % 2 == 0 ? 0.80 : 0.58);
 }
 
+ClubLook LookOf(const ChartData& chart, std::size_t i) {
+    const int index = static_cast<int>(i);
+    const bool base = index == chart.BaseClub;
+    const bool picked = index == chart.Highlighted;
+    ClubLook look;
+    look.Line = ClubColour(chart, i);
+    if (chart.Highlighted >= 0 && !base && !picked) {
+        // Two thirds of the way to white: still told apart, no longer in the way.
+        auto faded = [](int v) { return v + (255 - v) * 2 / 3; };
+        look.Line =
+            RgbColour(faded(RedOf(look.Line)), faded(GreenOf(look.Line)), faded(BlueOf(look.Line)));
+    }
+    look.Label = LabelColour(look.Line);
+    look.Width =
+        base ? kBaseLineWidth + (picked ? 2 : 0) : (picked ? kHighlightLineWidth : kClubLineWidth);
+    look.Bold = base || picked;
+    return look;
+}
+
 Colour LabelColour(Colour line) {
     auto darker = [](int v) { return v * 7 / 10; };
     return RgbColour(darker(RedOf(line)), darker(GreenOf(line)), darker(BlueOf(line)));

@@ -20,6 +20,19 @@ inline constexpr Colour kChartTitleColour = clBlack;
 inline constexpr Colour kBaseClubColour = RgbColour(214, 0, 32);
 inline constexpr int kClubLineWidth = 2;
 inline constexpr int kBaseLineWidth = 5;
+inline constexpr int kHighlightLineWidth = 4;
+
+// How club i's line and names are drawn. A club picked by a click
+// (ChartData::Highlighted) is drawn wider and its names bold, and every
+// other club but the base club fades; the base club stays red and wide,
+// wider still when it is the one picked.
+struct ClubLook {
+    Colour Line;
+    Colour Label;
+    int Width = kClubLineWidth;
+    bool Bold = false;
+};
+ClubLook LookOf(const ChartData& chart, std::size_t i);
 
 // The line colour of club i of the chart (its index in chart.Clubs). Other
 // clubs than the base club get hues between orange and purple, spread so

@@ -32,6 +32,7 @@ void FinishChart(const ViewFill& f, int32_t asOf, int32_t last) {
     f.Pane.Chart = BuildChartData(f.Data, f.Options.RunOnPastUnplayed, f.Options.BaseTeam,
                                   f.Options.Zones, last);
     f.Pane.Chart->Caption = WithAsOfText(f.Pane.Chart->Caption, asOf);
+    HighlightClub(*f.Pane.Chart, f.Pane.ChartHighlight);
     // The fill's legend, without the message line's leading blank.
     const std::string& legend = f.Message.Text;
     f.Pane.Chart->Legend = legend.substr(std::min(legend.find_first_not_of(' '), legend.size()));

@@ -24,6 +24,10 @@ struct GridPane {
     Colour HeaderColour = clBtnHighlight;
     // A chart view's drawing data; the pane then shows the chart, not the grid.
     std::optional<ChartData> Chart;
+    // The league's name of the club a click on the chart highlighted; empty:
+    // none. Kept over refills (another matchday, the base team), so that the
+    // chart built again highlights it too.
+    std::string ChartHighlight;
     // Background colours a fill gives single cells (a heat map, a status),
     // by row then column; a cell outside or without one keeps the view's own.
     std::vector<std::vector<std::optional<Colour>>> Shades;

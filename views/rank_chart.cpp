@@ -79,38 +79,70 @@ void DrawRankAxes(Canvas& canvas, const ChartData& chart, const ChartFrame& fram
     DrawBandFrame(canvas, frame);
 }
 
-void DrawLines(Canvas& canvas, const ChartData& chart, const ChartFrame& frame) {
+std::vector<CanvasPoint> LinePoints(const ChartFrame& frame, const ChartClub& club) {
     std::vector<CanvasPoint> points;
-    auto draw = [&](std::size_t i) {
-        const ChartClub& club = chart.Clubs[i];
-        points.clear();
-        for (std::size_t k = 0; k < club.Ranks.size(); ++k)
-            points.push_back(RankPoint(frame, static_cast<int32_t>(k) + 1, club.Ranks[k]));
-        const bool base = static_cast<int>(i) == chart.BaseClub;
-        canvas.SetPen(ClubColour(chart, i));
-        canvas.SetPenWidth(base ? kBaseLineWidth : kClubLineWidth);
-        DrawSeries(canvas, points, chart.RanksPredictedFrom);
-    };
-    // From the bottom of the table up, so that the leaders lie on top; the
-    // base club over everyone.
+    for (std::size_t k = 0; k < club.Ranks.size(); ++k)
+        points.push_back(RankPoint(frame, static_cast<int32_t>(k) + 1, club.Ranks[k]));
+    return points;
+}
+
+// The clubs in the order their lines are drawn: from the bottom of the
+// table up, so that the leaders lie on top; then the base club over
+// everyone, and the highlighted club in front of all.
+std::vector<std::size_t> DrawingOrder(const ChartData& chart) {
+    std::vector<std::size_t> order;
+    auto last = [&](int i) { return i == chart.BaseClub || i == chart.Highlighted; };
     for (std::size_t i = chart.Clubs.size(); i-- > 0;)
-        if (static_cast<int>(i) != chart.BaseClub) draw(i);
-    if (chart.BaseClub >= 0) draw(static_cast<std::size_t>(chart.BaseClub));
+        if (!last(static_cast<int>(i))) order.push_back(i);
+    if (chart.BaseClub >= 0 && chart.BaseClub != chart.Highlighted)
+        order.push_back(static_cast<std::size_t>(chart.BaseClub));
+    if (chart.Highlighted >= 0) order.push_back(static_cast<std::size_t>(chart.Highlighted));
+    return order;
+}
+
+void DrawLines(Canvas& canvas, const ChartData& chart, const ChartFrame& frame) {
+    for (std::size_t i : DrawingOrder(chart)) {
+        const ClubLook look = LookOf(chart, i);
+        canvas.SetPen(look.Line);
+        canvas.SetPenWidth(look.Width);
+        DrawSeries(canvas, LinePoints(frame, chart.Clubs[i]), chart.RanksPredictedFrom);
+    }
+}
+
+// A club's name beside the chart: TextAligned's x and top, and alignment.
+struct NamePlace {
+    std::size_t Club;
+    int X;
+    int Top;
+    TextAlign Align;
+};
+
+// Each club's name twice: left of the band at the rank of the first
+// matchday drawn, right of it at the latest.
+std::vector<NamePlace> NamePlaces(const ChartData& chart, const ChartFrame& frame,
+                                  const Room& room) {
+    const int leftEdge = frame.Band.Left - kGap - room.numbers - kGap;
+    const int rightEdge = frame.Band.Right - 1 + kGap + room.numbers + kGap;
+    std::vector<NamePlace> places;
+    for (std::size_t i = 0; i < chart.Clubs.size(); ++i) {
+        const ChartClub& club = chart.Clubs[i];
+        if (!club.Ranks.empty())
+            places.push_back({i, leftEdge,
+                              RankPoint(frame, 1, club.Ranks.front()).Y - room.text / 2,
+                              TextAlign::Right});
+        const int32_t latest = club.Ranks.empty() ? club.LatestRank : club.Ranks.back();
+        places.push_back({i, rightEdge, RankPoint(frame, frame.LastX, latest).Y - room.text / 2,
+                          TextAlign::Left});
+    }
+    return places;
 }
 
 void DrawNames(Canvas& canvas, const ChartData& chart, const ChartFrame& frame, const Room& room) {
-    const int leftEdge = frame.Band.Left - kGap - room.numbers - kGap;
-    const int rightEdge = frame.Band.Right - 1 + kGap + room.numbers + kGap;
-    for (std::size_t i = 0; i < chart.Clubs.size(); ++i) {
-        const ChartClub& club = chart.Clubs[i];
-        canvas.SetBold(static_cast<int>(i) == chart.BaseClub);
-        canvas.SetFontColour(LabelColour(ClubColour(chart, i)));
-        if (!club.Ranks.empty())
-            canvas.TextAligned(leftEdge, RankPoint(frame, 1, club.Ranks.front()).Y - room.text / 2,
-                               TextAlign::Right, club.Name);
-        const int32_t latest = club.Ranks.empty() ? club.LatestRank : club.Ranks.back();
-        canvas.TextAligned(rightEdge, RankPoint(frame, frame.LastX, latest).Y - room.text / 2,
-                           TextAlign::Left, club.Name);
+    for (const NamePlace& place : NamePlaces(chart, frame, room)) {
+        const ClubLook look = LookOf(chart, place.Club);
+        canvas.SetBold(look.Bold);
+        canvas.SetFontColour(look.Label);
+        canvas.TextAligned(place.X, place.Top, place.Align, chart.Clubs[place.Club].Name);
     }
     canvas.SetBold(false);
 }
@@ -134,6 +166,34 @@ ChartFrame RankChartFrame(Canvas& canvas, const ChartData& chart, const CellRect
                   frame.Band.Right - static_cast<int>(column / 2),
                   frame.Band.Bottom - static_cast<int>(row / 2)};
     return frame;
+}
+
+int32_t RankChartClubAt(Canvas& canvas, const ChartData& chart, const CellRect& area,
+                        CanvasPoint point) {
+    const Room room = Measure(canvas, chart);
+    const ChartFrame frame = RankChartFrame(canvas, chart, area);
+    const bool bold = canvas.Bold();
+    int32_t found = -1;
+    for (const NamePlace& place : NamePlaces(chart, frame, room)) {
+        canvas.SetBold(LookOf(chart, place.Club).Bold);
+        const int width = canvas.TextWidth(chart.Clubs[place.Club].Name);
+        const int left = place.Align == TextAlign::Right ? place.X - width : place.X;
+        if (point.X >= left && point.X < left + width && point.Y >= place.Top &&
+            point.Y < place.Top + room.text)
+            found = static_cast<int32_t>(place.Club);
+    }
+    canvas.SetBold(bold);
+    if (found >= 0) return found;
+    // The nearest line within reach; of lines equally near, the one in front.
+    double nearest = kChartHitReach + 0.5;
+    for (std::size_t i : DrawingOrder(chart)) {
+        const double d = DistanceToSeries(LinePoints(frame, chart.Clubs[i]), point);
+        if (d <= nearest) {
+            nearest = d;
+            found = static_cast<int32_t>(i);
+        }
+    }
+    return found;
 }
 
 void DrawRankChart(Canvas& canvas, const ChartData& chart, const CellRect& area) {

@@ -3,7 +3,8 @@
 // to the last place; one line per club, named at both ends (at its first
 // and at its latest rank); the zones as light stripes behind; the base
 // club's line wide and red, drawn over the others; every rank from the
-// first pushed prediction on dashed.
+// first pushed prediction on dashed. A club picked by a click is drawn in
+// front and the others faded (ClubLook).
 #pragma once
 
 #include <cstdint>
@@ -27,5 +28,11 @@ inline CanvasPoint RankPoint(const ChartFrame& frame, int32_t matchday, int32_t 
 // Draws the whole chart in area, background included, in the canvas's
 // font. Leaves the canvas's colours, pen and bold flag changed.
 void DrawRankChart(Canvas& canvas, const ChartData& chart, const CellRect& area);
+
+// The club (index into chart.Clubs) under point of the chart drawn in area:
+// one whose name, at either end, holds the point, else the one whose line
+// passes nearest, within kChartHitReach pixels of its middle; -1 for none.
+int32_t RankChartClubAt(Canvas& canvas, const ChartData& chart, const CellRect& area,
+                        CanvasPoint point);
 
 }  // namespace kicktab

@@ -89,6 +89,10 @@ inline constexpr int kEveryLaterCol = std::numeric_limits<int>::max();
 
 // A chart view draws its pane's chart data instead of showing the grid.
 using ChartDrawFn = void (*)(Canvas& canvas, const ChartData& chart, const CellRect& area);
+// The club (index into chart.Clubs) a click at point picks on the chart
+// drawn in area; -1 for none.
+using ChartHitFn = int32_t (*)(Canvas& canvas, const ChartData& chart, const CellRect& area,
+                               CanvasPoint point);
 
 // Where the view's item sits in the menu of views (TextId::MenuViews).
 enum class MenuGroup { TopLevel, Standings, Teams, HomeAway, Streaks, Attendance };
@@ -122,6 +126,7 @@ struct ViewDef {
     std::span<const Separator> Separators = {};
     ChartDrawFn DrawChart = nullptr;
     ChartFrameFn ChartLayout = nullptr;  // with DrawChart: where it lies, for its smallest size
+    ChartHitFn ChartClubAt = nullptr;    // with DrawChart: a click highlights a club
     AnalysisNeed Analysis = AnalysisNeed::None;   // waited for: the view fills without it
     AnalysisNeed AlsoReads = AnalysisNeed::None;  // asked too, shown when there (a tool tip)
 

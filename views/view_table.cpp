@@ -392,6 +392,7 @@ const std::array kViews = {
             .Paint = PaintNumbersCentred,
             .DrawChart = DrawRankChart,
             .ChartLayout = RankChartFrame,
+            .ChartClubAt = RankChartClubAt,
             .ShowsMatchdayBox = true,
             .OffersLineMarks = false,
             .FollowsBaseTeam = true},

@@ -4,6 +4,7 @@
 #include "tests/gui/interaction_test.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QtTest>
 
 #include "data/cp932.h"
@@ -58,6 +60,70 @@ void InteractionTest::doubleClickIsIgnoredInView20() {
     DoubleClickCell(w.C().Grid(1), 1, 2);
     QCOMPARE(w.S().BaseTeam, std::string("ガンマ"));
     QCOMPARE(w.C().baseTeamLabel->text(), label);
+}
+
+// A real season in two grids side by side, both scrolled down and sideways:
+// grid <1> shows the clubs' ranks (a double click picks the base team),
+// grid <2> the coming conditions (too narrow to scroll sideways), worked
+// out again for each base team.
+// Picking a club moves neither grid, whether the double click lands on the
+// row header, with the current cell scrolled out of sight, or on a cell
+// only partly shown at the grid's lower edge.
+void InteractionTest::doubleClickKeepsBothGridsScrolled() {
+    DesktopWindow w;
+    WriteBytes(w.Program() / "j1-2025.KTG", ReadBytes(std::filesystem::path(KICKTAB_TEST_DATA_DIR) /
+                                                      "seasons/j1_2025_after_34.KTG"));
+    w.StartWithSeason("FILE=j1-2025.KTG\nSW=11\nTeam=" + Utf8ToCp932("鹿島"));
+    w.form->ChooseLayout(1);  // side by side, grid <2> active
+    // Lower than the layout made it, so that half a row shows at the bottom.
+    w.form->resize(640, 348);
+    w.form->ShowView(ViewId::ComingConditions);
+    const GridPane& other = w.S().Panes[1];
+    QTRY_COMPARE(other.Grid.Cell(0, 1), std::string("鹿島"));
+    StringGrid* one = w.C().Grid(1);
+    StringGrid* two = w.C().Grid(2);
+    ClickCell(one, 2, 1);  // the current cell, soon scrolled out of sight
+    QCOMPARE(w.S().ActiveGrid, 1);
+    QApplication::processEvents();
+    QVERIFY(one->horizontalScrollBar()->maximum() > 4);
+    for (StringGrid* grid : {one, two}) {
+        QVERIFY(grid->verticalScrollBar()->maximum() > 4);
+        grid->horizontalScrollBar()->setValue(grid->horizontalScrollBar()->maximum() / 2 + 2);
+        grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum() / 2);
+    }
+    QVERIFY(one->cellRect(one->col(), one->row()).Right <= 0);
+
+    // The lowest row, cut off by the grid's edge.
+    int partRow = one->topRow();
+    while (partRow < one->model()->RowCount() &&
+           one->cellRect(0, partRow).Bottom <= one->viewport()->height())
+        ++partRow;
+    QVERIFY(one->cellRect(0, partRow).Bottom > one->viewport()->height());
+    int shownCol = one->leftCol() + 1;
+    while (one->cellRect(shownCol, partRow).Right <= 0) ++shownCol;
+    const struct {
+        const char* what;
+        int col;
+        int row;
+    } clicks[] = {{"row header", 0, one->topRow() + 1}, {"partly shown row", shownCol, partRow}};
+    for (const auto& click : clicks) {
+        const std::string club = w.S().Panes[0].ClubOfRow(click.row);
+        QVERIFY2(!club.empty() && club != w.S().BaseTeam, click.what);
+        const QPoint scrolled[] = {{one->leftCol(), one->topRow()},
+                                   {two->leftCol(), two->topRow()}};
+        const uint64_t filled = other.Grid.Revision();
+        const CellRect at = one->cellRect(click.col, click.row);
+        const QPoint inside(at.Left + 4, at.Top + 3);
+        QTest::mouseClick(one->viewport(), Qt::LeftButton, {}, inside);
+        QTest::mouseDClick(one->viewport(), Qt::LeftButton, {}, inside);
+        QCOMPARE(w.S().BaseTeam, club);
+        // Grid <2> is filled again, at the latest once the new base team's
+        // conditions arrive.
+        QTRY_VERIFY(other.Grid.Revision() != filled && !other.AnalysisOutdated);
+        QApplication::processEvents();
+        QCOMPARE(QPoint(one->leftCol(), one->topRow()), scrolled[0]);
+        QCOMPARE(QPoint(two->leftCol(), two->topRow()), scrolled[1]);
+    }
 }
 
 void InteractionTest::popupMarksAndClears() {

@@ -13,6 +13,7 @@ class InteractionTest : public QObject {
     void doubleClickChoosesTheBaseTeam();
     void doubleClickRebuildsView40();
     void doubleClickIsIgnoredInView20();
+    void doubleClickKeepsBothGridsScrolled();
     void popupMarksAndClears();
     void fixedCellClickMakesTheRowCurrent();
     void cancelPredictionsRestoresTheData();
@@ -60,6 +61,14 @@ class PictureSaveTest : public QObject {
     void existingFileIsReplacedOnlyWhenAllowed();
     void gridPictureCarriesItsTitle();
     void chartPictureCarriesItsLegend();
+};
+
+// A click on the rank chart's names and lines highlights a club.
+class ChartHighlightTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void clickOnANameHighlightsItsClub();
 };
 
 }  // namespace kicktab::test

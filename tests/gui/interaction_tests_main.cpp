@@ -25,5 +25,9 @@ int main(int argc, char** argv) {
         kicktab::test::PictureSaveTest t;
         failed += QTest::qExec(&t, argc, argv);
     }
+    {
+        kicktab::test::ChartHighlightTest t;
+        failed += QTest::qExec(&t, argc, argv);
+    }
     return failed == 0 ? 0 : 1;
 }

@@ -101,6 +101,42 @@ void StringGridTest::doubleClickReportsTheCurrentCell() {
     QCOMPARE(dbl.at(0).at(1).toInt(), 4);
 }
 
+// Making a row current scrolls only up or down, as far as the row needs; a
+// mouse press or double click scrolls not at all, even on a cell the edge
+// cuts, so that both clicks of a double click land on the same cell.
+void StringGridTest::rowsAndClicksKeepTheScroll() {
+    GridFixture f;
+    f.grid->setTopRow(10);
+    f.grid->setLeftCol(6);
+    QCOMPARE(f.grid->col(), 1);  // scrolled out of sight
+    f.grid->setRow(12);
+    QCOMPARE(f.grid->row(), 12);
+    QCOMPARE(f.grid->col(), 1);
+    QCOMPARE(f.grid->leftCol(), 6);
+    QCOMPARE(f.grid->topRow(), 10);
+    f.grid->setRow(3);
+    QCOMPARE(f.grid->topRow(), 3);
+    QCOMPARE(f.grid->leftCol(), 6);
+
+    // The cell at the lower right corner, cut by both edges.
+    const int right = f.grid->leftCol() + (f.viewport()->width() - kPitchX) / kPitchX;
+    const int bottom = f.grid->topRow() + (f.viewport()->height() - kPitchY) / kPitchY;
+    const CellRect cut = f.grid->cellRect(right, bottom);
+    QVERIFY(cut.Right > f.viewport()->width() && cut.Bottom > f.viewport()->height());
+    QSignalSpy dbl(f.grid.get(), &StringGrid::cellDoubleClicked);
+    const QPoint inside(cut.Left + 3, cut.Top + 3);
+    QTest::mouseClick(f.viewport(), Qt::LeftButton, {}, inside);
+    QTest::mouseDClick(f.viewport(), Qt::LeftButton, {}, inside);
+    QCOMPARE(dbl.count(), 1);
+    QCOMPARE(dbl.at(0).at(0).toInt(), right);
+    QCOMPARE(dbl.at(0).at(1).toInt(), bottom);
+    QCOMPARE(f.grid->leftCol(), 6);
+    QCOMPARE(f.grid->topRow(), 3);
+    // The keys still bring the current cell into view.
+    QTest::keyClick(f.grid.get(), Qt::Key_Right);
+    QVERIFY(f.grid->leftCol() > 6);
+}
+
 void StringGridTest::rangeSelection() {
     GridFixture f;
     QTest::mouseClick(f.viewport(), Qt::LeftButton, {}, CellCentre(1, 1));

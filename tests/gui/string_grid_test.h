@@ -13,6 +13,7 @@ class StringGridTest : public QObject {
     void clicksReportTheirCells_data();
     void clicksReportTheirCells();
     void doubleClickReportsTheCurrentCell();
+    void rowsAndClicksKeepTheScroll();
     void rangeSelection();
     void columnResizedByMouse();
     void editorCommitsAndCancels();

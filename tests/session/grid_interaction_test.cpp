@@ -172,6 +172,47 @@ TEST(GridDblClick, ChartsAndAnalysisViewsInTheOtherGridFollowTheNewClub) {
     EXPECT_FALSE(t.s.Panes[0].Grid.Cell(7, 1).empty()) << "the answer stays for the same season";
 }
 
+// A click on the rank chart picks a club, a second click on it or one on
+// no club clears it; the pick outlives the chart built again and new
+// results of the season, not another season.
+TEST(ClickChartClub, PicksAndClearsAndLastsForTheSeason) {
+    Shown t;
+    t.TwoGrids(120, 10);
+    auto chart = [&]() -> const ChartData& { return *t.s.Panes[0].Chart; };
+    auto indexOf = [&](const std::string& club) {
+        for (std::size_t i = 0; i < chart().Clubs.size(); ++i)
+            if (chart().Clubs[i].Club == club) return static_cast<int32_t>(i);
+        return int32_t{-1};
+    };
+    const int32_t gamma = indexOf("ガンマ");
+    ASSERT_GE(gamma, 0);
+    EXPECT_EQ(chart().Highlighted, -1);
+    EXPECT_FALSE(ClickChartClub(t.s, 1, -1));
+    EXPECT_FALSE(ClickChartClub(t.s, 2, 0));  // grid <2> shows no chart
+
+    EXPECT_TRUE(ClickChartClub(t.s, 1, gamma));
+    EXPECT_EQ(chart().Highlighted, gamma);
+    EXPECT_TRUE(ClickChartClub(t.s, 1, gamma));
+    EXPECT_EQ(chart().Highlighted, -1);
+    EXPECT_TRUE(ClickChartClub(t.s, 1, gamma));
+    EXPECT_TRUE(ClickChartClub(t.s, 1, -1));
+    EXPECT_EQ(chart().Highlighted, -1);
+
+    EXPECT_TRUE(ClickChartClub(t.s, 1, gamma));
+    EXPECT_TRUE(GridDblClick(t.s, 2, 1));  // a new base team builds the chart again
+    EXPECT_EQ(chart().Highlighted, indexOf("ガンマ"));
+    ASSERT_TRUE(ReadResultFile(t.s, t.folder.Program()));
+    ASSERT_TRUE(ImportAndShow(t.s, t.folder.Program(), TextSource::ResultFile));
+    EXPECT_EQ(chart().Highlighted, indexOf("ガンマ"));
+
+    test::WriteBytes(t.folder.Program() / "2024KT.KTG", test::SmallSeasonText("2025"));
+    ASSERT_TRUE(ReadResultFile(t.s, t.folder.Program()));
+    ASSERT_TRUE(ImportAndShow(t.s, t.folder.Program(), TextSource::ResultFile));
+    ASSERT_GE(indexOf("ガンマ"), 0);
+    EXPECT_EQ(chart().Highlighted, -1);
+    EXPECT_TRUE(t.s.Panes[0].ChartHighlight.empty());
+}
+
 TEST(MarkLine, MarksTheRowOfTheGivenGridUnlessRefused) {
     Shown t;
     EXPECT_FALSE(MarkLine(t.s, 1, "***", 2));

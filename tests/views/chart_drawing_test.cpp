@@ -197,6 +197,113 @@ TEST(RankChart, EveryClubOneLineThroughItsRanksTheBaseClubLastAndWide) {
     EXPECT_TRUE(canvas.antialiased == false);  // put back at the end
 }
 
+// A click picks the club whose name holds the point, at either end, or
+// whose line passes within a few pixels; elsewhere none.
+TEST(RankChart, AClickPicksTheClubOfANameOrOfALineNearIt) {
+    const ChartData chart = SmallChart();
+    RecordingCanvas canvas;
+    const ChartFrame frame = RankChartFrame(canvas, chart, kArea);
+    DrawRankChart(canvas, chart, kArea);
+    auto clubAt = [&](CanvasPoint p) { return RankChartClubAt(canvas, chart, kArea, p); };
+    int names = 0;
+    for (const auto& label : canvas.labels) {
+        for (std::size_t i = 0; i < chart.Clubs.size(); ++i) {
+            if (label.Text != chart.Clubs[i].Name) continue;
+            ++names;
+            // Just inside the name's outer and inner ends.
+            const int width = canvas.TextWidth(label.Text);
+            const int outer =
+                label.Align == TextAlign::Right ? label.X - width + 1 : label.X + width - 2;
+            const int inner = label.Align == TextAlign::Right ? label.X - 2 : label.X + 1;
+            for (int x : {outer, inner})
+                EXPECT_EQ(clubAt({x, label.Y + 6}), static_cast<int32_t>(i))
+                    << label.Text << " at " << x;
+            // Just outside it, beyond the chart's band: nothing.
+            const int beyond =
+                label.Align == TextAlign::Right ? label.X - width - 3 : label.X + width + 3;
+            EXPECT_EQ(clubAt({beyond, label.Y + 6}), -1) << label.Text;
+        }
+    }
+    EXPECT_EQ(names, 2 * static_cast<int>(chart.Clubs.size()));
+
+    // Near each point of a line, within reach above and below; the ranks of
+    // one matchday lie far more than that apart.
+    for (std::size_t i = 0; i < chart.Clubs.size(); ++i) {
+        for (std::size_t k = 0; k < chart.Clubs[i].Ranks.size(); ++k) {
+            const CanvasPoint p =
+                RankPoint(frame, static_cast<int32_t>(k) + 1, chart.Clubs[i].Ranks[k]);
+            for (int dy : {0, kChartHitReach, -kChartHitReach})
+                EXPECT_EQ(clubAt({p.X, p.Y + dy}), static_cast<int32_t>(i))
+                    << chart.Clubs[i].Name << " matchday " << k + 1 << " dy " << dy;
+        }
+    }
+    // Half way between two ranks of the first matchday: no line there.
+    const CanvasPoint first = RankPoint(frame, 1, 1);
+    const CanvasPoint second = RankPoint(frame, 1, 2);
+    EXPECT_EQ(clubAt({first.X, (first.Y + second.Y) / 2}), -1);
+    EXPECT_EQ(clubAt({kArea.Left + 2, kArea.Top + 2}), -1);  // the title
+}
+
+// A picked club comes in front, wider, with bold names; the others fade but
+// the base club, which stays red and wide.
+TEST(RankChart, APickedClubIsDrawnInFrontAndTheOthersFade) {
+    ChartData chart = SmallChart();
+    ASSERT_EQ(chart.Clubs[2].Name, "東京");
+    const CellRect area = kArea;
+    auto linesOf = [&](const ChartData& c) {
+        RecordingCanvas canvas;
+        DrawRankChart(canvas, c, area);
+        std::vector<RecordingCanvas::Stroke> lines;
+        for (const auto& s : canvas.strokes)
+            if (s.Points.size() == c.Clubs[0].Ranks.size()) lines.push_back(s);
+        return std::pair(lines, canvas.labels);
+    };
+    const auto [plain, plainLabels] = linesOf(chart);
+    HighlightClub(chart, chart.Clubs[3].Club);
+    ASSERT_EQ(chart.Highlighted, 3);
+    const auto [picked, pickedLabels] = linesOf(chart);
+    ASSERT_EQ(picked.size(), chart.Clubs.size());
+    // Drawn last, in its own colour, wider than a plain line.
+    EXPECT_EQ(picked.back().Pen, ClubColour(chart, 3));
+    EXPECT_EQ(picked.back().Width, kHighlightLineWidth);
+    EXPECT_GT(kHighlightLineWidth, kClubLineWidth);
+    int faded = 0;
+    for (const auto& line : picked) {
+        if (line.Pen == kBaseClubColour) {
+            EXPECT_EQ(line.Width, kBaseLineWidth);
+            continue;
+        }
+        if (&line == &picked.back()) continue;
+        ++faded;
+        // Lighter than any club's own colour on every channel it has.
+        bool own = false;
+        for (std::size_t i = 0; i < chart.Clubs.size(); ++i)
+            own |= line.Pen == ClubColour(chart, i);
+        EXPECT_FALSE(own);
+        EXPECT_GT(RedOf(line.Pen) + GreenOf(line.Pen) + BlueOf(line.Pen), 3 * 170);
+    }
+    EXPECT_EQ(faded, 3);
+    for (const auto& label : pickedLabels)
+        if (label.Text == chart.Clubs[3].Name) {
+            EXPECT_TRUE(label.Bold);
+        }
+
+    // The base club picked: still red, wider than either.
+    HighlightClub(chart, "東京");
+    const auto [base, baseLabels] = linesOf(chart);
+    EXPECT_EQ(base.back().Pen, kBaseClubColour);
+    EXPECT_GT(base.back().Width, kBaseLineWidth);
+    // None picked again: as plain as before.
+    HighlightClub(chart, "");
+    EXPECT_EQ(chart.Highlighted, -1);
+    const auto [again, againLabels] = linesOf(chart);
+    ASSERT_EQ(again.size(), plain.size());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(again[i].Pen, plain[i].Pen);
+        EXPECT_EQ(again[i].Width, plain[i].Width);
+    }
+}
+
 TEST(RankChart, ZoneStripesCoverWholeRankRows) {
     const ChartData chart = SmallChart();  // J1, 5 clubs: title, top 3, bottom 2
     RecordingCanvas canvas;
