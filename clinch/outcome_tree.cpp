@@ -51,16 +51,17 @@ class OutcomeTree {
         std::vector<int32_t> points = league_.Points;
         std::vector<int32_t> open(ks_.size());
         for (std::size_t z = 0; z < open.size(); ++z) open[z] = static_cast<int32_t>(z);
-        Visit(0, 0, points, open);
+        Visit(0, 0, points, open, 0);
         return std::move(sets_);
     }
 
   private:
     // The outcomes first .. first + 3^(depth_ - depth) - 1 share the results
     // of the first `depth` chosen games, which `points` holds; `open` holds
-    // the zones whose verdict some of them may still give.
+    // the zones whose verdict some of them may still give; `bestGaveUp`
+    // (a bit per zone) the zones whose best-case search above gave up.
     void Visit(int32_t depth, int64_t first, std::vector<int32_t>& points,
-               std::vector<int32_t> open) {
+               std::vector<int32_t> open, uint64_t bestGaveUp) {
         if (stop_.Stopped()) return;
         if (verdict_ == ZoneVerdict::GoalsDecide) {
             // Goals decide only once every game that matters is decided.
@@ -75,7 +76,7 @@ class OutcomeTree {
             Leaf(first, points, open);
             return;
         } else {
-            SettleBranch(depth, first, points, open);
+            SettleBranch(depth, first, points, open, bestGaveUp);
         }
         if (open.empty() || stop_.Stopped()) return;
 
@@ -85,7 +86,7 @@ class OutcomeTree {
         for (int32_t r = 0; r < 3; ++r) {
             points[game.A] += kHome[r];
             points[game.B] += kAway[r];
-            Visit(depth + 1, first + r * next, points, open);
+            Visit(depth + 1, first + r * next, points, open, bestGaveUp);
             points[game.A] -= kHome[r];
             points[game.B] -= kAway[r];
         }
@@ -97,9 +98,12 @@ class OutcomeTree {
     // for a guarantee; it loses them and every other side gets 3, for an
     // elimination); all of them give it where it holds with those games
     // still to play, or in the branch's worst case. What is known decides
-    // first; then searches that give up when they run long.
+    // first; then searches that give up when they run long. A zone whose
+    // best-case search gave up here is not searched at a best case below:
+    // a branch's best case is nearly as hard as its parent's, and those
+    // searches only ever save work.
     void SettleBranch(int32_t depth, int64_t first, const std::vector<int32_t>& points,
-                      std::vector<int32_t>& open) {
+                      std::vector<int32_t>& open, uint64_t& bestGaveUp) {
         const bool guarantee = verdict_ == ZoneVerdict::Guaranteed;
         const std::vector<int32_t> best = Extreme(points, depth, guarantee);
         const std::vector<int32_t> worst = Extreme(points, depth, !guarantee);
@@ -135,10 +139,15 @@ class OutcomeTree {
             if (Refuted(best, z)) return true;
             // Where it holds at points worse for the club, it holds at best.
             if (memory_->Proved(best, z)) return false;
+            const uint64_t bit = z < 64 ? uint64_t{1} << z : 0;
+            if ((bestGaveUp & bit) != 0) return false;
             StopCheck limited(stop_.Flag(), kBranchReads);
             Completion against;
             const bool gives = Ask(atBest, z, limited, &against);
-            if (limited.Stopped()) return false;
+            if (limited.Stopped()) {
+                bestGaveUp |= bit;
+                return false;
+            }
             // Proved at these points, it holds at any no better for the
             // others: a branch below whose best case they are settles.
             if (gives) {
