@@ -49,6 +49,14 @@ SeasonGames CutAfter(const SeasonGames& season, int32_t matchday) {
     return cut;
 }
 
+// The lowest rank of each of the division's own zones.
+std::vector<int32_t> DefaultZoneLimits(const SeasonGames& season, const std::string& division) {
+    const int32_t clubs = static_cast<int32_t>(season.Clubs.size());
+    std::vector<int32_t> ks;
+    for (const Zone& z : DefaultZones(division, clubs)) ks.push_back(ZoneMaxRank(z, clubs));
+    return ks;
+}
+
 void BM_ConditionsEveryMatchday(benchmark::State& state, const std::string& file,
                                 const std::string& division) {
     const SeasonGames season = LoadSeason(file, division);
@@ -56,9 +64,7 @@ void BM_ConditionsEveryMatchday(benchmark::State& state, const std::string& file
         state.SkipWithError("the season could not be read");
         return;
     }
-    const int32_t clubs = static_cast<int32_t>(season.Clubs.size());
-    std::vector<int32_t> ks;
-    for (const Zone& z : DefaultZones(division, clubs)) ks.push_back(ZoneMaxRank(z, clubs));
+    const std::vector<int32_t> ks = DefaultZoneLimits(season, division);
     int32_t last = 0;
     for (const SeasonGame& g : season.Games) last = std::max(last, g.Matchday);
     std::vector<SeasonGames> cuts;
@@ -89,9 +95,7 @@ void BM_ConditionsOneMatchday(benchmark::State& state, const std::string& file,
         state.SkipWithError("the season could not be read");
         return;
     }
-    const int32_t clubs = static_cast<int32_t>(season.Clubs.size());
-    std::vector<int32_t> ks;
-    for (const Zone& z : DefaultZones(division, clubs)) ks.push_back(ZoneMaxRank(z, clubs));
+    const std::vector<int32_t> ks = DefaultZoneLimits(season, division);
     const SeasonGames cut = CutAfter(season, before - 1);
     double total = 0;
     for (auto _ : state) {
