@@ -6,8 +6,8 @@
 #include <QPainter>
 #include <QSvgGenerator>
 #include <algorithm>
-#include <cctype>
 
+#include "data/ascii_case.h"
 #include "data/file_io.h"
 #include "grid/default_drawing.h"
 #include "ui/fonts.h"
@@ -222,9 +222,7 @@ QFont ChartFont(int pixelHeight) {
 }
 
 std::optional<PictureFormat> PictureFormatOf(const std::filesystem::path& path) {
-    std::string ext = path.extension().string();
-    std::transform(ext.begin(), ext.end(), ext.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string ext = AsciiLower(path.extension().string());
     if (ext == ".png") return PictureFormat::Png;
     if (ext == ".svg") return PictureFormat::Svg;
     return std::nullopt;

@@ -1,18 +1,11 @@
 #include "views/shown_names.h"
 
-#include <algorithm>
-
+#include "data/ascii_case.h"
 #include "texts/language.h"
 
 namespace kicktab {
 
 namespace {
-
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(a, b, [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
-}
 
 ClubNameTable& EnglishNames() {
     static ClubNameTable names;

@@ -5,17 +5,12 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <cctype>
 #include <memory>
+
+#include "data/ascii_case.h"
 
 namespace kicktab {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 std::string_view Trim(std::string_view text) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
@@ -48,7 +43,7 @@ std::string CharsetParameter(std::string_view contentType) {
         parameter = parameter.substr(0, next);
         const std::size_t equals = parameter.find('=');
         if (equals != std::string_view::npos &&
-            Lower(Trim(parameter.substr(0, equals))) == "charset") {
+            AsciiLower(Trim(parameter.substr(0, equals))) == "charset") {
             std::string_view value = Trim(parameter.substr(equals + 1));
             if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
                 value.back() == value.front())
@@ -61,11 +56,11 @@ std::string CharsetParameter(std::string_view contentType) {
 }
 
 std::string MediaType(std::string_view contentType) {
-    return Lower(Trim(contentType.substr(0, contentType.find(';'))));
+    return AsciiLower(Trim(contentType.substr(0, contentType.find(';'))));
 }
 
 std::string ConverterForLabel(std::string_view label) {
-    const std::string name = Lower(Trim(label));
+    const std::string name = AsciiLower(Trim(label));
     if (name.empty()) return {};
     static const std::pair<std::string_view, std::string_view> kLabels[] = {
         {"utf-8", "UTF-8"},

@@ -1,8 +1,8 @@
 #include "web/page_links.h"
 
 #include <algorithm>
-#include <cctype>
 
+#include "data/ascii_case.h"
 #include "web/html_table.h"
 #include "web/web_address.h"
 
@@ -10,8 +10,7 @@ namespace kicktab {
 namespace {
 
 bool HasRelNext(std::string_view rel) {
-    std::string lower(rel);
-    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    const std::string lower = AsciiLower(rel);
     std::size_t start = 0;
     while (start < lower.size()) {
         const std::size_t end = std::min(lower.find_first_of(" \t\n\f\r", start), lower.size());
@@ -38,7 +37,7 @@ bool IsNextPageText(std::string text) {
             }
         }
     }
-    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    text = AsciiLower(text);
     return text == "次へ" || text == "次" || text == "次のページ" || text == "次ページ" ||
            text == "next";
 }

@@ -3,9 +3,9 @@
 #include <unicode/unistr.h>
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
+#include "data/ascii_case.h"
 #include "data/cp932.h"
 #include "web/html_document.h"
 #include "web/html_table.h"
@@ -106,9 +106,7 @@ struct PageParts {
 std::string MetaCharsetOf(const GumboNode* meta) {
     const std::string_view charset = Attribute(meta, "charset");
     if (!charset.empty()) return std::string(charset);
-    std::string equiv(Attribute(meta, "http-equiv"));
-    std::transform(equiv.begin(), equiv.end(), equiv.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string equiv = AsciiLower(Attribute(meta, "http-equiv"));
     return equiv == "content-type" ? CharsetParameter(Attribute(meta, "content")) : std::string();
 }
 
@@ -198,8 +196,7 @@ bool LooksLikeHtml(std::string_view bytes) {
     for (std::string_view tag : kTags) {
         if (bytes.size() <= tag.size()) continue;
         bool same = true;
-        for (std::size_t i = 0; i < tag.size() && same; ++i)
-            same = std::tolower(static_cast<unsigned char>(bytes[i])) == tag[i];
+        for (std::size_t i = 0; i < tag.size() && same; ++i) same = AsciiLower(bytes[i]) == tag[i];
         const char after = bytes[tag.size()];
         if (same && (after == ' ' || after == '>' || after == '\t' || after == '\n' ||
                      after == '\r' || after == '\f'))

@@ -4,14 +4,10 @@
 #include <cctype>
 #include <vector>
 
+#include "data/ascii_case.h"
+
 namespace kicktab {
 namespace {
-
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // An address cut into the parts that resolution works on: scheme "https",
 // authority "host:port", path "/a/b", query "?x" (with its '?', or empty).
@@ -25,7 +21,7 @@ struct AddressParts {
 bool SplitWebAddress(std::string_view text, AddressParts& out) {
     const std::size_t colon = text.find("://");
     if (colon == std::string_view::npos) return false;
-    out.Scheme = Lower(text.substr(0, colon));
+    out.Scheme = AsciiLower(text.substr(0, colon));
     if (out.Scheme != "http" && out.Scheme != "https") return false;
     std::string_view rest = text.substr(colon + 3);
     rest = rest.substr(0, rest.find('#'));
@@ -149,7 +145,8 @@ bool SameOrigin(std::string_view a, std::string_view b) {
     if (!SplitWebAddress(a, pa) || !SplitWebAddress(b, pb)) return false;
     const auto hostPort = [](const AddressParts& p) {
         const std::size_t at = p.Authority.rfind('@');
-        return Lower(std::string_view(p.Authority).substr(at == std::string::npos ? 0 : at + 1));
+        return AsciiLower(
+            std::string_view(p.Authority).substr(at == std::string::npos ? 0 : at + 1));
     };
     return pa.Scheme == pb.Scheme && hostPort(pa) == hostPort(pb);
 }
