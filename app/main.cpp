@@ -9,7 +9,6 @@
 #include "app/command_line.h"
 #include "app/desktop_session.h"
 #include "app/first_paint_exit.h"
-#include "data/club_names.h"
 #include "data/program_folder.h"
 #include "kicktab_version.h"
 #include "mainwindow/main_window.h"
@@ -47,10 +46,8 @@ QStringList Arguments(int argc, char* argv[]) {
 // The clubs' English names, read once; a line left out is told on the
 // terminal, where the user who edited the file started the program.
 void InstallClubNames() {
-    kicktab::ClubNameTable names;
-    for (const kicktab::Status& problem : kicktab::LoadEnglishClubNames(names))
+    for (const kicktab::Status& problem : kicktab::InstallEnglishClubNamesOfThisRun())
         std::fprintf(stderr, "kicktab: %s\n", kicktab::StatusMessage(problem).Text.c_str());
-    kicktab::InstallEnglishClubNames(std::move(names));
 }
 
 }  // namespace

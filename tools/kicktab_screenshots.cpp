@@ -23,7 +23,6 @@
 #include <cstdio>
 #include <string>
 
-#include "data/club_names.h"
 #include "data/settings.h"
 #include "mainwindow/main_window.h"
 #include "mainwindow/season_dialog.h"
@@ -114,10 +113,8 @@ int main(int argc, char* argv[]) {
     if (english) {
         // Before the window is built, so that its menus are English too.
         kicktab::SetLanguage(kicktab::Language::English);
-        kicktab::ClubNameTable names;
-        for (const kicktab::Status& problem : kicktab::LoadEnglishClubNames(names))
+        for (const kicktab::Status& problem : kicktab::InstallEnglishClubNamesOfThisRun())
             std::fprintf(stderr, "%s\n", kicktab::StatusMessage(problem).Text.c_str());
-        kicktab::InstallEnglishClubNames(std::move(names));
         argv += 2;
     }
     const QString output = QString::fromLocal8Bit(argv[2]);

@@ -38,7 +38,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/club_names.h"
 #include "data/import.h"
 #include "data/text_field.h"
 #include "data/zones.h"
@@ -233,9 +232,7 @@ int main(int argc, char** argv) {
     const int parsed = ParseTableOptions(argc, argv, options);
     if (parsed == -1) return 0;
     if (parsed != 0) return parsed;
-    ClubNameTable names;
-    for (const Status& problem : LoadEnglishClubNames(names))
+    for (const Status& problem : InstallEnglishClubNamesOfThisRun())
         std::cerr << "kicktab-table: " << StatusMessage(problem).Text << "\n";
-    InstallEnglishClubNames(std::move(names));
     return Run(options);
 }

@@ -16,6 +16,13 @@ ClubNameTable& EnglishNames() {
 
 void InstallEnglishClubNames(ClubNameTable names) { EnglishNames() = std::move(names); }
 
+std::vector<Status> InstallEnglishClubNamesOfThisRun() {
+    ClubNameTable names;
+    std::vector<Status> problems = LoadEnglishClubNames(names);
+    InstallEnglishClubNames(std::move(names));
+    return problems;
+}
+
 std::string ShownClubName(std::string_view leagueName) {
     std::string name(leagueName);
     if (CurrentLanguage() != Language::English) return name;

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "data/club_names.h"
 
@@ -17,6 +18,10 @@ namespace kicktab {
 // an empty table shows the league's names in English too. Call it while no
 // other thread shows names.
 void InstallEnglishClubNames(ClubNameTable names);
+
+// Reads this run's English names (LoadEnglishClubNames) and installs them;
+// returns the lines it left out, for the caller to tell where it can.
+std::vector<Status> InstallEnglishClubNamesOfThisRun();
 
 // The name shown for a club with the league's name leagueName, in the
 // current language (texts/language.h).
