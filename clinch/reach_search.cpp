@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "clinch/reach_program.h"
+
 namespace kicktab::clinch {
 
 ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop)
@@ -58,6 +60,16 @@ bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall
     return false;
 }
 
+namespace {
+// When the search asks the integer program (reach_program.h), and how long
+// the program may take: after the first round, briefly, which settles most
+// questions without a completion in about 10 ms; once more, with time,
+// after this many nodes.
+constexpr double kFirstProgramSeconds = 0.05;
+constexpr uint64_t kNodesBeforeLongProgram = 8192;
+constexpr double kLongProgramSeconds = 2.0;
+}  // namespace
+
 // A depth-first search that goes astray near the top can stay lost for a
 // long time below; so it runs in rounds, each allowing twice the nodes and
 // breaking ties differently, and every node proved hopeless stays known.
@@ -66,9 +78,12 @@ bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall
 // After every round the walk gets as much time (a node's relaxation costs
 // about as much as this many steps): where a completion is one of very few,
 // it finds one long before the search, and where there is none, the search
-// proves it in at most about twice its own time.
+// proves it in at most about twice its own time. Between the rounds the
+// integer program gets its turns (see above).
 bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     constexpr uint64_t kStepsPerNode = 16;
+    uint64_t spent = 0;
+    int32_t programTurns = 0;
     if (!settler_.Start(stack_[0], open, false)) return false;
     if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
                    completion_))
@@ -85,6 +100,16 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
                        completion_))
             return true;
         if (stop_.Stopped()) return false;
+        spent += nodes;
+        const bool first = programTurns == 0;
+        if (first || (programTurns == 1 && spent >= kNodesBeforeLongProgram)) {
+            ++programTurns;
+            const ProgramAnswer answer = SolveByProgram(
+                model_, stack_[0], first ? kFirstProgramSeconds : kLongProgramSeconds, stop_,
+                completion_);
+            if (answer != ProgramAnswer::Unknown) return answer == ProgramAnswer::Yes;
+            if (stop_.Stopped()) return false;
+        }
     }
 }
 
