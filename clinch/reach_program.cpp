@@ -65,21 +65,27 @@ bool Reaches(const ReachModel& model, const ReachNode& node,
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
                              StopCheck& stop, std::vector<GameResult>& results) {
     if (model.HasOwn || stop.Stopped()) return ProgramAnswer::Unknown;
-    // Three 0-1 columns per undecided game (3 to A, a draw, 3 to B), one of
-    // them 1; per Open club, its points from them at least its need.
-    std::vector<int32_t> gameOf;  // per column
+    // Two 0-1 columns per undecided game, "3 to A" and "3 to B", at most
+    // one of them 1; neither is a draw. A club's points from a game are then
+    // the draw's plus (3 - draw) for its own column minus the draw's for the
+    // other's, and each Open club's row asks for at least its need. A third
+    // column for the draw made the same program take four times as long.
+    const double draw = model.DrawPoints;
+    std::vector<int32_t> gameOf;  // per column pair
     std::vector<std::vector<int32_t>> columnsOf(model.Clubs);
     std::vector<std::vector<double>> pointsOf(model.Clubs);
+    std::vector<double> fromDraws(model.Clubs, 0.0);
     for (std::size_t g = 0; g < model.Games.size(); ++g) {
         if (node.Slots[g] != Slot::Undecided) continue;
-        const int32_t first = static_cast<int32_t>(gameOf.size());
-        gameOf.insert(gameOf.end(), 3, static_cast<int32_t>(g));
+        const int32_t toA = 2 * static_cast<int32_t>(gameOf.size()), toB = toA + 1;
+        gameOf.push_back(static_cast<int32_t>(g));
         const Pairing& game = model.Games[g];
-        const double draw = model.DrawPoints;
-        columnsOf[game.A].insert(columnsOf[game.A].end(), {first, first + 1});
-        pointsOf[game.A].insert(pointsOf[game.A].end(), {3.0, draw});
-        columnsOf[game.B].insert(columnsOf[game.B].end(), {first + 2, first + 1});
-        pointsOf[game.B].insert(pointsOf[game.B].end(), {3.0, draw});
+        columnsOf[game.A].insert(columnsOf[game.A].end(), {toA, toB});
+        pointsOf[game.A].insert(pointsOf[game.A].end(), {3.0 - draw, -draw});
+        columnsOf[game.B].insert(columnsOf[game.B].end(), {toB, toA});
+        pointsOf[game.B].insert(pointsOf[game.B].end(), {3.0 - draw, -draw});
+        fromDraws[game.A] += draw;
+        fromDraws[game.B] += draw;
     }
     if (gameOf.empty()) {
         if (!Reaches(model, node, node.Results)) return ProgramAnswer::No;
@@ -87,22 +93,22 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
         return ProgramAnswer::Yes;
     }
 
-    const int32_t columns = static_cast<int32_t>(gameOf.size());
+    const int32_t columns = 2 * static_cast<int32_t>(gameOf.size());
     CoinPackedMatrix matrix(false, 0, 0);
     matrix.setDimensions(0, columns);
     std::vector<double> rowLower, rowUpper;
-    for (int32_t first = 0; first < columns; first += 3) {
-        const std::array<int, 3> game = {first, first + 1, first + 2};
-        const std::array<double, 3> ones = {1.0, 1.0, 1.0};
-        matrix.appendRow(3, game.data(), ones.data());
-        rowLower.push_back(1.0);
+    for (int32_t toA = 0; toA < columns; toA += 2) {
+        const std::array<int, 2> game = {toA, toA + 1};
+        const std::array<double, 2> ones = {1.0, 1.0};
+        matrix.appendRow(2, game.data(), ones.data());
+        rowLower.push_back(-COIN_DBL_MAX);
         rowUpper.push_back(1.0);
     }
     for (int32_t c = 0; c < model.Clubs; ++c) {
         if (node.Roles[c] != Role::Open || node.Need[c] <= 0) continue;
         matrix.appendRow(static_cast<int>(columnsOf[c].size()), columnsOf[c].data(),
                          pointsOf[c].data());
-        rowLower.push_back(node.Need[c]);
+        rowLower.push_back(node.Need[c] - fromDraws[c]);
         rowUpper.push_back(COIN_DBL_MAX);
     }
     const std::vector<double> lower(columns, 0.0), upper(columns, 1.0), cost(columns, 0.0);
@@ -131,10 +137,10 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     const double* solution = program.bestSolution();
     if (solution == nullptr) return ProgramAnswer::Unknown;
     results = node.Results;
-    static constexpr std::array<GameResult, 3> kResults = {GameResult::ToA, GameResult::Draw,
-                                                           GameResult::ToB};
-    for (int32_t column = 0; column < columns; ++column)
-        if (solution[column] > 0.5) results[gameOf[column]] = kResults[column % 3];
+    for (std::size_t i = 0; i < gameOf.size(); ++i)
+        results[gameOf[i]] = solution[2 * i] > 0.5       ? GameResult::ToA
+                             : solution[2 * i + 1] > 0.5 ? GameResult::ToB
+                                                         : GameResult::Draw;
     // Only a completion that adds up in whole points counts.
     return Reaches(model, node, results) ? ProgramAnswer::Yes : ProgramAnswer::Unknown;
 }
