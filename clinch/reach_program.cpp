@@ -3,6 +3,7 @@
 #include <CbcEventHandler.hpp>
 #include <CbcModel.hpp>
 #include <CglGomory.hpp>
+#include <CglKnapsackCover.hpp>
 #include <CglMixedIntegerRounding2.hpp>
 #include <CoinPackedMatrix.hpp>
 #include <OsiClpSolverInterface.hpp>
@@ -122,12 +123,15 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     CbcModel program(solver);
     program.setLogLevel(0);
     program.messageHandler()->setLogLevel(0);
-    // Gomory and mixed-integer rounding cuts at the root: between them they
-    // prove the questions the search is slow on without a branch.
+    // Cuts at the root: Gomory and mixed-integer rounding prove most of the
+    // questions the search is slow on without a branch; knapsack covers (a
+    // club's row is a knapsack) the rest, which took hundreds of branches.
     CglGomory gomory;
     CglMixedIntegerRounding2 rounding;
+    CglKnapsackCover covers;
     program.addCutGenerator(&gomory, -99, "Gomory");
     program.addCutGenerator(&rounding, -99, "MixedIntegerRounding2");
+    program.addCutGenerator(&covers, -99, "KnapsackCover");
     program.setMaximumSeconds(seconds);
     const CancelHandler cancel(stop.Flag());
     program.passInEventHandler(&cancel);
