@@ -124,7 +124,8 @@ const bool kRegistered = [] {
         int32_t Before;
     };
     for (const Slow& slow : {Slow{"2022", "J2", 31}, Slow{"2022", "J2", 32}, Slow{"2017", "J1", 23},
-                             Slow{"2017", "J3", 23}, Slow{"2017", "J2", 28}}) {
+                             Slow{"2017", "J3", 23}, Slow{"2017", "J2", 28}, Slow{"2017", "J2", 30},
+                             Slow{"2018", "J2", 31}}) {
         const std::string file = std::string("all-") + slow.Year + ".KTG";
         const std::string division = slow.Division;
         const int32_t before = slow.Before;

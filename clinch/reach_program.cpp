@@ -1,6 +1,7 @@
 #include "clinch/reach_program.h"
 
 #include <CbcEventHandler.hpp>
+#include <CbcHeuristic.hpp>
 #include <CbcModel.hpp>
 #include <CglGomory.hpp>
 #include <CglKnapsackCover.hpp>
@@ -9,6 +10,7 @@
 #include <OsiClpSolverInterface.hpp>
 #include <array>
 #include <mutex>
+#include <tuple>
 
 namespace kicktab::clinch {
 namespace {
@@ -66,27 +68,41 @@ bool Reaches(const ReachModel& model, const ReachNode& node,
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
                              StopCheck& stop, std::vector<GameResult>& results) {
     if (model.HasOwn || stop.Stopped()) return ProgramAnswer::Unknown;
-    // Two 0-1 columns per undecided game, "3 to A" and "3 to B", at most
-    // one of them 1; neither is a draw. A club's points from a game are then
-    // the draw's plus (3 - draw) for its own column minus the draw's for the
-    // other's, and each Open club's row asks for at least its need. A third
-    // column for the draw made the same program take four times as long.
+    // Per undecided game 0-1 columns "3 to A" and "3 to B", and with
+    // `drawColumn` a third for the draw: exactly one of them 1. Without it,
+    // at most one of the two is 1 and neither is a draw: a club's points
+    // from a game are then the draw's plus (3 - draw) for its own column
+    // minus the draw's for the other's. Each Open club's row asks for at
+    // least its need.
+    //
+    // Which form, by measurement on the slowest matchdays: counting points
+    // dropped, the two columns solve in a quarter of the time (J2 2017 before
+    // 28: 2-3 ms instead of 7-16); counting points won, the rounding cuts
+    // prove nothing on them and hundreds of questions ran out of time (J2
+    // 2017 before 30: 89 s), where with the draw's column they end at the
+    // root (J2 2017 before 30: 36 s).
+    const bool drawColumn = model.DrawPoints == 1;
+    const int32_t perGame = drawColumn ? 3 : 2;
     const double draw = model.DrawPoints;
-    std::vector<int32_t> gameOf;  // per column pair
+    std::vector<int32_t> gameOf;  // per game of the program
     std::vector<std::vector<int32_t>> columnsOf(model.Clubs);
     std::vector<std::vector<double>> pointsOf(model.Clubs);
     std::vector<double> fromDraws(model.Clubs, 0.0);
     for (std::size_t g = 0; g < model.Games.size(); ++g) {
         if (node.Slots[g] != Slot::Undecided) continue;
-        const int32_t toA = 2 * static_cast<int32_t>(gameOf.size()), toB = toA + 1;
+        const int32_t toA = perGame * static_cast<int32_t>(gameOf.size()), toB = toA + 1;
         gameOf.push_back(static_cast<int32_t>(g));
         const Pairing& game = model.Games[g];
-        columnsOf[game.A].insert(columnsOf[game.A].end(), {toA, toB});
-        pointsOf[game.A].insert(pointsOf[game.A].end(), {3.0 - draw, -draw});
-        columnsOf[game.B].insert(columnsOf[game.B].end(), {toB, toA});
-        pointsOf[game.B].insert(pointsOf[game.B].end(), {3.0 - draw, -draw});
-        fromDraws[game.A] += draw;
-        fromDraws[game.B] += draw;
+        for (const auto& [club, own, other] : {std::tuple{game.A, toA, toB}, {game.B, toB, toA}}) {
+            if (drawColumn) {
+                columnsOf[club].insert(columnsOf[club].end(), {own, toA + 2});
+                pointsOf[club].insert(pointsOf[club].end(), {3.0, draw});
+            } else {
+                columnsOf[club].insert(columnsOf[club].end(), {own, other});
+                pointsOf[club].insert(pointsOf[club].end(), {3.0 - draw, -draw});
+                fromDraws[club] += draw;
+            }
+        }
     }
     if (gameOf.empty()) {
         if (!Reaches(model, node, node.Results)) return ProgramAnswer::No;
@@ -94,15 +110,15 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
         return ProgramAnswer::Yes;
     }
 
-    const int32_t columns = 2 * static_cast<int32_t>(gameOf.size());
+    const int32_t columns = perGame * static_cast<int32_t>(gameOf.size());
     CoinPackedMatrix matrix(false, 0, 0);
     matrix.setDimensions(0, columns);
     std::vector<double> rowLower, rowUpper;
-    for (int32_t toA = 0; toA < columns; toA += 2) {
-        const std::array<int, 2> game = {toA, toA + 1};
-        const std::array<double, 2> ones = {1.0, 1.0};
-        matrix.appendRow(2, game.data(), ones.data());
-        rowLower.push_back(-COIN_DBL_MAX);
+    for (int32_t toA = 0; toA < columns; toA += perGame) {
+        const std::array<int, 3> game = {toA, toA + 1, toA + 2};
+        const std::array<double, 3> ones = {1.0, 1.0, 1.0};
+        matrix.appendRow(perGame, game.data(), ones.data());
+        rowLower.push_back(drawColumn ? 1.0 : -COIN_DBL_MAX);
         rowUpper.push_back(1.0);
     }
     for (int32_t c = 0; c < model.Clubs; ++c) {
@@ -132,6 +148,11 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     program.addCutGenerator(&gomory, -99, "Gomory");
     program.addCutGenerator(&rounding, -99, "MixedIntegerRounding2");
     program.addCutGenerator(&covers, -99, "KnapsackCover");
+    // A rounding of the linear answer finds most of the completions that
+    // exist (J2 2017 before 30: 4 questions out of time instead of 166, in
+    // all 17 s instead of 36). The feasibility pump cost more than it found.
+    CbcRounding roundingHeuristic(program);
+    program.addHeuristic(&roundingHeuristic);
     program.setMaximumSeconds(seconds);
     const CancelHandler cancel(stop.Flag());
     program.passInEventHandler(&cancel);
@@ -141,10 +162,12 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     const double* solution = program.bestSolution();
     if (solution == nullptr) return ProgramAnswer::Unknown;
     results = node.Results;
-    for (std::size_t i = 0; i < gameOf.size(); ++i)
-        results[gameOf[i]] = solution[2 * i] > 0.5       ? GameResult::ToA
-                             : solution[2 * i + 1] > 0.5 ? GameResult::ToB
-                                                         : GameResult::Draw;
+    for (std::size_t i = 0; i < gameOf.size(); ++i) {
+        const double* game = solution + perGame * i;
+        results[gameOf[i]] = game[0] > 0.5   ? GameResult::ToA
+                             : game[1] > 0.5 ? GameResult::ToB
+                                             : GameResult::Draw;
+    }
     // Only a completion that adds up in whole points counts.
     return Reaches(model, node, results) ? ProgramAnswer::Yes : ProgramAnswer::Unknown;
 }
