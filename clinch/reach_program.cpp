@@ -77,8 +77,8 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     //
     // Which form, by measurement on the slowest matchdays: counting points
     // dropped, the two columns solve in a quarter of the time (J2 2017 before
-    // 28: 2-3 ms instead of 7-16); counting points won, the rounding cuts
-    // prove nothing on them and hundreds of questions ran out of time (J2
+    // 28: 2-3 ms instead of 7-16); counting points won, the cuts prove
+    // little on them and hundreds of questions ran out of time (J2
     // 2017 before 30: 89 s), where with the draw's column they end at the
     // root (J2 2017 before 30: 36 s).
     const bool drawColumn = model.DrawPoints == 1;

@@ -7,7 +7,7 @@
 // their combination fails. J2 2017 before its 28th matchday asks hundreds
 // of such questions of all 21 clubs at once, some of them 10 to 140 s for
 // the search; the program's linear relaxation with CBC's cuts proves each
-// at its root in about 10 ms. Yet a call costs milliseconds, where most
+// at its root in a few milliseconds. Yet a call costs milliseconds, where most
 // questions take the search microseconds, so the search asks the program
 // only when its first round did not settle the question.
 #pragma once
