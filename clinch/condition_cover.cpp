@@ -1,7 +1,9 @@
 #include "clinch/condition_cover.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
+#include <queue>
 #include <unordered_map>
 #include <utility>
 
@@ -123,21 +125,43 @@ std::vector<OutcomeCube> ChoosePrimes(const OutcomeSet& set,
         chosen.push_back(i);
         open.Remove(covers[i]);
     }
-    while (!open.Empty()) {
-        std::size_t best = 0;
-        int64_t bestCount = -1;
-        for (std::size_t i = 0; i < primes.size(); ++i) {
-            OutcomeSet gain = covers[i];
-            gain &= open;
-            const int64_t count = gain.Count();
-            if (count > bestCount || (count == bestCount && CubeTerms(primes[i], games) <
-                                                                CubeTerms(primes[best], games))) {
-                best = i;
-                bestCount = count;
-            }
+    // Greedily the product that covers most open outcomes, on a tie the one
+    // with fewer terms, then the first. A product's count only falls as
+    // outcomes get covered, so a count from earlier is an upper bound: the
+    // top of the heap is counted again, and taken when it stays on top
+    // (counting every product for every choice took seconds with thousands
+    // of primes).
+    const auto common = [&](std::size_t i) {
+        const std::vector<uint64_t>& a = covers[i].Words();
+        const std::vector<uint64_t>& b = open.Words();
+        int64_t count = 0;
+        for (std::size_t w = 0; w < a.size(); ++w) count += std::popcount(a[w] & b[w]);
+        return count;
+    };
+    struct Candidate {
+        int64_t Count;
+        int32_t Terms;
+        std::size_t Index;
+        bool operator<(const Candidate& o) const {  // "o comes first"
+            if (Count != o.Count) return Count < o.Count;
+            if (Terms != o.Terms) return Terms > o.Terms;
+            return Index > o.Index;
         }
-        chosen.push_back(best);
-        open.Remove(covers[best]);
+    };
+    std::priority_queue<Candidate> heap;
+    if (!open.Empty())
+        for (std::size_t i = 0; i < primes.size(); ++i)
+            heap.push({common(i), CubeTerms(primes[i], games), i});
+    while (!open.Empty() && !heap.empty()) {
+        Candidate top = heap.top();
+        heap.pop();
+        top.Count = common(top.Index);
+        if (!heap.empty() && top < heap.top()) {
+            heap.push(top);
+            continue;
+        }
+        chosen.push_back(top.Index);
+        open.Remove(covers[top.Index]);
     }
     // The greedy choices may have made earlier ones superfluous: drop those
     // whose every outcome another one covers, the widest products kept
@@ -145,9 +169,14 @@ std::vector<OutcomeCube> ChoosePrimes(const OutcomeSet& set,
     std::sort(chosen.begin(), chosen.end(),
               [&](std::size_t a, std::size_t b) { return covers[a].Count() < covers[b].Count(); });
     std::vector<int32_t> coveredBy(static_cast<std::size_t>(set.Size()), 0);
+    // A product's outcomes by its set bits: a pass over every outcome per
+    // product took seconds where the set had 3^12 outcomes and hundreds of
+    // products were chosen.
     const auto each = [&](std::size_t i, auto&& f) {
-        for (int64_t o = 0; o < set.Size(); ++o)
-            if (covers[i].Contains(o)) f(o);
+        const std::vector<uint64_t>& words = covers[i].Words();
+        for (std::size_t w = 0; w < words.size(); ++w)
+            for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+                f(static_cast<int64_t>(w * 64 + std::countr_zero(bits)));
     };
     for (const std::size_t i : chosen) each(i, [&](int64_t o) { ++coveredBy[o]; });
     std::erase_if(chosen, [&](std::size_t i) {
