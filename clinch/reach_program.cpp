@@ -66,7 +66,7 @@ bool Reaches(const ReachModel& model, const ReachNode& node,
 }  // namespace
 
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
-                             bool rootOnly, StopCheck& stop, std::vector<GameResult>& results) {
+                             StopCheck& stop, std::vector<GameResult>& results) {
     if (model.HasOwn || stop.Stopped()) return ProgramAnswer::Unknown;
     // Per undecided game 0-1 columns "3 to A" and "3 to B", and with
     // `drawColumn` a third for the draw: exactly one of them 1. Without it,
@@ -154,7 +154,6 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     CbcRounding roundingHeuristic(program);
     program.addHeuristic(&roundingHeuristic);
     program.setMaximumSeconds(seconds);
-    if (rootOnly) program.setMaximumNodes(0);
     const CancelHandler cancel(stop.Flag());
     program.passInEventHandler(&cancel);
     program.branchAndBound();

@@ -27,11 +27,9 @@ enum class ProgramAnswer : uint8_t {
 };
 
 // For a node without an own club (see ReachModel). `seconds` bounds the
-// solver's time; it also stops soon after `stop`'s flag is set. With
-// `rootOnly` it does not branch: its cuts and its rounding heuristic only.
-// `results` receives the node's results with the program's for its
-// undecided games.
+// solver's time; it also stops soon after `stop`'s flag is set. `results`
+// receives the node's results with the program's for its undecided games.
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
-                             bool rootOnly, StopCheck& stop, std::vector<GameResult>& results);
+                             StopCheck& stop, std::vector<GameResult>& results);
 
 }  // namespace kicktab::clinch

@@ -1,7 +1,6 @@
 #include "clinch/reach_search.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "clinch/reach_program.h"
 
@@ -64,45 +63,12 @@ bool ReachSearch::Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall
 namespace {
 // When the search asks the integer program (reach_program.h), and how long
 // the program may take: after the first round, briefly, which settles most
-// questions without a completion in a few milliseconds; once more, with
-// time, after this many nodes.
+// questions without a completion in about 10 ms; once more, with time,
+// after this many nodes.
 constexpr double kFirstProgramSeconds = 0.05;
 constexpr uint64_t kNodesBeforeLongProgram = 8192;
 constexpr double kLongProgramSeconds = 2.0;
-
-// Of the questions that get past the first walk, some matchdays have
-// nearly all without a completion and others nearly all with one. A thread
-// remembers how its last 32 such questions ended (a bit each, 1: none); when
-// at least this many had none, the program's root is asked before the
-// rounds (J2 2025 before 27: 37 s to 11 s). Asked always, it made the
-// others slower (J2 2022 before 31: 6 s to 41 s). It only decides when the
-// program is asked, never an answer.
-constexpr int kNoneBeforeEarlyProgram = 30;
-thread_local uint32_t recentNone = 0;
-
-void RememberEnd(bool none) { recentNone = (recentNone << 1) | (none ? 1u : 0u); }
 }  // namespace
-
-// After a first short walk (where a completion is easy, it finds one at
-// once) the search itself, in rounds (see Rounds), unless the program's
-// root settles the question first (see above).
-bool ReachSearch::Together(const std::vector<uint8_t>& open) {
-    if (!settler_.Start(stack_[0], open, false)) return false;
-    if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
-                   completion_))
-        return true;
-    if (std::popcount(recentNone) >= kNoneBeforeEarlyProgram) {
-        const ProgramAnswer answer =
-            SolveByProgram(model_, stack_[0], kFirstProgramSeconds, true, stop_, completion_);
-        if (answer != ProgramAnswer::Unknown) {
-            RememberEnd(answer == ProgramAnswer::No);
-            return answer == ProgramAnswer::Yes;
-        }
-    }
-    const bool found = Rounds();
-    if (!stop_.Stopped()) RememberEnd(!found);
-    return found;
-}
 
 // A depth-first search that goes astray near the top can stay lost for a
 // long time below; so it runs in rounds, each allowing twice the nodes and
@@ -114,10 +80,14 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
 // it finds one long before the search, and where there is none, the search
 // proves it in at most about twice its own time. Between the rounds the
 // integer program gets its turns (see above).
-bool ReachSearch::Rounds() {
+bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     constexpr uint64_t kStepsPerNode = 16;
     uint64_t spent = 0;
     int32_t programTurns = 0;
+    if (!settler_.Start(stack_[0], open, false)) return false;
+    if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
+                   completion_))
+        return true;
     // The first round has room for a straight path down and some.
     for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
         nodesLeft_ = nodes;
@@ -135,7 +105,7 @@ bool ReachSearch::Rounds() {
         if (first || (programTurns == 1 && spent >= kNodesBeforeLongProgram)) {
             ++programTurns;
             const ProgramAnswer answer = SolveByProgram(
-                model_, stack_[0], first ? kFirstProgramSeconds : kLongProgramSeconds, false, stop_,
+                model_, stack_[0], first ? kFirstProgramSeconds : kLongProgramSeconds, stop_,
                 completion_);
             if (answer != ProgramAnswer::Unknown) return answer == ProgramAnswer::Yes;
             if (stop_.Stopped()) return false;

@@ -47,8 +47,6 @@ class ReachSearch {
 
   private:
     enum class Found : uint8_t { Yes, No, Unknown };  // Unknown: out of nodes or stopped
-    // The search's rounds for the node at the bottom of the stack.
-    bool Rounds();
     Found Solve(std::size_t depth);
     Found Branch(std::size_t depth);
     // The game to decide next, and its outcomes (points to its A and B) in

@@ -70,7 +70,7 @@ Asked AskProgram(const ReachProblem& problem, const std::atomic<bool>* cancel = 
     asked.Settled = settler.Start(node, std::vector<uint8_t>(model.Clubs, 1), false);
     if (!asked.Settled) return asked;
     StopCheck stop(cancel);
-    asked.Answer = SolveByProgram(model, node, 30.0, false, stop, asked.Results);
+    asked.Answer = SolveByProgram(model, node, 30.0, stop, asked.Results);
     return asked;
 }
 
