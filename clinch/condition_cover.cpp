@@ -1,7 +1,6 @@
 #include "clinch/condition_cover.h"
 
 #include <algorithm>
-#include <bit>
 #include <limits>
 #include <queue>
 #include <unordered_map>
@@ -119,9 +118,7 @@ std::vector<OutcomeCube> ChoosePrimes(const OutcomeSet& set,
     std::vector<std::size_t> chosen;
     const OutcomeSet& onlyOnce = once.Remove(twice);
     for (std::size_t i = 0; i < primes.size(); ++i) {
-        OutcomeSet own = covers[i];
-        own &= onlyOnce;
-        if (own.Empty()) continue;
+        if (covers[i].CountCommon(onlyOnce) == 0) continue;
         chosen.push_back(i);
         open.Remove(covers[i]);
     }
@@ -131,13 +128,7 @@ std::vector<OutcomeCube> ChoosePrimes(const OutcomeSet& set,
     // top of the heap is counted again, and taken when it stays on top
     // (counting every product for every choice took seconds with thousands
     // of primes).
-    const auto common = [&](std::size_t i) {
-        const std::vector<uint64_t>& a = covers[i].Words();
-        const std::vector<uint64_t>& b = open.Words();
-        int64_t count = 0;
-        for (std::size_t w = 0; w < a.size(); ++w) count += std::popcount(a[w] & b[w]);
-        return count;
-    };
+    const auto common = [&](std::size_t i) { return covers[i].CountCommon(open); };
     struct Candidate {
         int64_t Count;
         int32_t Terms;
@@ -172,17 +163,11 @@ std::vector<OutcomeCube> ChoosePrimes(const OutcomeSet& set,
     // A product's outcomes by its set bits: a pass over every outcome per
     // product took seconds where the set had 3^12 outcomes and hundreds of
     // products were chosen.
-    const auto each = [&](std::size_t i, auto&& f) {
-        const std::vector<uint64_t>& words = covers[i].Words();
-        for (std::size_t w = 0; w < words.size(); ++w)
-            for (uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
-                f(static_cast<int64_t>(w * 64 + std::countr_zero(bits)));
-    };
-    for (const std::size_t i : chosen) each(i, [&](int64_t o) { ++coveredBy[o]; });
+    for (const std::size_t i : chosen) covers[i].ForEach([&](int64_t o) { ++coveredBy[o]; });
     std::erase_if(chosen, [&](std::size_t i) {
         bool needed = false;
-        each(i, [&](int64_t o) { needed = needed || coveredBy[o] == 1; });
-        if (!needed) each(i, [&](int64_t o) { --coveredBy[o]; });
+        covers[i].ForEach([&](int64_t o) { needed = needed || coveredBy[o] == 1; });
+        if (!needed) covers[i].ForEach([&](int64_t o) { --coveredBy[o]; });
         return !needed;
     });
     std::vector<OutcomeCube> cubes;

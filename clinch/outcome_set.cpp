@@ -33,6 +33,13 @@ int64_t OutcomeSet::Count() const {
     return count;
 }
 
+int64_t OutcomeSet::CountCommon(const OutcomeSet& other) const {
+    int64_t count = 0;
+    for (std::size_t i = 0; i < words_.size(); ++i)
+        count += std::popcount(words_[i] & other.words_[i]);
+    return count;
+}
+
 bool OutcomeSet::Holds(const OutcomeSet& other) const {
     for (std::size_t i = 0; i < words_.size(); ++i)
         if ((other.words_[i] & ~words_[i]) != 0) return false;

@@ -5,6 +5,7 @@
 // numbers.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -33,6 +34,15 @@ class OutcomeSet {
     int64_t Count() const;
     // Whether every outcome of `other` (about as many games) is in this set.
     bool Holds(const OutcomeSet& other) const;
+    // How many outcomes this set and `other` (as many games) have in common.
+    int64_t CountCommon(const OutcomeSet& other) const;
+    // Calls f(outcome) for every outcome of the set, in order.
+    template <typename F>
+    void ForEach(F&& f) const {
+        for (std::size_t w = 0; w < words_.size(); ++w)
+            for (uint64_t bits = words_[w]; bits != 0; bits &= bits - 1)
+                f(static_cast<int64_t>(w * 64 + std::countr_zero(bits)));
+    }
 
     // The outcomes of the other games, when the first game ends in `result`.
     OutcomeSet AfterFirst(int32_t result) const;
