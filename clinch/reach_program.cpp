@@ -63,11 +63,15 @@ bool Reaches(const ReachModel& model, const ReachNode& node,
     return true;
 }
 
-}  // namespace
+// The program of a node, as its rows; its columns are 0-1.
+struct Program {
+    int32_t PerGame = 2;          // columns a game
+    std::vector<int32_t> GameOf;  // per game of the program, the model's game
+    CoinPackedMatrix Matrix{false, 0, 0};
+    std::vector<double> RowLower, RowUpper;
+};
 
-ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
-                             StopCheck& stop, std::vector<GameResult>& results) {
-    if (model.HasOwn || stop.Stopped()) return ProgramAnswer::Unknown;
+Program BuildProgram(const ReachModel& model, const ReachNode& node) {
     // Per undecided game 0-1 columns "3 to A" and "3 to B", and with
     // `drawColumn` a third for the draw: exactly one of them 1. Without it,
     // at most one of the two is 1 and neither is a draw: a club's points
@@ -81,10 +85,11 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     // little on them and hundreds of questions ran out of time (J2
     // 2017 before 30: 89 s), where with the draw's column they end at the
     // root (J2 2017 before 30: 36 s).
+    Program program;
     const bool drawColumn = model.DrawPoints == 1;
-    const int32_t perGame = drawColumn ? 3 : 2;
+    const int32_t perGame = program.PerGame = drawColumn ? 3 : 2;
     const double draw = model.DrawPoints;
-    std::vector<int32_t> gameOf;  // per game of the program
+    std::vector<int32_t>& gameOf = program.GameOf;
     std::vector<std::vector<int32_t>> columnsOf(model.Clubs);
     std::vector<std::vector<double>> pointsOf(model.Clubs);
     std::vector<double> fromDraws(model.Clubs, 0.0);
@@ -104,16 +109,11 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
             }
         }
     }
-    if (gameOf.empty()) {
-        if (!Reaches(model, node, node.Results)) return ProgramAnswer::No;
-        results = node.Results;
-        return ProgramAnswer::Yes;
-    }
-
     const int32_t columns = perGame * static_cast<int32_t>(gameOf.size());
-    CoinPackedMatrix matrix(false, 0, 0);
+    CoinPackedMatrix& matrix = program.Matrix;
     matrix.setDimensions(0, columns);
-    std::vector<double> rowLower, rowUpper;
+    std::vector<double>& rowLower = program.RowLower;
+    std::vector<double>& rowUpper = program.RowUpper;
     for (int32_t toA = 0; toA < columns; toA += perGame) {
         const std::array<int, 3> game = {toA, toA + 1, toA + 2};
         const std::array<double, 3> ones = {1.0, 1.0, 1.0};
@@ -128,14 +128,34 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
         rowLower.push_back(node.Need[c] - fromDraws[c]);
         rowUpper.push_back(COIN_DBL_MAX);
     }
+    return program;
+}
+
+// A solver holding the program, quiet, every column between 0 and 1.
+void Load(const Program& program, OsiClpSolverInterface& solver) {
+    const std::size_t columns = program.PerGame * program.GameOf.size();
     const std::vector<double> lower(columns, 0.0), upper(columns, 1.0), cost(columns, 0.0);
+    solver.messageHandler()->setLogLevel(0);
+    solver.loadProblem(program.Matrix, lower.data(), upper.data(), cost.data(),
+                       program.RowLower.data(), program.RowUpper.data());
+}
+
+}  // namespace
+
+ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
+                             StopCheck& stop, std::vector<GameResult>& results) {
+    if (model.HasOwn || stop.Stopped()) return ProgramAnswer::Unknown;
+    const Program built = BuildProgram(model, node);
+    if (built.GameOf.empty()) {
+        if (!Reaches(model, node, node.Results)) return ProgramAnswer::No;
+        results = node.Results;
+        return ProgramAnswer::Yes;
+    }
 
     const std::lock_guard<std::mutex> lock(SolverMutex());
     OsiClpSolverInterface solver;
-    solver.messageHandler()->setLogLevel(0);
-    solver.loadProblem(matrix, lower.data(), upper.data(), cost.data(), rowLower.data(),
-                       rowUpper.data());
-    for (int32_t column = 0; column < columns; ++column) solver.setInteger(column);
+    Load(built, solver);
+    for (int32_t column = 0; column < solver.getNumCols(); ++column) solver.setInteger(column);
     CbcModel program(solver);
     program.setLogLevel(0);
     program.messageHandler()->setLogLevel(0);
@@ -162,14 +182,25 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     const double* solution = program.bestSolution();
     if (solution == nullptr) return ProgramAnswer::Unknown;
     results = node.Results;
-    for (std::size_t i = 0; i < gameOf.size(); ++i) {
-        const double* game = solution + perGame * i;
-        results[gameOf[i]] = game[0] > 0.5   ? GameResult::ToA
-                             : game[1] > 0.5 ? GameResult::ToB
-                                             : GameResult::Draw;
+    for (std::size_t i = 0; i < built.GameOf.size(); ++i) {
+        const double* game = solution + built.PerGame * i;
+        results[built.GameOf[i]] = game[0] > 0.5   ? GameResult::ToA
+                                   : game[1] > 0.5 ? GameResult::ToB
+                                                   : GameResult::Draw;
     }
     // Only a completion that adds up in whole points counts.
     return Reaches(model, node, results) ? ProgramAnswer::Yes : ProgramAnswer::Unknown;
+}
+
+bool LinearRelaxationFails(const ReachModel& model, const ReachNode& node) {
+    if (model.HasOwn) return false;
+    const Program built = BuildProgram(model, node);
+    if (built.GameOf.empty()) return !Reaches(model, node, node.Results);
+    const std::lock_guard<std::mutex> lock(SolverMutex());
+    OsiClpSolverInterface solver;
+    Load(built, solver);
+    solver.initialSolve();
+    return solver.isProvenPrimalInfeasible();
 }
 
 }  // namespace kicktab::clinch

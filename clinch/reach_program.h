@@ -32,4 +32,11 @@ enum class ProgramAnswer : uint8_t {
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
                              StopCheck& stop, std::vector<GameResult>& results);
 
+// True when not even the program's linear relaxation (every column between
+// 0 and 1) has a solution, and so no completion exists; false says nothing.
+// Well under a millisecond. Counting points dropped it proves most of the
+// questions without a completion that get past the walk; counting points
+// won it proved none on the real seasons (the gap there is in whole points).
+bool LinearRelaxationFails(const ReachModel& model, const ReachNode& node);
+
 }  // namespace kicktab::clinch

@@ -88,6 +88,10 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
                    completion_))
         return true;
+    // Counting points dropped, the linear relaxation of the integer program
+    // settles most questions that have no completion for a fraction of the
+    // first round's cost (J2 2025 before 27: 4,047 of 5,413, 0.7 ms each).
+    if (model_.DrawPoints == 2 && LinearRelaxationFails(model_, stack_[0])) return false;
     // The first round has room for a straight path down and some.
     for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
         nodesLeft_ = nodes;
