@@ -126,7 +126,8 @@ const bool kRegistered = [] {
     for (const Slow& slow : {Slow{"2022", "J2", 31}, Slow{"2022", "J2", 32}, Slow{"2017", "J1", 23},
                              Slow{"2017", "J3", 23}, Slow{"2017", "J2", 28}, Slow{"2017", "J2", 30},
                              Slow{"2018", "J2", 31}, Slow{"2020", "J2", 30}, Slow{"2023", "J2", 32},
-                             Slow{"2024", "J1", 26}, Slow{"2025", "J2", 27}}) {
+                             Slow{"2024", "J1", 26}, Slow{"2025", "J2", 27}, Slow{"2024", "J3", 29},
+                             Slow{"2021", "J1", 22}, Slow{"2023", "J3", 28}}) {
         const std::string file = std::string("all-") + slow.Year + ".KTG";
         const std::string division = slow.Division;
         const int32_t before = slow.Before;

@@ -68,6 +68,9 @@ namespace {
 constexpr double kFirstProgramSeconds = 0.05;
 constexpr uint64_t kNodesBeforeLongProgram = 8192;
 constexpr double kLongProgramSeconds = 2.0;
+// Counting points dropped, the short round before the relaxation and the
+// program (J3 2024 before 29 settles most of its questions within it).
+constexpr uint64_t kProbeNodes = 64;
 }  // namespace
 
 // A depth-first search that goes astray near the top can stay lost for a
@@ -88,10 +91,25 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
                    completion_))
         return true;
-    // Counting points dropped, the linear relaxation of the integer program
-    // settles most questions that have no completion for a fraction of the
-    // first round's cost (J2 2025 before 27: 4,047 of 5,413, 0.7 ms each).
-    if (model_.DrawPoints == 2 && LinearRelaxationFails(model_, stack_[0])) return false;
+    // Counting points dropped, most questions the walk leaves have no
+    // completion, and on the large ones a first round costs several
+    // milliseconds without settling them: a short round settles the small
+    // ones, then the linear relaxation of the integer program proves most of
+    // the rest impossible in well under a millisecond, and the program
+    // itself most of what is left.
+    if (model_.DrawPoints == 2) {
+        nodesLeft_ = kProbeNodes;
+        random_ = 0;
+        hinted_ = true;
+        const Found found = Solve(0);
+        if (found != Found::Unknown) return found == Found::Yes;
+        if (stop_.Stopped() || LinearRelaxationFails(model_, stack_[0])) return false;
+        ++programTurns;
+        const ProgramAnswer answer =
+            SolveByProgram(model_, stack_[0], kFirstProgramSeconds, stop_, completion_);
+        if (answer != ProgramAnswer::Unknown) return answer == ProgramAnswer::Yes;
+        if (stop_.Stopped()) return false;
+    }
     // The first round has room for a straight path down and some.
     for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
         nodesLeft_ = nodes;
