@@ -15,6 +15,12 @@ namespace {
 // may read its stop check before it gives up; the branch is then explored.
 constexpr uint64_t kBranchReads = 20000;
 
+// A branch's best case is searched only where at least this many chosen
+// games are undecided. Nearer the leaves its search costs about what one of
+// the branch's few outcomes costs, and it mostly holds, which drops nothing
+// (J2 2023 before 32: 28,000 of 39,000 best cases held, 9 of its 24 s).
+constexpr int32_t kFewestGamesForBestCase = 3;
+
 class OutcomeTree {
   public:
     OutcomeTree(const MatchdayLeague& league, int32_t club, std::span<const int32_t> games,
@@ -101,7 +107,8 @@ class OutcomeTree {
     // first; then searches that give up when they run long. A zone whose
     // best-case search gave up here is not searched at a best case below:
     // a branch's best case is nearly as hard as its parent's, and those
-    // searches only ever save work.
+    // searches only ever save work. Near the leaves it is not searched at
+    // all (kFewestGamesForBestCase).
     void SettleBranch(int32_t depth, int64_t first, const std::vector<int32_t>& points,
                       std::vector<int32_t>& open, uint64_t& bestGaveUp) {
         const bool guarantee = verdict_ == ZoneVerdict::Guaranteed;
@@ -141,6 +148,7 @@ class OutcomeTree {
             if (memory_->Proved(best, z)) return false;
             const uint64_t bit = z < 64 ? uint64_t{1} << z : 0;
             if ((bestGaveUp & bit) != 0) return false;
+            if (depth_ - depth < kFewestGamesForBestCase) return false;
             StopCheck limited(stop_.Flag(), kBranchReads);
             Completion against;
             const bool gives = Ask(atBest, z, limited, &against);
