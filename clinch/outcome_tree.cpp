@@ -131,7 +131,17 @@ class OutcomeTree {
                 if (memory_->RefutedSomewhere(points, games, z)) return false;
                 StopCheck limited(stop_.Flag(), kBranchReads);
                 Completion against;
-                const bool gives = Ask(undecided, z, limited, &against);
+                // From the nearest failing completion of the later games,
+                // the branch's own games left to the search, as for an
+                // outcome (J2 2022 before 31 4.6 s to 2.6 s).
+                const std::vector<uint8_t>* nearest = memory_->Nearest(points, z);
+                Completion near;
+                if (nearest != nullptr) {
+                    near = *nearest;
+                    near.resize(undecided.Remaining.size(), kSearchChooses);
+                }
+                const bool gives =
+                    Ask(undecided, z, limited, &against, nearest != nullptr ? &near : nullptr);
                 if (limited.Stopped()) return false;
                 if (!gives) {
                     memory_->AddRefutation({against.data(), later_.size()});

@@ -129,7 +129,10 @@ std::vector<GameResult> ToProblem(const LeagueNow& now, int32_t club, bool point
         const uint8_t toA = completion[i];
         const GameResult aWins = pointsDropped ? GameResult::ToB : GameResult::ToA;
         const GameResult bWins = pointsDropped ? GameResult::ToA : GameResult::ToB;
-        results.push_back(toA == 3 ? aWins : toA == 0 ? bWins : GameResult::Draw);
+        results.push_back(toA == kSearchChooses ? GameResult::Any
+                          : toA == 3            ? aWins
+                          : toA == 0            ? bWins
+                                                : GameResult::Draw);
     }
     return results;
 }

@@ -36,6 +36,8 @@ int32_t WorstRank(const LeagueNow& now, int32_t club, int32_t enough, StopCheck&
 // the points its A gets (3, 1 or 0); its B gets 0, 1 or 3.
 using Completion = std::vector<uint8_t>;
 inline int32_t PointsToB(uint8_t toA) { return toA == 1 ? 1 : 3 - toA; }
+// In a `near` completion (below): a game whose result the search chooses.
+constexpr uint8_t kSearchChooses = 0xFF;
 
 // Whether every completion leaves fewer than k other clubs level with the
 // club or above it, and whether every completion leaves at least k other
@@ -45,7 +47,8 @@ inline int32_t PointsToB(uint8_t toA) { return toA == 1 ? 1 : 3 - toA; }
 // the club loses all its games and k others end level or above, or it
 // wins them all and fewer than k end above. `near`, when given, is a
 // completion that may be close to such a one (one that showed it at
-// points not far from these): the search starts from it.
+// points not far from these): the search starts from it. Its entries may
+// be kSearchChooses.
 bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop,
                 Completion* against = nullptr, const Completion* near = nullptr);
 bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop,
