@@ -155,6 +155,12 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     const std::lock_guard<std::mutex> lock(SolverMutex());
     OsiClpSolverInterface solver;
     Load(built, solver);
+    // The linear relaxation alone first: counting points dropped, it has no
+    // solution for most questions without a completion, and proves them in
+    // well under a millisecond, without the cost of setting up the cuts
+    // (J2 2025 before 27: 4,047 of 5,413). CBC then starts from its answer.
+    solver.initialSolve();
+    if (solver.isProvenPrimalInfeasible()) return ProgramAnswer::No;
     for (int32_t column = 0; column < solver.getNumCols(); ++column) solver.setInteger(column);
     CbcModel program(solver);
     program.setLogLevel(0);
@@ -190,17 +196,6 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     }
     // Only a completion that adds up in whole points counts.
     return Reaches(model, node, results) ? ProgramAnswer::Yes : ProgramAnswer::Unknown;
-}
-
-bool LinearRelaxationFails(const ReachModel& model, const ReachNode& node) {
-    if (model.HasOwn) return false;
-    const Program built = BuildProgram(model, node);
-    if (built.GameOf.empty()) return !Reaches(model, node, node.Results);
-    const std::lock_guard<std::mutex> lock(SolverMutex());
-    OsiClpSolverInterface solver;
-    Load(built, solver);
-    solver.initialSolve();
-    return solver.isProvenPrimalInfeasible();
 }
 
 }  // namespace kicktab::clinch

@@ -9,7 +9,9 @@
 // the search; the program's linear relaxation with CBC's cuts proves each
 // at its root in a few milliseconds. Yet a call costs milliseconds, where most
 // questions take the search microseconds, so the search asks the program
-// only when its first round did not settle the question.
+// only when a first round did not settle the question. The call solves the
+// linear relaxation alone first, which settles most questions without a
+// completion when counting points dropped.
 #pragma once
 
 #include <cstdint>
@@ -31,12 +33,5 @@ enum class ProgramAnswer : uint8_t {
 // receives the node's results with the program's for its undecided games.
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
                              StopCheck& stop, std::vector<GameResult>& results);
-
-// True when not even the program's linear relaxation (every column between
-// 0 and 1) has a solution, and so no completion exists; false says nothing.
-// Well under a millisecond. Counting points dropped it proves most of the
-// questions without a completion that get past the walk; counting points
-// won it proved none on the real seasons (the gap there is in whole points).
-bool LinearRelaxationFails(const ReachModel& model, const ReachNode& node);
 
 }  // namespace kicktab::clinch

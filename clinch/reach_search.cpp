@@ -68,8 +68,8 @@ namespace {
 constexpr double kFirstProgramSeconds = 0.05;
 constexpr uint64_t kNodesBeforeLongProgram = 8192;
 constexpr double kLongProgramSeconds = 2.0;
-// Counting points dropped, the short round before the relaxation and the
-// program (J3 2024 before 29 settles most of its questions within it).
+// Counting points dropped, the short round before the program (J3 2024
+// before 29 settles most of its questions within it).
 constexpr uint64_t kProbeNodes = 64;
 }  // namespace
 
@@ -94,28 +94,16 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     // Counting points dropped, most questions the walk leaves have no
     // completion, and on the large ones a first round costs several
     // milliseconds without settling them: a short round settles the small
-    // ones, then the linear relaxation of the integer program proves most of
-    // the rest impossible in well under a millisecond, and the program
-    // itself most of what is left.
+    // ones, and the program (its linear relaxation alone, mostly) the rest.
     if (model_.DrawPoints == 2) {
-        nodesLeft_ = kProbeNodes;
-        random_ = 0;
-        hinted_ = true;
-        const Found found = Solve(0);
-        if (found != Found::Unknown) return found == Found::Yes;
-        if (stop_.Stopped() || LinearRelaxationFails(model_, stack_[0])) return false;
-        ++programTurns;
-        const ProgramAnswer answer =
-            SolveByProgram(model_, stack_[0], kFirstProgramSeconds, stop_, completion_);
-        if (answer != ProgramAnswer::Unknown) return answer == ProgramAnswer::Yes;
-        if (stop_.Stopped()) return false;
+        Found found = Round(kProbeNodes, 0);
+        if (found == Found::Unknown && !stop_.Stopped())
+            found = AskProgram(kFirstProgramSeconds, programTurns);
+        if (found != Found::Unknown || stop_.Stopped()) return found == Found::Yes;
     }
     // The first round has room for a straight path down and some.
     for (uint64_t nodes = 2 * model_.Games.size() + 64, round = 0;; nodes *= 2, ++round) {
-        nodesLeft_ = nodes;
-        random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
-        hinted_ = round % 2 == 0;
-        const Found found = Solve(0);
+        const Found found = Round(nodes, round);
         if (found != Found::Unknown) return found == Found::Yes;
         if (stop_.Stopped()) return false;
         if (walk_.Find(stack_[0], stack_[0].Open, nullptr, kStepsPerNode * nodes, round, stop_,
@@ -125,14 +113,32 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
         spent += nodes;
         const bool first = programTurns == 0;
         if (first || (programTurns == 1 && spent >= kNodesBeforeLongProgram)) {
-            ++programTurns;
-            const ProgramAnswer answer = SolveByProgram(
-                model_, stack_[0], first ? kFirstProgramSeconds : kLongProgramSeconds, stop_,
-                completion_);
-            if (answer != ProgramAnswer::Unknown) return answer == ProgramAnswer::Yes;
+            const Found answer =
+                AskProgram(first ? kFirstProgramSeconds : kLongProgramSeconds, programTurns);
+            if (answer != Found::Unknown) return answer == Found::Yes;
             if (stop_.Stopped()) return false;
         }
     }
+}
+
+ReachSearch::Found ReachSearch::Round(uint64_t nodes, uint64_t round) {
+    nodesLeft_ = nodes;
+    random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
+    hinted_ = round % 2 == 0;
+    return Solve(0);
+}
+
+ReachSearch::Found ReachSearch::AskProgram(double seconds, int32_t& turns) {
+    ++turns;
+    switch (SolveByProgram(model_, stack_[0], seconds, stop_, completion_)) {
+        case ProgramAnswer::Yes:
+            return Found::Yes;
+        case ProgramAnswer::No:
+            return Found::No;
+        case ProgramAnswer::Unknown:
+            break;
+    }
+    return Found::Unknown;
 }
 
 ReachSearch::Found ReachSearch::Solve(std::size_t depth) {

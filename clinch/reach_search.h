@@ -48,6 +48,11 @@ class ReachSearch {
   private:
     enum class Found : uint8_t { Yes, No, Unknown };  // Unknown: out of nodes or stopped
     Found Solve(std::size_t depth);
+    // A round of the search from the root: up to `nodes` nodes, its order
+    // varied by the round's number (round 0: the relaxation's hint, no chance).
+    Found Round(uint64_t nodes, uint64_t round);
+    // One of the integer program's turns, counted in `turns`, on the root.
+    Found AskProgram(double seconds, int32_t& turns);
     Found Branch(std::size_t depth);
     // The game to decide next, and its outcomes (points to its A and B) in
     // the order to try them.

@@ -60,7 +60,6 @@ struct Asked {
     bool Settled = false;  // false: settling alone showed that no completion exists
     ProgramAnswer Answer = ProgramAnswer::Unknown;
     std::vector<GameResult> Results;
-    bool RelaxationFails = false;
 };
 
 Asked AskProgram(const ReachProblem& problem, const std::atomic<bool>* cancel = nullptr) {
@@ -72,13 +71,11 @@ Asked AskProgram(const ReachProblem& problem, const std::atomic<bool>* cancel = 
     if (!asked.Settled) return asked;
     StopCheck stop(cancel);
     asked.Answer = SolveByProgram(model, node, 30.0, stop, asked.Results);
-    asked.RelaxationFails = LinearRelaxationFails(model, node);
     return asked;
 }
 
 TEST(ReachProgram, AgreesWithEveryCompletionOnSmallProblems) {
     std::mt19937 rng(7);
-    int32_t failedRelaxations = 0;
     for (int32_t round = 0; round < 400; ++round) {
         ReachProblem problem;
         problem.DrawPoints = round % 2 == 0 ? 1 : 2;
@@ -106,13 +103,7 @@ TEST(ReachProgram, AgreesWithEveryCompletionOnSmallProblems) {
         if (asked.Answer == ProgramAnswer::Yes) {
             EXPECT_TRUE(ReachesAll(problem, asked.Results)) << name;
         }
-        // A failed relaxation is a proof that there is none.
-        if (asked.RelaxationFails) {
-            EXPECT_FALSE(some) << name;
-            ++failedRelaxations;
-        }
     }
-    EXPECT_GT(failedRelaxations, 0) << "the relaxation's proofs went untested";
 }
 
 // J2 2017 before its 28th matchday, after one outcome of that matchday: can
