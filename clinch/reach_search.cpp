@@ -10,6 +10,7 @@ ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop)
     : model_(problem),
       settler_(model_),
       walk_(model_),
+      draws_(model_),
       stop_(stop),
       stack_(model_.Games.size() + 2) {}
 
@@ -71,6 +72,10 @@ constexpr double kLongProgramSeconds = 2.0;
 // Counting points dropped, the short round before the program (J3 2024
 // before 29 settles most of its questions within it).
 constexpr uint64_t kProbeNodes = 64;
+// Counting points won, how long the draws are chosen and mended (see
+// reach_draws.h) before the first round.
+constexpr int32_t kDrawTries = 5;
+constexpr int32_t kDrawMends = 30;
 }  // namespace
 
 // A depth-first search that goes astray near the top can stay lost for a
@@ -90,6 +95,9 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     if (!settler_.Start(stack_[0], open, false)) return false;
     if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
                    completion_))
+        return true;
+    if (model_.DrawPoints == 1 &&
+        draws_.Find(stack_[0], kDrawTries, kDrawMends, 0, stop_, completion_))
         return true;
     // Counting points dropped, most questions the walk leaves have no
     // completion, and on the large ones a first round costs several

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "clinch/failed_nodes.h"
+#include "clinch/reach_draws.h"
 #include "clinch/reach.h"
 #include "clinch/reach_state.h"
 #include "clinch/reach_walk.h"
@@ -66,6 +67,7 @@ class ReachSearch {
     ReachModel model_;
     ReachSettler settler_;
     ReachWalk walk_;
+    DrawsThenWins draws_;
     StopCheck& stop_;
     // One node per decided game: the stack never grows, so references into
     // it stay valid down the recursion.

@@ -12,48 +12,13 @@
 
 #include "clinch/reach.h"
 #include "clinch/reach_state.h"
+#include "tests/clinch/reach_problems.h"
 
 namespace kicktab::clinch {
 namespace {
 
-// Whether the results (one per game of the problem) bring every club to its need.
-bool ReachesAll(const ReachProblem& problem, const std::vector<GameResult>& results) {
-    std::vector<int32_t> need = problem.Need;
-    for (std::size_t g = 0; g < problem.Games.size(); ++g) {
-        const Pairing& game = problem.Games[g];
-        if (results[g] == GameResult::ToA) need[game.A] -= 3;
-        if (results[g] == GameResult::ToB) need[game.B] -= 3;
-        if (results[g] == GameResult::Draw) {
-            need[game.A] -= problem.DrawPoints;
-            need[game.B] -= problem.DrawPoints;
-        }
-        if (results[g] == GameResult::Any) return false;
-    }
-    for (const int32_t n : need)
-        if (n > 0) return false;
-    return true;
-}
-
-// Every completion, one after another.
-bool SomeCompletionReachesAll(const ReachProblem& problem) {
-    std::vector<GameResult> results(problem.Games.size(), GameResult::ToA);
-    while (true) {
-        if (ReachesAll(problem, results)) return true;
-        std::size_t g = 0;
-        for (; g < results.size(); ++g) {
-            if (results[g] == GameResult::ToA) {
-                results[g] = GameResult::Draw;
-                break;
-            }
-            if (results[g] == GameResult::Draw) {
-                results[g] = GameResult::ToB;
-                break;
-            }
-            results[g] = GameResult::ToA;
-        }
-        if (g == results.size()) return false;
-    }
-}
+using test::ReachesAll;
+using test::SomeCompletionReachesAll;
 
 // The program asked as the search asks it: of the settled root, every club open.
 struct Asked {
@@ -77,20 +42,7 @@ Asked AskProgram(const ReachProblem& problem, const std::atomic<bool>* cancel = 
 TEST(ReachProgram, AgreesWithEveryCompletionOnSmallProblems) {
     std::mt19937 rng(7);
     for (int32_t round = 0; round < 400; ++round) {
-        ReachProblem problem;
-        problem.DrawPoints = round % 2 == 0 ? 1 : 2;
-        const int32_t clubs = 3 + static_cast<int32_t>(rng() % 4);
-        const int32_t games = 4 + static_cast<int32_t>(rng() % 6);
-        std::vector<int32_t> played(clubs, 0);
-        for (int32_t g = 0; g < games; ++g) {
-            const int32_t a = static_cast<int32_t>(rng() % clubs);
-            const int32_t b = (a + 1 + static_cast<int32_t>(rng() % (clubs - 1))) % clubs;
-            problem.Games.push_back({a, b});
-            ++played[a], ++played[b];
-        }
-        // Needs around what the games can give, so that both answers come up.
-        for (int32_t c = 0; c < clubs; ++c)
-            problem.Need.push_back(static_cast<int32_t>(rng() % (2 * played[c] + 2)));
+        const ReachProblem problem = test::RandomReachProblem(rng, round % 2 == 0 ? 1 : 2);
         const std::string name = "round " + std::to_string(round);
         const bool some = SomeCompletionReachesAll(problem);
         const Asked asked = AskProgram(problem);

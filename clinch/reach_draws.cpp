@@ -1,0 +1,125 @@
+#include "clinch/reach_draws.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace kicktab::clinch {
+namespace {
+
+// The flow's nodes: the source, the clubs, the games, the sink.
+constexpr int32_t kSource = 0;
+
+}  // namespace
+
+uint64_t DrawsThenWins::Random() {
+    random_ ^= random_ << 13;
+    random_ ^= random_ >> 7;
+    random_ ^= random_ << 17;
+    return random_;
+}
+
+int32_t DrawsThenWins::Wins(int32_t club) const {
+    const int32_t rest = need_[club] - model_.DrawPoints * draws_[club];
+    return rest <= 0 ? 0 : (rest + 2) / 3;
+}
+
+int32_t DrawsThenWins::Spared(int32_t game) const {
+    const Pairing& p = model_.Games[games_[game]];
+    const int32_t before = Wins(p.A) + Wins(p.B);
+    const auto after = [&](int32_t club) {
+        const int32_t rest = need_[club] - model_.DrawPoints * (draws_[club] + 1);
+        return rest <= 0 ? 0 : (rest + 2) / 3;
+    };
+    return before - after(p.A) - after(p.B);
+}
+
+void DrawsThenWins::Draw(int32_t game, bool drawn) {
+    const Pairing& p = model_.Games[games_[game]];
+    const int32_t step = drawn ? 1 : -1;
+    drawn_[game] = drawn ? 1 : 0;
+    draws_[p.A] += step;
+    draws_[p.B] += step;
+}
+
+int32_t DrawsThenWins::Place() {
+    const int32_t clubs = static_cast<int32_t>(need_.size());
+    const int32_t sink = 1 + clubs + static_cast<int32_t>(games_.size());
+    flow_.Reset(sink + 1);
+    int32_t wins = 0;
+    for (int32_t c = 0; c < clubs; ++c) {
+        const int32_t w = Wins(c);
+        if (w > 0) flow_.AddEdge(kSource, 1 + c, w);
+        wins += w;
+    }
+    toB_.assign(games_.size(), -1);
+    for (std::size_t i = 0; i < games_.size(); ++i) {
+        if (drawn_[i]) continue;
+        const Pairing& p = model_.Games[games_[i]];
+        const int32_t node = 1 + clubs + static_cast<int32_t>(i);
+        flow_.AddEdge(1 + p.A, node, 1);
+        toB_[i] = flow_.AddEdge(1 + p.B, node, 1);
+        flow_.AddEdge(node, sink, 1);
+    }
+    return wins - flow_.Run(kSource, sink, wins);
+}
+
+bool DrawsThenWins::Find(const ReachNode& node, int32_t tries, int32_t mends, uint64_t seed,
+                         StopCheck& stop, std::vector<GameResult>& results) {
+    if (model_.HasOwn) return false;
+    random_ = 0x9E3779B97F4A7C15ull * (seed + 1);
+    const int32_t clubs = model_.Clubs;
+    games_.clear();
+    for (int32_t g = 0; g < static_cast<int32_t>(node.Slots.size()); ++g)
+        if (node.Slots[g] == Slot::Undecided) games_.push_back(g);
+    need_.assign(clubs, 0);
+    for (int32_t c = 0; c < clubs; ++c)
+        if (node.Roles[c] == Role::Open) need_[c] = std::max(node.Need[c], 0);
+    // The draws a club would like: as many as leave it a whole number of
+    // wins to find (0, 1 or 2).
+    std::vector<int32_t> wanted(clubs, 0), order(games_.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
+    std::vector<int32_t> mendable;
+    for (int32_t t = 0; t < tries && !stop.Stopped(); ++t) {
+        for (int32_t c = 0; c < clubs; ++c) {
+            wanted[c] = 0;
+            while (need_[c] > 0 && (need_[c] - model_.DrawPoints * wanted[c]) % 3 != 0) ++wanted[c];
+        }
+        drawn_.assign(games_.size(), 0);
+        draws_.assign(clubs, 0);
+        for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[Random() % i]);
+        for (const int32_t i : order) {
+            const Pairing& p = model_.Games[games_[i]];
+            if (wanted[p.A] == 0 || wanted[p.B] == 0) continue;
+            Draw(i, true);
+            --wanted[p.A], --wanted[p.B];
+        }
+        for (int32_t m = 0;; ++m) {
+            if (Place() == 0) {
+                results = node.Results;
+                // A game that no club needs a win from may end any way.
+                for (std::size_t i = 0; i < games_.size(); ++i)
+                    results[games_[i]] = drawn_[i]                 ? GameResult::Draw
+                                         : flow_.Flow(toB_[i]) > 0 ? GameResult::ToB
+                                                                   : GameResult::ToA;
+                return true;
+            }
+            if (m == mends) break;
+            // The clubs that cannot get their wins: a draw among them that
+            // spares two wins gives them a win to spare in all; undoing a
+            // draw of theirs gives them a game.
+            mendable.clear();
+            for (std::size_t i = 0; i < games_.size(); ++i) {
+                const Pairing& p = model_.Games[games_[i]];
+                const bool a = flow_.SourceSide(1 + p.A), b = flow_.SourceSide(1 + p.B);
+                if (drawn_[i] ? a || b : a && b && Spared(static_cast<int32_t>(i)) >= 2)
+                    mendable.push_back(static_cast<int32_t>(i));
+            }
+            if (mendable.empty()) break;
+            const int32_t i = mendable[Random() % mendable.size()];
+            Draw(i, !drawn_[i]);
+        }
+    }
+    return false;
+}
+
+}  // namespace kicktab::clinch

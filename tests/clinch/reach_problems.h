@@ -1,0 +1,73 @@
+// Reach problems for the tests of the ways to a completion: small random
+// ones, and the brute-force answer (every completion, one after another).
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "clinch/reach.h"
+
+namespace kicktab::test {
+
+// Whether the results (one per game of the problem) bring every club to its need.
+inline bool ReachesAll(const clinch::ReachProblem& problem,
+                       const std::vector<clinch::GameResult>& results) {
+    using clinch::GameResult;
+    std::vector<int32_t> need = problem.Need;
+    for (std::size_t g = 0; g < problem.Games.size(); ++g) {
+        const clinch::Pairing& game = problem.Games[g];
+        if (results[g] == GameResult::ToA) need[game.A] -= 3;
+        if (results[g] == GameResult::ToB) need[game.B] -= 3;
+        if (results[g] == GameResult::Draw) {
+            need[game.A] -= problem.DrawPoints;
+            need[game.B] -= problem.DrawPoints;
+        }
+        if (results[g] == GameResult::Any) return false;
+    }
+    for (const int32_t n : need)
+        if (n > 0) return false;
+    return true;
+}
+
+inline bool SomeCompletionReachesAll(const clinch::ReachProblem& problem) {
+    using clinch::GameResult;
+    std::vector<GameResult> results(problem.Games.size(), GameResult::ToA);
+    while (true) {
+        if (ReachesAll(problem, results)) return true;
+        std::size_t g = 0;
+        for (; g < results.size(); ++g) {
+            if (results[g] == GameResult::ToA) {
+                results[g] = GameResult::Draw;
+                break;
+            }
+            if (results[g] == GameResult::Draw) {
+                results[g] = GameResult::ToB;
+                break;
+            }
+            results[g] = GameResult::ToA;
+        }
+        if (g == results.size()) return false;
+    }
+}
+
+// 3 to 6 clubs, 4 to 9 games, needs around what the games can give, so
+// that both answers come up.
+inline clinch::ReachProblem RandomReachProblem(std::mt19937& rng, int32_t drawPoints) {
+    clinch::ReachProblem problem;
+    problem.DrawPoints = drawPoints;
+    const int32_t clubs = 3 + static_cast<int32_t>(rng() % 4);
+    const int32_t games = 4 + static_cast<int32_t>(rng() % 6);
+    std::vector<int32_t> played(clubs, 0);
+    for (int32_t g = 0; g < games; ++g) {
+        const int32_t a = static_cast<int32_t>(rng() % clubs);
+        const int32_t b = (a + 1 + static_cast<int32_t>(rng() % (clubs - 1))) % clubs;
+        problem.Games.push_back({a, b});
+        ++played[a], ++played[b];
+    }
+    for (int32_t c = 0; c < clubs; ++c)
+        problem.Need.push_back(static_cast<int32_t>(rng() % (2 * played[c] + 2)));
+    return problem;
+}
+
+}  // namespace kicktab::test
