@@ -131,12 +131,19 @@ bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck
     ReachSearch search(problem, stop);
     if (!search.Root()) return false;
     const int32_t wanted = count - search.Base();
-    // From a completion near one, a short walk finds one at a fraction of
-    // the cost of choosing the clubs and searching.
-    const bool can =
-        wanted <= 0 || (wanted <= static_cast<int32_t>(search.Live().size()) &&
-                        ((near != nullptr && search.Walk(wanted, near)) ||
-                         (Chooser(search, relaxedOnly).Can(wanted) && !stop.Stopped())));
+    bool can = wanted <= 0;
+    if (!can && wanted <= static_cast<int32_t>(search.Live().size())) {
+        // From a completion near one, a short walk finds one at a fraction
+        // of the cost of choosing the clubs and searching. But most such
+        // questions have none, and the relaxation alone shows it in less
+        // time than the walk takes to give up (J2 2018 before 31: 34,500 of
+        // 36,500 questions, 3.4 s of walks).
+        if (near != nullptr && !relaxedOnly) {
+            if (!Chooser(search, true).Can(wanted)) return false;
+            can = search.Walk(wanted, near);
+        }
+        can = can || (Chooser(search, relaxedOnly).Can(wanted) && !stop.Stopped());
+    }
     if (can && completion != nullptr && problem.OwnGain < 0)
         completion->assign(
             search.Completion().begin(),
