@@ -73,7 +73,7 @@ constexpr double kLongProgramSeconds = 2.0;
 // before 29 settles most of its questions within it).
 constexpr uint64_t kProbeNodes = 64;
 // Counting points won, how long the draws are chosen and mended (see
-// reach_draws.h) before the first round.
+// reach_draws.h) before the walk and the first round.
 constexpr int32_t kDrawTries = 5;
 constexpr int32_t kDrawMends = 30;
 }  // namespace
@@ -93,11 +93,13 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     uint64_t spent = 0;
     int32_t programTurns = 0;
     if (!settler_.Start(stack_[0], open, false)) return false;
-    if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
-                   completion_))
-        return true;
+    // Counting points won, the draws first: they find what the walk finds,
+    // and more, in a fraction of the time the walk takes to give up.
     if (model_.DrawPoints == 1 &&
         draws_.Find(stack_[0], kDrawTries, kDrawMends, 0, stop_, completion_))
+        return true;
+    if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
+                   completion_))
         return true;
     // Counting points dropped, most questions the walk leaves have no
     // completion, and on the large ones a first round costs several
