@@ -13,14 +13,15 @@
 namespace kicktab::clinch {
 namespace {
 
+// What makes a set of clubs (one the relaxation allows) count as found: the
+// relaxation alone, a completion the draws find, or a completion by any
+// means (the search).
+enum class FoundBy : uint8_t { Relaxation, Draws, Search };
+
 class Chooser {
   public:
-    // With relaxedOnly, a set of clubs the relaxation allows counts as found.
-    Chooser(ReachSearch& search, bool relaxedOnly)
-        : search_(search),
-          relaxedOnly_(relaxedOnly),
-          open_(search.Clubs(), 0),
-          kept_(search.Clubs(), 0) {}
+    Chooser(ReachSearch& search, FoundBy by)
+        : search_(search), by_(by), open_(search.Clubs(), 0), kept_(search.Clubs(), 0) {}
 
     // Adds live clubs in order while the relaxation holds, then takes the
     // last ones out again until the clubs reach together: a lower bound.
@@ -117,33 +118,50 @@ class Chooser {
     }
 
     // Called with open_ passing the relaxation.
-    bool Found() { return relaxedOnly_ || search_.Together(open_); }
+    bool Found() {
+        switch (by_) {
+            case FoundBy::Relaxation:
+                return true;
+            case FoundBy::Draws:
+                return search_.ByDraws(open_);
+            case FoundBy::Search:
+                break;
+        }
+        return search_.Together(open_);
+    }
 
     ReachSearch& search_;
-    const bool relaxedOnly_;
+    const FoundBy by_;
     std::vector<uint8_t> open_, kept_;
     std::vector<int32_t> chosen_;
     int32_t wanted_ = 0;
 };
 
-bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck& stop,
+bool Can(const ReachProblem& problem, int32_t count, FoundBy by, StopCheck& stop,
          std::vector<GameResult>* completion, const std::vector<GameResult>* near) {
     ReachSearch search(problem, stop);
     if (!search.Root()) return false;
     const int32_t wanted = count - search.Base();
+    const int32_t live = static_cast<int32_t>(search.Live().size());
     bool can = wanted <= 0;
-    if (!can && wanted <= static_cast<int32_t>(search.Live().size())) {
+    if (!can && wanted <= live && by == FoundBy::Search) {
         // From a completion near one, a short walk finds one at a fraction
         // of the cost of choosing the clubs and searching. But most such
         // questions have none, and the relaxation alone shows it in less
         // time than the walk takes to give up (J2 2018 before 31: 34,500 of
         // 36,500 questions, 3.4 s of walks).
-        if (near != nullptr && !relaxedOnly) {
-            if (!Chooser(search, true).Can(wanted)) return false;
+        if (near != nullptr) {
+            if (!Chooser(search, FoundBy::Relaxation).Can(wanted)) return false;
             can = search.Walk(wanted, near);
         }
-        can = can || (Chooser(search, relaxedOnly).Can(wanted) && !stop.Stopped());
+        // Leaving one club out, the clubs that can reach together are mostly
+        // one of several sets the relaxation allows, and the search of a set
+        // without a completion costs milliseconds: counting points won, the
+        // draws (reach_draws.h) are tried on every such set first.
+        if (!can && wanted + 1 == live && problem.DrawPoints == 1)
+            can = Chooser(search, FoundBy::Draws).Can(wanted);
     }
+    if (!can && wanted <= live) can = Chooser(search, by).Can(wanted) && !stop.Stopped();
     if (can && completion != nullptr && problem.OwnGain < 0)
         completion->assign(
             search.Completion().begin(),
@@ -155,11 +173,11 @@ bool Can(const ReachProblem& problem, int32_t count, bool relaxedOnly, StopCheck
 
 bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop,
               std::vector<GameResult>* completion, const std::vector<GameResult>* near) {
-    return Can(problem, count, false, stop, completion, near);
+    return Can(problem, count, FoundBy::Search, stop, completion, near);
 }
 
 bool MightReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
-    return Can(problem, count, true, stop, nullptr, nullptr);
+    return Can(problem, count, FoundBy::Relaxation, stop, nullptr, nullptr);
 }
 
 int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& stop) {
@@ -168,7 +186,7 @@ int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& sto
     const int32_t base = search.Base();
     const int32_t live = static_cast<int32_t>(search.Live().size());
     if (base >= enough) return base;
-    Chooser chooser(search, false);
+    Chooser chooser(search, FoundBy::Search);
     int32_t most = chooser.Greedy();
     while (base + most < enough && most < live && !stop.Stopped() && chooser.Can(most + 1)) ++most;
     return base + most;

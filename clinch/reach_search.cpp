@@ -131,6 +131,11 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     }
 }
 
+bool ReachSearch::ByDraws(const std::vector<uint8_t>& open) {
+    return model_.DrawPoints == 1 && settler_.Start(stack_[0], open, false) &&
+           draws_.Find(stack_[0], kDrawTries, kDrawMends, 0, stop_, completion_);
+}
+
 ReachSearch::Found ReachSearch::Round(uint64_t nodes, uint64_t round) {
     nodesLeft_ = nodes;
     random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "clinch/failed_nodes.h"
-#include "clinch/reach_draws.h"
 #include "clinch/reach.h"
+#include "clinch/reach_draws.h"
 #include "clinch/reach_state.h"
 #include "clinch/reach_walk.h"
 #include "clinch/set_bound.h"
@@ -36,6 +36,9 @@ class ReachSearch {
     // whether some completion does.
     bool Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall = nullptr);
     bool Together(const std::vector<uint8_t>& open);
+    // The same by the draws alone (see reach_draws.h), counting points won:
+    // true when they find a completion; false says nothing.
+    bool ByDraws(const std::vector<uint8_t>& open);
     // After Root: a short walk (see ReachWalk) for `count` live clubs
     // reaching their need together, from `start` (per game; may be null).
     bool Walk(int32_t count, const std::vector<GameResult>* start);
