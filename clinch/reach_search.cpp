@@ -70,8 +70,12 @@ constexpr double kFirstProgramSeconds = 0.05;
 constexpr uint64_t kNodesBeforeLongProgram = 8192;
 constexpr double kLongProgramSeconds = 2.0;
 // Counting points dropped, the short round before the program (J3 2024
-// before 29 settles most of its questions within it).
+// before 29 settles most of its questions within it), where at most so
+// many games are undecided: it settled 60-90 % of the questions up to 60
+// games (J3 2024 before 29, J2 2017 before 30), but 86 of 2,600 from 70 on
+// (J2 2025 before 27, J1 2024 before 26), 0.6 ms each.
 constexpr uint64_t kProbeNodes = 64;
+constexpr std::ptrdiff_t kMostGamesToProbe = 64;
 // Counting points won, how long the draws are chosen and mended (see
 // reach_draws.h) before the walk and the first round.
 constexpr int32_t kDrawTries = 5;
@@ -106,7 +110,9 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
     // milliseconds without settling them: a short round settles the small
     // ones, and the program (its linear relaxation alone, mostly) the rest.
     if (model_.DrawPoints == 2) {
-        Found found = Round(kProbeNodes, 0);
+        const auto undecided =
+            std::count(stack_[0].Slots.begin(), stack_[0].Slots.end(), Slot::Undecided);
+        Found found = undecided <= kMostGamesToProbe ? Round(kProbeNodes, 0) : Found::Unknown;
         if (found == Found::Unknown && !stop_.Stopped())
             found = AskProgram(kFirstProgramSeconds, programTurns);
         if (found != Found::Unknown || stop_.Stopped()) return found == Found::Yes;
