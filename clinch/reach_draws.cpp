@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "clinch/xorshift.h"
+
 namespace kicktab::clinch {
 namespace {
 
@@ -10,13 +12,6 @@ namespace {
 constexpr int32_t kSource = 0;
 
 }  // namespace
-
-uint64_t DrawsThenWins::Random() {
-    random_ ^= random_ << 13;
-    random_ ^= random_ >> 7;
-    random_ ^= random_ << 17;
-    return random_;
-}
 
 int32_t DrawsThenWins::Wins(int32_t club) const {
     const int32_t rest = need_[club] - model_.DrawPoints * draws_[club];
@@ -66,7 +61,7 @@ int32_t DrawsThenWins::Place() {
 bool DrawsThenWins::Find(const ReachNode& node, int32_t tries, int32_t mends, uint64_t seed,
                          StopCheck& stop, std::vector<GameResult>& results) {
     if (model_.HasOwn) return false;
-    random_ = 0x9E3779B97F4A7C15ull * (seed + 1);
+    random_ = XorshiftSeed(seed);
     const int32_t clubs = model_.Clubs;
     games_.clear();
     for (int32_t g = 0; g < static_cast<int32_t>(node.Slots.size()); ++g)
@@ -86,7 +81,8 @@ bool DrawsThenWins::Find(const ReachNode& node, int32_t tries, int32_t mends, ui
         }
         drawn_.assign(games_.size(), 0);
         draws_.assign(clubs, 0);
-        for (std::size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[Random() % i]);
+        for (std::size_t i = order.size(); i > 1; --i)
+            std::swap(order[i - 1], order[Xorshift(random_) % i]);
         for (const int32_t i : order) {
             const Pairing& p = model_.Games[games_[i]];
             if (wanted[p.A] == 0 || wanted[p.B] == 0) continue;
@@ -115,7 +111,7 @@ bool DrawsThenWins::Find(const ReachNode& node, int32_t tries, int32_t mends, ui
                     mendable.push_back(static_cast<int32_t>(i));
             }
             if (mendable.empty()) break;
-            const int32_t i = mendable[Random() % mendable.size()];
+            const int32_t i = mendable[Xorshift(random_) % mendable.size()];
             Draw(i, !drawn_[i]);
         }
     }

@@ -35,7 +35,6 @@ class DrawsThenWins {
               std::vector<GameResult>& results);
 
   private:
-    uint64_t Random();
     // The wins a club needs besides what its draws give it.
     int32_t Wins(int32_t club) const;
     // How many wins drawing the game spares its two clubs together.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "clinch/reach_program.h"
+#include "clinch/xorshift.h"
 
 namespace kicktab::clinch {
 
@@ -144,7 +145,7 @@ bool ReachSearch::ByDraws(const std::vector<uint8_t>& open) {
 
 ReachSearch::Found ReachSearch::Round(uint64_t nodes, uint64_t round) {
     nodesLeft_ = nodes;
-    random_ = round == 0 ? 0 : 0x9E3779B97F4A7C15ull * round;
+    random_ = round == 0 ? 0 : XorshiftSeed(round - 1);
     hinted_ = round % 2 == 0;
     return Solve(0);
 }
@@ -181,13 +182,7 @@ ReachSearch::Found ReachSearch::Solve(std::size_t depth) {
 }
 
 // 0 in the first round; afterwards a different number each call.
-uint64_t ReachSearch::Random() {
-    if (random_ == 0) return 0;
-    random_ ^= random_ << 13;
-    random_ ^= random_ >> 7;
-    random_ ^= random_ << 17;
-    return random_;
-}
+uint64_t ReachSearch::Random() { return random_ == 0 ? 0 : Xorshift(random_); }
 
 ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
     const auto slack = [&](int32_t c) { return 3 * node.Left[c] - node.Need[c]; };

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "clinch/xorshift.h"
+
 namespace kicktab::clinch {
 namespace {
 
@@ -11,13 +13,6 @@ constexpr uint64_t kStepsPerRead = 256;
 int32_t Positive(int32_t v) { return v > 0 ? v : 0; }
 
 }  // namespace
-
-uint64_t ReachWalk::Random() {
-    random_ ^= random_ << 13;
-    random_ ^= random_ >> 7;
-    random_ ^= random_ << 17;
-    return random_;
-}
 
 int32_t ReachWalk::ToA(GameResult r) const {
     return r == GameResult::ToA ? 3 : r == GameResult::Draw ? model_.DrawPoints : 0;
@@ -109,7 +104,7 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
                      uint64_t steps, uint64_t seed, StopCheck& stop,
                      std::vector<GameResult>& results) {
     if (model_.HasOwn) return false;
-    random_ = 0x9E3779B97F4A7C15ull * (seed + 1);
+    random_ = XorshiftSeed(seed);
     Start(node, start);
     if (count > static_cast<int32_t>(clubs_.size())) return false;
     Aim(count);
@@ -120,7 +115,7 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
         // A club aimed at and still short, at random.
         int32_t club = -1;
         for (int32_t i = 0, seen = 0; i < static_cast<int32_t>(clubs_.size()); ++i)
-            if (aimed_[clubs_[i]] && short_[clubs_[i]] > 0 && Random() % ++seen == 0)
+            if (aimed_[clubs_[i]] && short_[clubs_[i]] > 0 && Xorshift(random_) % ++seen == 0)
                 club = clubs_[i];
         // The change in its favour that leaves the least shortfall in all,
         // each club's weighed, unless it touches a game changed lately (and
@@ -137,7 +132,7 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
                 const int32_t change = WeightedChange(i, r);
                 if (bestGame < 0 || change < bestChange) {
                     bestGame = i, bestResult = r, bestChange = change, ties = 1;
-                } else if (change == bestChange && Random() % ++ties == 0) {
+                } else if (change == bestChange && Xorshift(random_) % ++ties == 0) {
                     bestGame = i, bestResult = r;
                 }
             }
@@ -151,7 +146,7 @@ bool ReachWalk::Find(const ReachNode& node, int32_t count, const std::vector<Gam
         if (bestGame < 0) continue;
         Set(bestGame, bestResult);
         Aim(count);
-        tabuUntil_[bestGame] = step + 2 + Random() % 4;
+        tabuUntil_[bestGame] = step + 2 + Xorshift(random_) % 4;
     }
     results = node.Results;
     for (std::size_t i = 0; i < games_.size(); ++i) results[games_[i]] = now_[i];

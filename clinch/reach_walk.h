@@ -36,7 +36,6 @@ class ReachWalk {
               uint64_t steps, uint64_t seed, StopCheck& stop, std::vector<GameResult>& results);
 
   private:
-    uint64_t Random();
     // Points the game's A and B get for a result.
     int32_t ToA(GameResult r) const;
     int32_t ToB(GameResult r) const;

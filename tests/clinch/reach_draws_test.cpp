@@ -18,21 +18,18 @@ namespace kicktab::clinch {
 namespace {
 
 struct Found {
-    bool Settled = false;  // false: settling alone showed that no completion exists
+    bool Settled = false;
     bool Yes = false;
     std::vector<GameResult> Results;
 };
 
-// Asked as the search asks it: of the settled root, every club open.
 Found FindByDraws(const ReachProblem& problem, int32_t tries = 5, int32_t mends = 30) {
-    const ReachModel model(problem);
-    ReachSettler settler(model);
-    ReachNode node;
+    const test::SettledRoot root(problem);
     Found found;
-    found.Settled = settler.Start(node, std::vector<uint8_t>(model.Clubs, 1), false);
+    found.Settled = root.Settled;
     if (!found.Settled) return found;
     StopCheck stop(nullptr);
-    found.Yes = DrawsThenWins(model).Find(node, tries, mends, 0, stop, found.Results);
+    found.Yes = DrawsThenWins(root.Model).Find(root.Node, tries, mends, 0, stop, found.Results);
     return found;
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clinch/reach.h"
+#include "clinch/reach_state.h"
 
 namespace kicktab::test {
 
@@ -50,6 +51,18 @@ inline bool SomeCompletionReachesAll(const clinch::ReachProblem& problem) {
         if (g == results.size()) return false;
     }
 }
+
+// A problem's root as the searches settle it before asking: every club
+// open, the games against no one left to decide.
+struct SettledRoot {
+    explicit SettledRoot(const clinch::ReachProblem& problem) : Model(problem) {
+        clinch::ReachSettler settler(Model);
+        Settled = settler.Start(Node, std::vector<uint8_t>(Model.Clubs, 1), false);
+    }
+    clinch::ReachModel Model;
+    clinch::ReachNode Node;
+    bool Settled = false;  // false: settling alone showed that no completion exists
+};
 
 // 3 to 6 clubs, 4 to 9 games, needs around what the games can give, so
 // that both answers come up.

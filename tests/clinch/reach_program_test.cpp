@@ -20,22 +20,20 @@ namespace {
 using test::ReachesAll;
 using test::SomeCompletionReachesAll;
 
-// The program asked as the search asks it: of the settled root, every club open.
+// The program asked as the search asks it, of the settled root.
 struct Asked {
-    bool Settled = false;  // false: settling alone showed that no completion exists
+    bool Settled = false;
     ProgramAnswer Answer = ProgramAnswer::Unknown;
     std::vector<GameResult> Results;
 };
 
 Asked AskProgram(const ReachProblem& problem, const std::atomic<bool>* cancel = nullptr) {
-    const ReachModel model(problem);
-    ReachSettler settler(model);
-    ReachNode node;
+    const test::SettledRoot root(problem);
     Asked asked;
-    asked.Settled = settler.Start(node, std::vector<uint8_t>(model.Clubs, 1), false);
+    asked.Settled = root.Settled;
     if (!asked.Settled) return asked;
     StopCheck stop(cancel);
-    asked.Answer = SolveByProgram(model, node, 30.0, stop, asked.Results);
+    asked.Answer = SolveByProgram(root.Model, root.Node, 30.0, stop, asked.Results);
     return asked;
 }
 
