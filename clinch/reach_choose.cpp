@@ -15,8 +15,9 @@ namespace {
 
 // What makes a set of clubs (one the relaxation allows) count as found: the
 // relaxation alone, a completion the draws find, or a completion by any
-// means (the search).
-enum class FoundBy : uint8_t { Relaxation, Draws, Search };
+// means (the search; after a pass with the draws that found none, the
+// search without them: that pass tried every set this one can reach).
+enum class FoundBy : uint8_t { Relaxation, Draws, Search, SearchAfterDraws };
 
 class Chooser {
   public:
@@ -125,9 +126,10 @@ class Chooser {
             case FoundBy::Draws:
                 return search_.ByDraws(open_);
             case FoundBy::Search:
+            case FoundBy::SearchAfterDraws:
                 break;
         }
-        return search_.Together(open_);
+        return search_.Together(open_, by_ == FoundBy::SearchAfterDraws);
     }
 
     ReachSearch& search_;
@@ -144,6 +146,7 @@ bool Can(const ReachProblem& problem, int32_t count, FoundBy by, StopCheck& stop
     const int32_t wanted = count - search.Base();
     const int32_t live = static_cast<int32_t>(search.Live().size());
     bool can = wanted <= 0;
+    FoundBy then = by;
     if (!can && wanted <= live && by == FoundBy::Search) {
         // From a completion near one, a short walk finds one at a fraction
         // of the cost of choosing the clubs and searching. But most such
@@ -158,10 +161,12 @@ bool Can(const ReachProblem& problem, int32_t count, FoundBy by, StopCheck& stop
         // one of several sets the relaxation allows, and the search of a set
         // without a completion costs milliseconds: counting points won, the
         // draws (reach_draws.h) are tried on every such set first.
-        if (!can && wanted + 1 == live && problem.DrawPoints == 1)
+        if (!can && wanted + 1 == live && problem.DrawPoints == 1) {
             can = Chooser(search, FoundBy::Draws).Can(wanted);
+            then = FoundBy::SearchAfterDraws;
+        }
     }
-    if (!can && wanted <= live) can = Chooser(search, by).Can(wanted) && !stop.Stopped();
+    if (!can && wanted <= live) can = Chooser(search, then).Can(wanted) && !stop.Stopped();
     if (can && completion != nullptr && problem.OwnGain < 0)
         completion->assign(
             search.Completion().begin(),

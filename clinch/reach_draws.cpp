@@ -13,19 +13,15 @@ constexpr int32_t kSource = 0;
 
 }  // namespace
 
-int32_t DrawsThenWins::Wins(int32_t club) const {
-    const int32_t rest = need_[club] - model_.DrawPoints * draws_[club];
+int32_t DrawsThenWins::Wins(int32_t club, int32_t draws) const {
+    const int32_t rest = need_[club] - model_.DrawPoints * draws;
     return rest <= 0 ? 0 : (rest + 2) / 3;
 }
 
 int32_t DrawsThenWins::Spared(int32_t game) const {
     const Pairing& p = model_.Games[games_[game]];
-    const int32_t before = Wins(p.A) + Wins(p.B);
-    const auto after = [&](int32_t club) {
-        const int32_t rest = need_[club] - model_.DrawPoints * (draws_[club] + 1);
-        return rest <= 0 ? 0 : (rest + 2) / 3;
-    };
-    return before - after(p.A) - after(p.B);
+    return Wins(p.A, draws_[p.A]) - Wins(p.A, draws_[p.A] + 1) + Wins(p.B, draws_[p.B]) -
+           Wins(p.B, draws_[p.B] + 1);
 }
 
 void DrawsThenWins::Draw(int32_t game, bool drawn) {
@@ -42,7 +38,7 @@ int32_t DrawsThenWins::Place() {
     flow_.Reset(sink + 1);
     int32_t wins = 0;
     for (int32_t c = 0; c < clubs; ++c) {
-        const int32_t w = Wins(c);
+        const int32_t w = Wins(c, draws_[c]);
         if (w > 0) flow_.AddEdge(kSource, 1 + c, w);
         wins += w;
     }
@@ -71,14 +67,14 @@ bool DrawsThenWins::Find(const ReachNode& node, int32_t tries, int32_t mends, ui
         if (node.Roles[c] == Role::Open) need_[c] = std::max(node.Need[c], 0);
     // The draws a club would like: as many as leave it a whole number of
     // wins to find (0, 1 or 2).
-    std::vector<int32_t> wanted(clubs, 0), order(games_.size());
+    std::vector<int32_t> wantedAtFirst(clubs, 0), wanted, order(games_.size());
+    for (int32_t c = 0; c < clubs; ++c)
+        while (need_[c] > 0 && (need_[c] - model_.DrawPoints * wantedAtFirst[c]) % 3 != 0)
+            ++wantedAtFirst[c];
     for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int32_t>(i);
     std::vector<int32_t> mendable;
     for (int32_t t = 0; t < tries && !stop.Stopped(); ++t) {
-        for (int32_t c = 0; c < clubs; ++c) {
-            wanted[c] = 0;
-            while (need_[c] > 0 && (need_[c] - model_.DrawPoints * wanted[c]) % 3 != 0) ++wanted[c];
-        }
+        wanted = wantedAtFirst;
         drawn_.assign(games_.size(), 0);
         draws_.assign(clubs, 0);
         for (std::size_t i = order.size(); i > 1; --i)

@@ -35,8 +35,8 @@ class DrawsThenWins {
               std::vector<GameResult>& results);
 
   private:
-    // The wins a club needs besides what its draws give it.
-    int32_t Wins(int32_t club) const;
+    // The wins a club needs besides what `draws` draws give it.
+    int32_t Wins(int32_t club, int32_t draws) const;
     // How many wins drawing the game spares its two clubs together.
     int32_t Spared(int32_t game) const;
     void Draw(int32_t game, bool drawn);

@@ -93,16 +93,14 @@ constexpr int32_t kDrawMends = 30;
 // it finds one long before the search, and where there is none, the search
 // proves it in at most about twice its own time. Between the rounds the
 // integer program gets its turns (see above).
-bool ReachSearch::Together(const std::vector<uint8_t>& open) {
+bool ReachSearch::Together(const std::vector<uint8_t>& open, bool drawsFailed) {
     constexpr uint64_t kStepsPerNode = 16;
     uint64_t spent = 0;
     int32_t programTurns = 0;
     if (!settler_.Start(stack_[0], open, false)) return false;
     // Counting points won, the draws first: they find what the walk finds,
     // and more, in a fraction of the time the walk takes to give up.
-    if (model_.DrawPoints == 1 &&
-        draws_.Find(stack_[0], kDrawTries, kDrawMends, 0, stop_, completion_))
-        return true;
+    if (!drawsFailed && DrawsFromRoot()) return true;
     if (walk_.Find(stack_[0], stack_[0].Open, nullptr, 4 * model_.Games.size() + 64, 99, stop_,
                    completion_))
         return true;
@@ -139,7 +137,11 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open) {
 }
 
 bool ReachSearch::ByDraws(const std::vector<uint8_t>& open) {
-    return model_.DrawPoints == 1 && settler_.Start(stack_[0], open, false) &&
+    return settler_.Start(stack_[0], open, false) && DrawsFromRoot();
+}
+
+bool ReachSearch::DrawsFromRoot() {
+    return model_.DrawPoints == 1 &&
            draws_.Find(stack_[0], kDrawTries, kDrawMends, 0, stop_, completion_);
 }
 

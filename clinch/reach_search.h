@@ -35,7 +35,9 @@ class ReachSearch {
     // whether the relaxation can meet their needs (see ReachSettler), and
     // whether some completion does.
     bool Relaxed(const std::vector<uint8_t>& open, Shortfall* shortfall = nullptr);
-    bool Together(const std::vector<uint8_t>& open);
+    // With `drawsFailed`, ByDraws already gave up on these clubs, and the
+    // draws (the same every time) are not tried again.
+    bool Together(const std::vector<uint8_t>& open, bool drawsFailed = false);
     // The same by the draws alone (see reach_draws.h), counting points won:
     // true when they find a completion; false says nothing.
     bool ByDraws(const std::vector<uint8_t>& open);
@@ -51,6 +53,8 @@ class ReachSearch {
 
   private:
     enum class Found : uint8_t { Yes, No, Unknown };  // Unknown: out of nodes or stopped
+    // Counting points won, the draws on the settled root.
+    bool DrawsFromRoot();
     Found Solve(std::size_t depth);
     // A round of the search from the root: up to `nodes` nodes, its order
     // varied by the round's number (round 0: the relaxation's hint, no chance).
