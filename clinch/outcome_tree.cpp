@@ -6,6 +6,7 @@
 
 #include "clinch/questions.h"
 #include "clinch/settled_ties.h"
+#include "clinch/short_sets.h"
 #include "clinch/verdict_memory.h"
 
 namespace kicktab::clinch {
@@ -211,8 +212,8 @@ class OutcomeTree {
     bool Ask(const LeagueNow& now, int32_t z, StopCheck& stop, Completion* against,
              const Completion* near = nullptr) const {
         return verdict_ == ZoneVerdict::Guaranteed
-                   ? Guaranteed(now, club_, ks_[z], stop, against, near)
-                   : Eliminated(now, club_, ks_[z], stop, against, near);
+                   ? Guaranteed(now, club_, ks_[z], stop, against, near, &shortSets_)
+                   : Eliminated(now, club_, ks_[z], stop, against, near, &shortSets_);
     }
 
     bool Refuted(const std::vector<int32_t>& points, int32_t z) {
@@ -297,6 +298,9 @@ class OutcomeTree {
     std::vector<int32_t> leftOutGames_;  // per club: its coming games left out
     std::vector<OutcomeSet> sets_;       // per zone
     std::optional<VerdictMemory> memory_;
+    // Sets of clubs found short by one question, for the next (Ask is const:
+    // what it remembers only saves work).
+    mutable ShortSets shortSets_;
     std::vector<uint8_t> flags_, refuted_;
 };
 

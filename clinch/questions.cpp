@@ -140,7 +140,7 @@ std::vector<GameResult> ToProblem(const LeagueNow& now, int32_t club, bool point
 }  // namespace
 
 bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, Completion* against,
-                const Completion* near) {
+                const Completion* near, ShortSets* shortSets) {
     // The club loses all its games: who could get level with it or above.
     int32_t could = 0;
     for (int32_t y = 0; y < now.Clubs; ++y)
@@ -169,7 +169,7 @@ bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, 
     std::vector<GameResult> found, start;
     if (near != nullptr) start = ToProblem(now, club, false, *near);
     if (CanReach(LevelWith(now, club, false), k, stop, against != nullptr ? &found : nullptr,
-                 near != nullptr ? &start : nullptr)) {
+                 near != nullptr ? &start : nullptr, shortSets)) {
         if (against != nullptr) *against = FromProblem(now, club, false, false, found);
         return false;
     }
@@ -177,7 +177,7 @@ bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, 
 }
 
 bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, Completion* against,
-                const Completion* near) {
+                const Completion* near, ShortSets* shortSets) {
     // The club wins all its games: who stays above its maximum whatever
     // happens, and who could pass it on its own.
     const int32_t most = now.Points[club] + 3 * now.GamesLeft[club];
@@ -213,7 +213,8 @@ bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop, 
     std::vector<GameResult> found, start;
     if (near != nullptr) start = ToProblem(now, club, true, *near);
     if (CanReach(StayBelowMax(now, club), now.Clubs - k, stop,
-                 against != nullptr ? &found : nullptr, near != nullptr ? &start : nullptr)) {
+                 against != nullptr ? &found : nullptr, near != nullptr ? &start : nullptr,
+                 shortSets)) {
         if (against != nullptr) *against = FromProblem(now, club, true, true, found);
         return false;
     }

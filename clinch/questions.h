@@ -48,10 +48,13 @@ constexpr uint8_t kSearchChooses = 0xFF;
 // wins them all and fewer than k end above. `near`, when given, is a
 // completion that may be close to such a one (one that showed it at
 // points not far from these): the search starts from it. Its entries may
-// be kSearchChooses.
+// be kSearchChooses. `shortSets`, when given, is shared by the questions
+// about one club and one of the two (see short_sets.h).
 bool Guaranteed(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop,
-                Completion* against = nullptr, const Completion* near = nullptr);
+                Completion* against = nullptr, const Completion* near = nullptr,
+                ShortSets* shortSets = nullptr);
 bool Eliminated(const LeagueNow& now, int32_t club, int32_t k, StopCheck& stop,
-                Completion* against = nullptr, const Completion* near = nullptr);
+                Completion* against = nullptr, const Completion* near = nullptr,
+                ShortSets* shortSets = nullptr);
 
 }  // namespace kicktab::clinch

@@ -57,15 +57,19 @@ class StopCheck {
 // 3 to its A, a draw, 3 to its B, or any result (it does not matter).
 enum class GameResult : uint8_t { ToA, Draw, ToB, Any };
 
+class ShortSets;
+
 // Whether some completion brings at least `count` clubs to their need (and,
 // with own games, gives the club exactly OwnGain). False when stopped.
 // When true and `completion` is given, it receives one such completion,
 // per entry of problem.Games (only without own games; else left alone).
 // `near`, when given (per entry of problem.Games), is a completion that
-// may be close to one: a short walk from it is tried first.
+// may be close to one: a short walk from it is tried first. `shortSets`,
+// when given, remembers the sets of clubs found short, for later problems
+// of the same clubs (see short_sets.h).
 bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop,
               std::vector<GameResult>* completion = nullptr,
-              const std::vector<GameResult>* near = nullptr);
+              const std::vector<GameResult>* near = nullptr, ShortSets* shortSets = nullptr);
 
 // False when no assignment of the relaxation (see reach_state.h) brings
 // `count` clubs to their need, and so no completion either; true does not

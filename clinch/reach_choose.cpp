@@ -85,8 +85,10 @@ class Chooser {
         Shortfall shortfall;
         if (search_.Relaxed(open_, &shortfall)) {
             if (Found()) return true;
+            // One club of the set found short must go; without one, any.
             shortfall = {{}, {}, 1};
-            for (const int32_t c : search_.Live()) {
+            const std::vector<int32_t>& found = search_.ShortClubs();
+            for (const int32_t c : found.empty() ? search_.Live() : found) {
                 if (!open_[c]) continue;
                 shortfall.Clubs.push_back(c);
                 shortfall.Demands.push_back(1);
@@ -140,8 +142,9 @@ class Chooser {
 };
 
 bool Can(const ReachProblem& problem, int32_t count, FoundBy by, StopCheck& stop,
-         std::vector<GameResult>* completion, const std::vector<GameResult>* near) {
-    ReachSearch search(problem, stop);
+         std::vector<GameResult>* completion, const std::vector<GameResult>* near,
+         ShortSets* shortSets) {
+    ReachSearch search(problem, stop, shortSets);
     if (!search.Root()) return false;
     const int32_t wanted = count - search.Base();
     const int32_t live = static_cast<int32_t>(search.Live().size());
@@ -177,12 +180,13 @@ bool Can(const ReachProblem& problem, int32_t count, FoundBy by, StopCheck& stop
 }  // namespace
 
 bool CanReach(const ReachProblem& problem, int32_t count, StopCheck& stop,
-              std::vector<GameResult>* completion, const std::vector<GameResult>* near) {
-    return Can(problem, count, FoundBy::Search, stop, completion, near);
+              std::vector<GameResult>* completion, const std::vector<GameResult>* near,
+              ShortSets* shortSets) {
+    return Can(problem, count, FoundBy::Search, stop, completion, near, shortSets);
 }
 
 bool MightReach(const ReachProblem& problem, int32_t count, StopCheck& stop) {
-    return Can(problem, count, FoundBy::Relaxation, stop, nullptr, nullptr);
+    return Can(problem, count, FoundBy::Relaxation, stop, nullptr, nullptr, nullptr);
 }
 
 int32_t MostReaching(const ReachProblem& problem, int32_t enough, StopCheck& stop) {

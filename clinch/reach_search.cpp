@@ -7,12 +7,14 @@
 
 namespace kicktab::clinch {
 
-ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop)
+ReachSearch::ReachSearch(const ReachProblem& problem, StopCheck& stop, ShortSets* shortSets)
     : model_(problem),
       settler_(model_),
       walk_(model_),
       draws_(model_),
       stop_(stop),
+      shortSets_(shortSets),
+      games_(model_),
       stack_(model_.Games.size() + 2) {}
 
 bool ReachSearch::Root() {
@@ -83,6 +85,15 @@ constexpr int32_t kDrawTries = 5;
 constexpr int32_t kDrawMends = 30;
 }  // namespace
 
+bool ReachSearch::Together(const std::vector<uint8_t>& open, bool drawsFailed) {
+    shortClubs_.clear();
+    if (shortSets_ == nullptr) return Search(open, drawsFailed);
+    if (shortSets_->Covers(model_, games_, open, shortClubs_)) return false;
+    if (Search(open, drawsFailed)) return true;
+    if (!stop_.Stopped()) shortSets_->Add(model_, games_, open);
+    return false;
+}
+
 // A depth-first search that goes astray near the top can stay lost for a
 // long time below; so it runs in rounds, each allowing twice the nodes and
 // breaking ties differently, and every node proved hopeless stays known.
@@ -93,7 +104,7 @@ constexpr int32_t kDrawMends = 30;
 // it finds one long before the search, and where there is none, the search
 // proves it in at most about twice its own time. Between the rounds the
 // integer program gets its turns (see above).
-bool ReachSearch::Together(const std::vector<uint8_t>& open, bool drawsFailed) {
+bool ReachSearch::Search(const std::vector<uint8_t>& open, bool drawsFailed) {
     constexpr uint64_t kStepsPerNode = 16;
     uint64_t spent = 0;
     int32_t programTurns = 0;

@@ -14,12 +14,14 @@
 #include "clinch/reach_state.h"
 #include "clinch/reach_walk.h"
 #include "clinch/set_bound.h"
+#include "clinch/short_sets.h"
 
 namespace kicktab::clinch {
 
 class ReachSearch {
   public:
-    ReachSearch(const ReachProblem& problem, StopCheck& stop);
+    // `shortSets` (may be null): sets found short, by earlier searches and this one.
+    ReachSearch(const ReachProblem& problem, StopCheck& stop, ShortSets* shortSets = nullptr);
 
     // Settles the clubs that are there already (Base) or can never get
     // there, and lists the others (Live), those with the most room to spare
@@ -38,6 +40,10 @@ class ReachSearch {
     // With `drawsFailed`, ByDraws already gave up on these clubs, and the
     // draws (the same every time) are not tried again.
     bool Together(const std::vector<uint8_t>& open, bool drawsFailed = false);
+    // After Together said no: the clubs of a remembered set within those
+    // clubs that is short too, one of which has to go; empty when only the
+    // whole set is known to be.
+    const std::vector<int32_t>& ShortClubs() const { return shortClubs_; }
     // The same by the draws alone (see reach_draws.h), counting points won:
     // true when they find a completion; false says nothing.
     bool ByDraws(const std::vector<uint8_t>& open);
@@ -55,6 +61,7 @@ class ReachSearch {
     enum class Found : uint8_t { Yes, No, Unknown };  // Unknown: out of nodes or stopped
     // Counting points won, the draws on the settled root.
     bool DrawsFromRoot();
+    bool Search(const std::vector<uint8_t>& open, bool drawsFailed);
     Found Solve(std::size_t depth);
     // A round of the search from the root: up to `nodes` nodes, its order
     // varied by the round's number (round 0: the relaxation's hint, no chance).
@@ -76,6 +83,9 @@ class ReachSearch {
     ReachWalk walk_;
     DrawsThenWins draws_;
     StopCheck& stop_;
+    ShortSets* shortSets_;
+    ShortSets::Games games_;
+    std::vector<int32_t> shortClubs_;
     // One node per decided game: the stack never grows, so references into
     // it stay valid down the recursion.
     std::vector<ReachNode> stack_;

@@ -2,6 +2,7 @@
 // ones, and the brute-force answer (every completion, one after another).
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <random>
 #include <vector>
@@ -49,6 +50,41 @@ inline bool SomeCompletionReachesAll(const clinch::ReachProblem& problem) {
             results[g] = GameResult::ToA;
         }
         if (g == results.size()) return false;
+    }
+}
+
+// The most clubs one completion brings to their need.
+inline int32_t MostReachingByBruteForce(const clinch::ReachProblem& problem) {
+    using clinch::GameResult;
+    std::vector<GameResult> results(problem.Games.size(), GameResult::ToA);
+    int32_t most = 0;
+    while (true) {
+        std::vector<int32_t> need = problem.Need;
+        for (std::size_t g = 0; g < problem.Games.size(); ++g) {
+            const clinch::Pairing& game = problem.Games[g];
+            if (results[g] == GameResult::ToA) need[game.A] -= 3;
+            if (results[g] == GameResult::ToB) need[game.B] -= 3;
+            if (results[g] == GameResult::Draw) {
+                need[game.A] -= problem.DrawPoints;
+                need[game.B] -= problem.DrawPoints;
+            }
+        }
+        int32_t reached = 0;
+        for (const int32_t n : need) reached += n <= 0;
+        most = std::max(most, reached);
+        std::size_t g = 0;
+        for (; g < results.size(); ++g) {
+            if (results[g] == GameResult::ToA) {
+                results[g] = GameResult::Draw;
+                break;
+            }
+            if (results[g] == GameResult::Draw) {
+                results[g] = GameResult::ToB;
+                break;
+            }
+            results[g] = GameResult::ToA;
+        }
+        if (g == results.size()) return most;
     }
 }
 
