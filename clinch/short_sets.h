@@ -8,6 +8,7 @@
 // does for others.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -44,15 +45,24 @@ class ShortSets {
         uint64_t Mask = 0;
         int32_t DrawPoints = 0;
         int32_t List = 0;  // the problem's games, in lists_
-        std::vector<int32_t> Clubs;
-        std::vector<int32_t> Need;        // per club of the set, as in the problem
-        std::vector<int32_t> NeedInside;  // the same from the games inside the set
-        std::vector<int32_t> Between;     // per pair of its clubs (i < j): games between them
+        // The first clubs' needs again, in the entry itself: with the same
+        // games they reject most sets without a look elsewhere.
+        std::array<int32_t, 4> FirstClubs{}, FirstNeeds{};
+        // One block, reused when the entry makes room for a new one (fewer
+        // allocations between the solver's large ones): its n clubs; per
+        // club its need as in the problem, then from the games inside the
+        // set; per pair of its clubs (i < j) the games between them.
+        int32_t Size = 0;
+        std::vector<int32_t> Data;
+        const int32_t* Clubs() const { return Data.data(); }
+        const int32_t* Need() const { return Data.data() + Size; }
+        const int32_t* NeedInside() const { return Data.data() + 2 * Size; }
+        const int32_t* Between() const { return Data.data() + 3 * Size; }
     };
     static uint64_t Mask(const std::vector<uint8_t>& flags);
     // A club's need from the games among `clubs`: those against the others count as won.
-    static int32_t NeedInside(const ReachModel& model, const Games& games,
-                              const std::vector<int32_t>& clubs, int32_t club);
+    static int32_t NeedInside(const ReachModel& model, const Games& games, const int32_t* clubs,
+                              int32_t size, int32_t club);
     static bool Holds(const Entry& e, const ReachModel& model, const Games& games, int32_t list);
     // The index of the model's games in lists_, added when new.
     int32_t List(const ReachModel& model);
@@ -62,7 +72,7 @@ class ShortSets {
     // matchday's still open), and with the same games a set's clubs need
     // only need as much again.
     std::vector<std::vector<Pairing>> lists_;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;  // the most recently useful first
 };
 
 }  // namespace kicktab::clinch
