@@ -81,7 +81,9 @@ TEST(ShortSets, CoverLaterProblemsOnlyWhereTheSetIsNoBetterOff) {
         const ReachModel model(c.Problem);
         std::vector<int32_t> clubs;
         EXPECT_EQ(sets.Covers(model, ShortSets::Games(model), c.Open, clubs), c.Covered) << c.Name;
-        if (c.Covered) EXPECT_EQ(clubs, (std::vector<int32_t>{0, 1, 2})) << c.Name;
+        if (c.Covered) {
+            EXPECT_EQ(clubs, (std::vector<int32_t>{0, 1, 2})) << c.Name;
+        }
     }
 }
 
