@@ -63,6 +63,13 @@ class OutcomeTree {
     }
 
   private:
+    // Whether the verdict in zone a implies it in zone b: an elimination
+    // from rank <= k is one from every smaller k, a guarantee of rank <= k
+    // one of every larger k.
+    bool Implies(int32_t a, int32_t b) const {
+        return verdict_ == ZoneVerdict::Guaranteed ? ks_[b] >= ks_[a] : ks_[b] <= ks_[a];
+    }
+
     // The outcomes first .. first + 3^(depth_ - depth) - 1 share the results
     // of the first `depth` chosen games, which `points` holds; `open` holds
     // the zones whose verdict some of them may still give; `bestGaveUp`
@@ -127,8 +134,14 @@ class OutcomeTree {
             const LeagueNow undecided = League(points, depth);
             const std::span<const Pairing> games(undecided.Remaining.begin() + later_.size(),
                                                  undecided.Remaining.end());
+            std::vector<int32_t> whole;  // zones the whole branch gives
             std::erase_if(open, [&](int32_t z) {
                 if (Refuted(best, z)) return true;
+                for (const int32_t y : whole) {
+                    if (!Implies(y, z)) continue;
+                    sets_[z].AddRun(first, end);
+                    return true;
+                }
                 if (memory_->RefutedSomewhere(points, games, z)) return false;
                 StopCheck limited(stop_.Flag(), kBranchReads);
                 Completion against;
@@ -149,6 +162,7 @@ class OutcomeTree {
                     return Refuted(best, z);
                 }
                 sets_[z].AddRun(first, end);
+                whole.push_back(z);
                 return true;
             });
         }
