@@ -67,6 +67,7 @@ bool Reaches(const ReachModel& model, const ReachNode& node,
 struct Program {
     int32_t PerGame = 2;          // columns a game
     std::vector<int32_t> GameOf;  // per game of the program, the model's game
+    std::vector<int32_t> ClubOf;  // per row after the games' rows, its club
     CoinPackedMatrix Matrix{false, 0, 0};
     std::vector<double> RowLower, RowUpper;
 };
@@ -125,6 +126,7 @@ Program BuildProgram(const ReachModel& model, const ReachNode& node) {
         if (node.Roles[c] != Role::Open || node.Need[c] <= 0) continue;
         matrix.appendRow(static_cast<int>(columnsOf[c].size()), columnsOf[c].data(),
                          pointsOf[c].data());
+        program.ClubOf.push_back(c);
         rowLower.push_back(node.Need[c] - fromDraws[c]);
         rowUpper.push_back(COIN_DBL_MAX);
     }
@@ -140,10 +142,26 @@ void Load(const Program& program, OsiClpSolverInterface& solver) {
                        program.RowLower.data(), program.RowUpper.data());
 }
 
+// The solver's proof that the program has no solution, per club of the
+// model: the clubs' rows in its dual ray. Empty when it gives none.
+std::vector<double> ClubWeights(const ReachModel& model, const Program& program,
+                                const OsiClpSolverInterface& solver) {
+    std::vector<double> weights;
+    std::vector<double*> rays = solver.getDualRays(1);
+    if (!rays.empty() && rays[0] != nullptr) {
+        weights.assign(model.Clubs, 0.0);
+        for (std::size_t i = 0; i < program.ClubOf.size(); ++i)
+            weights[program.ClubOf[i]] = rays[0][program.GameOf.size() + i];
+    }
+    for (double* ray : rays) delete[] ray;
+    return weights;
+}
+
 }  // namespace
 
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
-                             StopCheck& stop, std::vector<GameResult>& results) {
+                             StopCheck& stop, std::vector<GameResult>& results,
+                             std::vector<double>* weights) {
     if (model.HasOwn || stop.Stopped()) return ProgramAnswer::Unknown;
     const Program built = BuildProgram(model, node);
     if (built.GameOf.empty()) {
@@ -160,7 +178,10 @@ ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, dou
     // well under a millisecond, without the cost of setting up the cuts
     // (J2 2025 before 27: 4,047 of 5,413). CBC then starts from its answer.
     solver.initialSolve();
-    if (solver.isProvenPrimalInfeasible()) return ProgramAnswer::No;
+    if (solver.isProvenPrimalInfeasible()) {
+        if (weights != nullptr) *weights = ClubWeights(model, built, solver);
+        return ProgramAnswer::No;
+    }
     for (int32_t column = 0; column < solver.getNumCols(); ++column) solver.setInteger(column);
     CbcModel program(solver);
     program.setLogLevel(0);

@@ -31,7 +31,11 @@ enum class ProgramAnswer : uint8_t {
 // For a node without an own club (see ReachModel). `seconds` bounds the
 // solver's time; it also stops soon after `stop`'s flag is set. `results`
 // receives the node's results with the program's for its undecided games.
+// When the linear relaxation alone says No and `weights` is given, it
+// receives the solver's proof of that per club of the model (its dual ray;
+// see weighted_counts.h), or stays empty when the solver gives none.
 ProgramAnswer SolveByProgram(const ReachModel& model, const ReachNode& node, double seconds,
-                             StopCheck& stop, std::vector<GameResult>& results);
+                             StopCheck& stop, std::vector<GameResult>& results,
+                             std::vector<double>* weights = nullptr);
 
 }  // namespace kicktab::clinch

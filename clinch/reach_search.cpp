@@ -89,8 +89,11 @@ bool ReachSearch::Together(const std::vector<uint8_t>& open, bool drawsFailed) {
     shortClubs_.clear();
     if (shortSets_ == nullptr) return Search(open, drawsFailed);
     if (shortSets_->Covers(model_, games_, open, shortClubs_)) return false;
+    weights_.clear();
     if (Search(open, drawsFailed)) return true;
-    if (!stop_.Stopped()) shortSets_->Add(model_, games_, open);
+    if (stop_.Stopped()) return false;
+    shortSets_->Add(model_, games_, open);
+    shortSets_->AddWeights(model_, open, std::move(weights_));
     return false;
 }
 
@@ -165,7 +168,7 @@ ReachSearch::Found ReachSearch::Round(uint64_t nodes, uint64_t round) {
 
 ReachSearch::Found ReachSearch::AskProgram(double seconds, int32_t& turns) {
     ++turns;
-    switch (SolveByProgram(model_, stack_[0], seconds, stop_, completion_)) {
+    switch (SolveByProgram(model_, stack_[0], seconds, stop_, completion_, &weights_)) {
         case ProgramAnswer::Yes:
             return Found::Yes;
         case ProgramAnswer::No:

@@ -86,6 +86,7 @@ class ReachSearch {
     ShortSets* shortSets_;
     ShortSets::Games games_;
     std::vector<int32_t> shortClubs_;
+    std::vector<double> weights_;  // from the program's last No (see SolveByProgram)
     // One node per decided game: the stack never grows, so references into
     // it stay valid down the recursion.
     std::vector<ReachNode> stack_;

@@ -72,7 +72,8 @@ bool ShortSets::Holds(const Entry& e, const ReachModel& model, const Games& game
 
 bool ShortSets::Covers(const ReachModel& model, const Games& games,
                        const std::vector<uint8_t>& open, std::vector<int32_t>& clubs) {
-    if (!games.Usable() || entries_.empty()) return false;
+    if (!games.Usable()) return false;
+    if (counts_.Covers(model, open, clubs)) return true;
     const uint64_t mask = Mask(open);
     const int32_t list = List(model);
     for (auto e = entries_.begin(); e != entries_.end(); ++e) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "clinch/reach_state.h"
+#include "clinch/weighted_counts.h"
 
 namespace kicktab::clinch {
 
@@ -33,12 +34,19 @@ class ShortSets {
     };
 
     // Whether a remembered set within the clubs flagged in `open` is short
-    // in `model`; its clubs go to `clubs`.
+    // in `model`, or remembered weights show them short (weighted_counts.h);
+    // the clubs of the set, or those weighed, go to `clubs`.
     bool Covers(const ReachModel& model, const Games& games, const std::vector<uint8_t>& open,
                 std::vector<int32_t>& clubs);
     // Remembers that the clubs flagged in `set` cannot all reach their needs
     // in `model`, whatever the others do.
     void Add(const ReachModel& model, const Games& games, const std::vector<uint8_t>& set);
+    // Keeps the weights (per club of the model) if they show the clubs
+    // flagged in `open` short.
+    void AddWeights(const ReachModel& model, const std::vector<uint8_t>& open,
+                    std::vector<double> weights) {
+        if (!weights.empty()) counts_.Add(model, open, std::move(weights));
+    }
 
   private:
     struct Entry {
@@ -73,6 +81,7 @@ class ShortSets {
     // only need as much again.
     std::vector<std::vector<Pairing>> lists_;
     std::vector<Entry> entries_;  // the most recently useful first
+    WeightedCounts counts_;
 };
 
 }  // namespace kicktab::clinch

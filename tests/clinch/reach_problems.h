@@ -88,6 +88,25 @@ inline int32_t MostReachingByBruteForce(const clinch::ReachProblem& problem) {
     }
 }
 
+// The clubs of `set` alone: their games against the others count as won.
+inline clinch::ReachProblem Alone(const clinch::ReachProblem& problem,
+                                  const std::vector<uint8_t>& set) {
+    clinch::ReachProblem alone;
+    alone.DrawPoints = problem.DrawPoints;
+    std::vector<int32_t> index(problem.Need.size(), -1);
+    for (std::size_t c = 0; c < set.size(); ++c) {
+        if (!set[c]) continue;
+        index[c] = static_cast<int32_t>(alone.Need.size());
+        alone.Need.push_back(problem.Need[c]);
+    }
+    for (const clinch::Pairing& g : problem.Games) {
+        if (set[g.A] && set[g.B]) alone.Games.push_back({index[g.A], index[g.B]});
+        if (set[g.A] && !set[g.B]) alone.Need[index[g.A]] -= 3;
+        if (set[g.B] && !set[g.A]) alone.Need[index[g.B]] -= 3;
+    }
+    return alone;
+}
+
 // A problem's root as the searches settle it before asking: every club
 // open, the games against no one left to decide.
 struct SettledRoot {

@@ -87,24 +87,6 @@ TEST(ShortSets, CoverLaterProblemsOnlyWhereTheSetIsNoBetterOff) {
     }
 }
 
-// The clubs of `set` alone: their games against the others count as won.
-ReachProblem Alone(const ReachProblem& problem, const std::vector<uint8_t>& set) {
-    ReachProblem alone;
-    alone.DrawPoints = problem.DrawPoints;
-    std::vector<int32_t> index(problem.Need.size(), -1);
-    for (std::size_t c = 0; c < set.size(); ++c) {
-        if (!set[c]) continue;
-        index[c] = static_cast<int32_t>(alone.Need.size());
-        alone.Need.push_back(problem.Need[c]);
-    }
-    for (const Pairing& g : problem.Games) {
-        if (set[g.A] && set[g.B]) alone.Games.push_back({index[g.A], index[g.B]});
-        if (set[g.A] && !set[g.B]) alone.Need[index[g.A]] -= 3;
-        if (set[g.B] && !set[g.A]) alone.Need[index[g.B]] -= 3;
-    }
-    return alone;
-}
-
 std::vector<uint8_t> RandomSet(std::mt19937& rng, int32_t clubs) {
     std::vector<uint8_t> set(clubs);
     for (uint8_t& in : set) in = rng() % 3 != 0;
@@ -143,7 +125,7 @@ TEST(ShortSets, CoverOnlyShortSetsAndKeepSearchesExact) {
                     ++covered;
                     std::vector<uint8_t> set(clubs, 0);
                     for (const int32_t c : found) set[c] = 1;
-                    EXPECT_FALSE(test::SomeCompletionReachesAll(Alone(p, set))) << name;
+                    EXPECT_FALSE(test::SomeCompletionReachesAll(test::Alone(p, set))) << name;
                     for (const int32_t c : found) EXPECT_TRUE(open[c]) << name;
                 }
                 const int32_t most = test::MostReachingByBruteForce(p);
@@ -153,7 +135,8 @@ TEST(ShortSets, CoverOnlyShortSetsAndKeepSearchesExact) {
                         << name << ", count " << count;
                 }
                 const std::vector<uint8_t> set = RandomSet(rng, clubs);
-                if (!test::SomeCompletionReachesAll(Alone(p, set))) sets.Add(model, games, set);
+                if (!test::SomeCompletionReachesAll(test::Alone(p, set)))
+                    sets.Add(model, games, set);
             }
         }
         // The remembered sets must come into play, or the test shows nothing.
