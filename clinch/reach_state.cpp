@@ -116,7 +116,8 @@ bool ReachSettler::Check(ReachNode& node, int32_t club) {
 // which can only help it; the own club keeps its games as a free choice of
 // its own gain. Then the forced games: a club that can afford no draw must
 // win all its games, and so must the own club when it needs all their
-// points; when it needs none, it loses them.
+// points; when it needs none, it loses them. Two clubs that can afford no
+// loss draw their games against each other.
 bool ReachSettler::Settle(ReachNode& node) {
     const int32_t own = model_.HasOwn ? model_.Clubs : -1;
     while (true) {
@@ -158,6 +159,21 @@ bool ReachSettler::Settle(ReachNode& node) {
                 const bool cIsA = model_.Games[g].A == c;
                 if (!Apply(node, g, cIsA ? toC : toOther, cIsA ? toOther : toC)) return false;
                 forced = true;
+            }
+        }
+        // Two clubs that can afford no loss (it would cost them 3 of the
+        // points they can still spare) cannot beat each other: they draw.
+        for (int32_t c = 0; c < model_.Clubs && !forced && !node.DropHopeless; ++c) {
+            if (node.Roles[c] != Role::Open || 3 * node.Left[c] - node.Need[c] >= 3) continue;
+            for (const int32_t g : model_.GamesOf[c]) {
+                if (node.Slots[g] != Slot::Undecided) continue;
+                const int32_t other =
+                    model_.Games[g].A == c ? model_.Games[g].B : model_.Games[g].A;
+                if (node.Roles[other] != Role::Open || 3 * node.Left[other] - node.Need[other] >= 3)
+                    continue;
+                if (!Apply(node, g, model_.DrawPoints, model_.DrawPoints)) return false;
+                forced = true;
+                break;
             }
         }
         if (!forced) return true;
