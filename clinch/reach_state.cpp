@@ -20,7 +20,13 @@ ReachModel::ReachModel(const ReachProblem& problem)
         for (const int32_t opponent : problem.OwnGames) Games.push_back({opponent, Clubs});
     }
     const int32_t all = Clubs + (HasOwn ? 1 : 0);
-    GamesOf.assign(all, {});
+    // Sized first: a model is built per question, thousands a matchday.
+    std::vector<int32_t> games(all, 0);
+    for (const Pairing& g : Games) ++games[g.A], ++games[g.B];
+    GamesOf.resize(all);
+    for (int32_t c = 0; c < all; ++c) GamesOf[c].reserve(games[c]);
+    PairOf.reserve(Games.size());
+    Pairs.reserve(Games.size());
     std::vector<int32_t> pairIndex(static_cast<std::size_t>(all) * all, -1);
     for (int32_t g = 0; g < static_cast<int32_t>(Games.size()); ++g) {
         const auto [a, b] = std::minmax(Games[g].A, Games[g].B);

@@ -20,12 +20,14 @@ SetBound::SetBound(const ReachModel& model, const ReachNode& root, const ReachSe
         ++games_[p.A * all_ + p.B];
         ++games_[p.B * all_ + p.A];
     }
+    std::vector<int32_t> counts;
     for (int32_t c = 0; c < model.Clubs; ++c) {
         if (root.Roles[c] != Role::Open) continue;
-        std::vector<int32_t> counts;
+        counts.clear();
         for (int32_t o = 0; o < model.Clubs; ++o)
             if (o != c && root.Roles[o] == Role::Open) counts.push_back(Games(c, o));
         std::sort(counts.begin(), counts.end());
+        fewest_[c].reserve(counts.size() + 1);
         fewest_[c].push_back(0);
         for (const int32_t n : counts) fewest_[c].push_back(fewest_[c].back() + n);
     }
