@@ -12,8 +12,9 @@
 
 namespace kicktab::test {
 
-// Whether the results (one per game of the problem) bring every club to its need.
-inline bool ReachesAll(const clinch::ReachProblem& problem,
+// How many clubs the results (one per game of the problem) bring to their
+// need; -1 when a game has no result.
+inline int32_t Reached(const clinch::ReachProblem& problem,
                        const std::vector<clinch::GameResult>& results) {
     using clinch::GameResult;
     std::vector<int32_t> need = problem.Need;
@@ -25,18 +26,24 @@ inline bool ReachesAll(const clinch::ReachProblem& problem,
             need[game.A] -= problem.DrawPoints;
             need[game.B] -= problem.DrawPoints;
         }
-        if (results[g] == GameResult::Any) return false;
+        if (results[g] == GameResult::Any) return -1;
     }
-    for (const int32_t n : need)
-        if (n > 0) return false;
-    return true;
+    return static_cast<int32_t>(
+        std::count_if(need.begin(), need.end(), [](int32_t n) { return n <= 0; }));
 }
 
-inline bool SomeCompletionReachesAll(const clinch::ReachProblem& problem) {
+inline bool ReachesAll(const clinch::ReachProblem& problem,
+                       const std::vector<clinch::GameResult>& results) {
+    return Reached(problem, results) == static_cast<int32_t>(problem.Need.size());
+}
+
+// Every completion in turn, until `visit` returns true; whether it did.
+template <typename Visit>
+bool AnyCompletion(const clinch::ReachProblem& problem, Visit visit) {
     using clinch::GameResult;
     std::vector<GameResult> results(problem.Games.size(), GameResult::ToA);
     while (true) {
-        if (ReachesAll(problem, results)) return true;
+        if (visit(results)) return true;
         std::size_t g = 0;
         for (; g < results.size(); ++g) {
             if (results[g] == GameResult::ToA) {
@@ -53,39 +60,19 @@ inline bool SomeCompletionReachesAll(const clinch::ReachProblem& problem) {
     }
 }
 
+inline bool SomeCompletionReachesAll(const clinch::ReachProblem& problem) {
+    return AnyCompletion(problem,
+                         [&](const auto& results) { return ReachesAll(problem, results); });
+}
+
 // The most clubs one completion brings to their need.
 inline int32_t MostReachingByBruteForce(const clinch::ReachProblem& problem) {
-    using clinch::GameResult;
-    std::vector<GameResult> results(problem.Games.size(), GameResult::ToA);
     int32_t most = 0;
-    while (true) {
-        std::vector<int32_t> need = problem.Need;
-        for (std::size_t g = 0; g < problem.Games.size(); ++g) {
-            const clinch::Pairing& game = problem.Games[g];
-            if (results[g] == GameResult::ToA) need[game.A] -= 3;
-            if (results[g] == GameResult::ToB) need[game.B] -= 3;
-            if (results[g] == GameResult::Draw) {
-                need[game.A] -= problem.DrawPoints;
-                need[game.B] -= problem.DrawPoints;
-            }
-        }
-        int32_t reached = 0;
-        for (const int32_t n : need) reached += n <= 0;
-        most = std::max(most, reached);
-        std::size_t g = 0;
-        for (; g < results.size(); ++g) {
-            if (results[g] == GameResult::ToA) {
-                results[g] = GameResult::Draw;
-                break;
-            }
-            if (results[g] == GameResult::Draw) {
-                results[g] = GameResult::ToB;
-                break;
-            }
-            results[g] = GameResult::ToA;
-        }
-        if (g == results.size()) return most;
-    }
+    AnyCompletion(problem, [&](const auto& results) {
+        most = std::max(most, Reached(problem, results));
+        return false;
+    });
+    return most;
 }
 
 // The clubs of `set` alone: their games against the others count as won.
