@@ -63,11 +63,9 @@ class OutcomeTree {
     }
 
   private:
-    // Whether the verdict in zone a implies it in zone b: an elimination
-    // from rank <= k is one from every smaller k, a guarantee of rank <= k
-    // one of every larger k.
+    // Whether the verdict in zone a implies it in zone b.
     bool Implies(int32_t a, int32_t b) const {
-        return verdict_ == ZoneVerdict::Guaranteed ? ks_[b] >= ks_[a] : ks_[b] <= ks_[a];
+        return VerdictImplies(verdict_ == ZoneVerdict::Guaranteed, ks_[a], ks_[b]);
     }
 
     // The outcomes first .. first + 3^(depth_ - depth) - 1 share the results

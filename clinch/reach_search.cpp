@@ -26,9 +26,8 @@ bool ReachSearch::Root() {
     for (int32_t c = 0; c < model_.Clubs; ++c)
         if (root.Roles[c] == Role::Open) live_.push_back(c);
     // Clubs with room to spare first: they are the likeliest to make it.
-    std::stable_sort(live_.begin(), live_.end(), [&](int32_t a, int32_t b) {
-        return 3 * root.Left[a] - root.Need[a] > 3 * root.Left[b] - root.Need[b];
-    });
+    std::stable_sort(live_.begin(), live_.end(),
+                     [&](int32_t a, int32_t b) { return root.Spare(a) > root.Spare(b); });
     bound_.emplace(model_, root, settler_);
     return true;
 }
@@ -201,7 +200,7 @@ ReachSearch::Found ReachSearch::Solve(std::size_t depth) {
 uint64_t ReachSearch::Random() { return random_ == 0 ? 0 : Xorshift(random_); }
 
 ReachSearch::Choice ReachSearch::Choose(const ReachNode& node) {
-    const auto slack = [&](int32_t c) { return 3 * node.Left[c] - node.Need[c]; };
+    const auto slack = [&](int32_t c) { return node.Spare(c); };
     const auto undecided = [&](int32_t c) {
         for (const int32_t g : model_.GamesOf[c])
             if (node.Slots[g] == Slot::Undecided) return true;

@@ -153,10 +153,9 @@ bool ReachSettler::Settle(ReachNode& node) {
         bool forced = false;
         for (int32_t c = 0; c < static_cast<int32_t>(node.Roles.size()) && !forced; ++c) {
             // (A club that may still be dropped is not forced.)
-            const bool mustWin =
-                node.Roles[c] == Role::Open
-                    ? !node.DropHopeless && 3 * node.Left[c] - node.Need[c] < 3 - model_.DrawPoints
-                    : c == own && node.Need[c] == 3 * node.Left[c];
+            const bool mustWin = node.Roles[c] == Role::Open
+                                     ? !node.DropHopeless && node.Spare(c) < 3 - model_.DrawPoints
+                                     : c == own && node.Need[c] == 3 * node.Left[c];
             const bool mustLose = c == own && node.Need[c] == 0;
             if (!mustWin && !mustLose) continue;
             for (const int32_t g : model_.GamesOf[c]) {
@@ -169,14 +168,16 @@ bool ReachSettler::Settle(ReachNode& node) {
         }
         // Two clubs that can afford no loss (it would cost them 3 of the
         // points they can still spare) cannot beat each other: they draw.
+        const auto noLoss = [&](int32_t c) {
+            return node.Roles[c] == Role::Open && node.Spare(c) < 3;
+        };
         for (int32_t c = 0; c < model_.Clubs && !forced && !node.DropHopeless; ++c) {
-            if (node.Roles[c] != Role::Open || 3 * node.Left[c] - node.Need[c] >= 3) continue;
+            if (!noLoss(c)) continue;
             for (const int32_t g : model_.GamesOf[c]) {
                 if (node.Slots[g] != Slot::Undecided) continue;
                 const int32_t other =
                     model_.Games[g].A == c ? model_.Games[g].B : model_.Games[g].A;
-                if (node.Roles[other] != Role::Open || 3 * node.Left[other] - node.Need[other] >= 3)
-                    continue;
+                if (!noLoss(other)) continue;
                 if (!Apply(node, g, model_.DrawPoints, model_.DrawPoints)) return false;
                 forced = true;
                 break;

@@ -53,6 +53,10 @@ struct ReachNode {
     // When set, an Open club that can no longer reach its need becomes Free;
     // otherwise the node is infeasible.
     bool DropHopeless = false;
+
+    // The points a club can still do without: all its undecided games
+    // could give it, less its need.
+    int32_t Spare(int32_t club) const { return 3 * Left[club] - Need[club]; }
 };
 
 // Where the relaxation falls short: Open clubs whose needs it cannot meet

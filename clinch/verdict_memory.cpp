@@ -165,8 +165,7 @@ const std::vector<uint8_t>* VerdictMemory::Nearest(const std::vector<int32_t>& p
 void VerdictMemory::AddProof(const std::vector<int32_t>& points, int32_t zone) {
     Gaps(points, gaps_);
     for (std::size_t z = 0; z < ks_.size(); ++z)
-        if (guarantee_ ? ks_[z] >= ks_[zone] : ks_[z] <= ks_[zone])
-            PutFirst(proofs_[z], gaps_, kMaxProofs);
+        if (VerdictImplies(guarantee_, ks_[zone], ks_[z])) PutFirst(proofs_[z], gaps_, kMaxProofs);
 }
 
 const std::vector<int8_t>* VerdictMemory::Known(const std::vector<int32_t>& points) {

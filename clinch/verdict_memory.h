@@ -30,6 +30,13 @@
 
 namespace kicktab::clinch {
 
+// Whether the verdict at "rank <= k" implies it at "rank <= other": a
+// guarantee of rank <= k is one of every larger k, an elimination from
+// rank <= k one from every smaller k.
+inline bool VerdictImplies(bool guarantee, int32_t k, int32_t other) {
+    return guarantee ? other >= k : other <= k;
+}
+
 class VerdictMemory {
   public:
     // `later`: the games every completion is of. `ks`: the zones "rank <= k".

@@ -94,6 +94,13 @@ inline clinch::ReachProblem Alone(const clinch::ReachProblem& problem,
     return alone;
 }
 
+// Each club flagged with a chance of two in three.
+inline std::vector<uint8_t> RandomSet(std::mt19937& rng, int32_t clubs) {
+    std::vector<uint8_t> set(clubs);
+    for (uint8_t& in : set) in = rng() % 3 != 0;
+    return set;
+}
+
 // A problem's root as the searches settle it before asking: every club
 // open, the games against no one left to decide.
 struct SettledRoot {

@@ -87,12 +87,6 @@ TEST(ShortSets, CoverLaterProblemsOnlyWhereTheSetIsNoBetterOff) {
     }
 }
 
-std::vector<uint8_t> RandomSet(std::mt19937& rng, int32_t clubs) {
-    std::vector<uint8_t> set(clubs);
-    for (uint8_t& in : set) in = rng() % 3 != 0;
-    return set;
-}
-
 // Problems alike as the questions about one club are: a few needs moved, a
 // game more or less. Sets found short in some (by every completion) must
 // be short wherever they are said to cover; and searches that share them
@@ -119,7 +113,7 @@ TEST(ShortSets, CoverOnlyShortSetsAndKeepSearchesExact) {
                 const ReachModel model(p);
                 const ShortSets::Games games(model);
                 for (int32_t tries = 0; tries < 4; ++tries) {
-                    const std::vector<uint8_t> open = RandomSet(rng, clubs);
+                    const std::vector<uint8_t> open = test::RandomSet(rng, clubs);
                     std::vector<int32_t> found;
                     if (!sets.Covers(model, games, open, found)) continue;
                     ++covered;
@@ -134,7 +128,7 @@ TEST(ShortSets, CoverOnlyShortSetsAndKeepSearchesExact) {
                     EXPECT_EQ(CanReach(p, count, stop, nullptr, nullptr, &sets), most >= count)
                         << name << ", count " << count;
                 }
-                const std::vector<uint8_t> set = RandomSet(rng, clubs);
+                const std::vector<uint8_t> set = test::RandomSet(rng, clubs);
                 if (!test::SomeCompletionReachesAll(test::Alone(p, set)))
                     sets.Add(model, games, set);
             }

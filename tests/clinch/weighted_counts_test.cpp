@@ -25,8 +25,8 @@ TEST(WeightedCounts, AShortCountIsAProof) {
         for (int32_t round = 0; round < 20000; ++round) {
             const ReachProblem p = test::RandomReachProblem(rng, drawPoints);
             const ReachModel model(p);
-            std::vector<uint8_t> open(p.Need.size());
-            for (uint8_t& in : open) in = rng() % 4 != 0;
+            const std::vector<uint8_t> open =
+                test::RandomSet(rng, static_cast<int32_t>(p.Need.size()));
             std::vector<double> weights(p.Need.size());
             for (double& w : weights) w = 0.5 * static_cast<double>(rng() % 7) - 0.5;
             if (WeightedCounts::Shortfall(model, open, weights) <= 1e-6) continue;
